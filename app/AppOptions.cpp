@@ -1,0 +1,67 @@
+// Command-line parsing of the game.
+#include "app/AppOptions.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace app {
+
+namespace {
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+  if (text.empty()) return false;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+}  // namespace
+
+std::string Usage() {
+  return "usage: tuvrik [options]\n"
+         "  --help            show this text\n"
+         "  --headless        run without a window (the null back ends)\n"
+         "  --data-dir DIR    where the player's profile and saves live\n"
+         "  --frames N        stop after N frames\n"
+         "  --seed N          seed the random numbers\n";
+}
+
+ParseResult ParseAppOptions(const std::vector<std::string>& args) {
+  AppOptions o;
+  auto fail = [](std::string message) { return ParseResult{std::nullopt, std::move(message)}; };
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) return false;
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--data-dir") {
+      if (!value(v) || v.empty()) return fail("--data-dir needs a directory");
+      o.dataDir = v;
+    } else if (a == "--frames") {
+      long long n = 0;
+      if (!value(v) || !ParseNumber(v, n) || n < 0) return fail("--frames needs a whole number of frames");
+      o.frames = n;
+    } else if (a == "--seed") {
+      std::uint64_t n = 0;
+      if (!value(v) || !ParseNumber(v, n)) return fail("--seed needs a whole number");
+      o.seed = n;
+      o.seedGiven = true;
+    } else {
+      return fail("unknown option: " + a);
+    }
+  }
+  return {o, {}};
+}
+
+std::string DefaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/tuvrik";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/tuvrik";
+  return ".tuvrik";
+}
+
+}  // namespace app

@@ -1,0 +1,32 @@
+// The game's command line.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct AppOptions {
+  bool help = false;
+  bool headless = false;
+  std::string dataDir;             // empty: under the user's XDG data home
+  std::optional<long long> frames; // stop after this many frames
+  std::uint64_t seed = 1;
+  bool seedGiven = false;
+};
+
+struct ParseResult {
+  std::optional<AppOptions> options;  // nothing when the command line is wrong
+  std::string error;
+};
+
+// Reads the arguments after the program name. Every option is checked before anything runs.
+ParseResult ParseAppOptions(const std::vector<std::string>& args);
+std::string Usage();
+
+// Where the player's files live when --data-dir is not given.
+std::string DefaultDataDir();
+
+}  // namespace app

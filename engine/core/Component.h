@@ -1,0 +1,109 @@
+// Components: the behaviour attached to game objects, called by the runtime in its frame order.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+#include "engine/routines/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Injector;
+class Transform;
+
+// Base of every behaviour. The runtime calls, in this order: Inject (scene objects and
+// instantiated prefabs, before anything else), Awake (once, when the object is first active),
+// OnEnable, Start (once, before the first Update, on the frame after the component came to life),
+// Update and LateUpdate every frame while active and enabled, OnDisable, OnDestroy.
+// A call that throws is logged and abandoned; the frame goes on.
+//
+// Routines, delayed calls and subscriptions made through the component belong to it: routines end
+// when it is disabled or destroyed; delayed calls and subscriptions end when it is destroyed.
+class Component : public Object {
+ public:
+  Component();
+  ~Component() override;
+
+  GameObject& gameObject() const { return *gameObject_; }
+  Transform& transform() const;
+  Runtime& runtime() const;
+  const std::string& name() const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool isActiveAndEnabled() const;
+
+  // Routines. Start runs the routine to its first wait at once.
+  RoutineHandle StartCoroutine(Routine routine, std::string name = {});
+  void StopCoroutine(const RoutineHandle& handle);
+  void StopAllCoroutines();
+
+  // Delayed calls by name. Several pending calls of one name may queue. They are not stopped by
+  // StopAllCoroutines nor by disabling; destroying the component drops them.
+  void Invoke(const std::string& name, float delay, std::function<void()> call);
+  // The call registered under this name with DefineInvokable.
+  void Invoke(const std::string& name, float delay);
+  void DefineInvokable(const std::string& name, std::function<void()> call);
+  void CancelInvoke(const std::string& name);
+  void CancelInvoke();
+  bool IsInvoking(const std::string& name) const;
+  bool IsInvoking() const;
+
+  // A listener that is removed when this component is destroyed.
+  template <class... A, class F>
+  void Listen(Event<A...>& event, F&& handler) {
+    subscriptions_.push_back(event.Subscribe(std::forward<F>(handler)));
+  }
+  // Subscriptions made by OnEnable that should end at OnDisable can be kept here and cleared.
+  void KeepUntilDisabled(Subscription s) { enableSubscriptions_.push_back(std::move(s)); }
+
+ protected:
+  virtual void Inject(Injector& /*injector*/) {}
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+ public:
+  virtual void OnApplicationFocus(bool /*focused*/) {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+
+  // The component's type name for log lines.
+  virtual std::string TypeName() const;
+
+ private:
+  friend class Runtime;
+  friend class GameObject;
+
+  void PruneRoutines();
+
+  GameObject* gameObject_ = nullptr;
+  bool enabled_ = true;
+  bool injected_ = false;
+  bool awoken_ = false;
+  bool enableCalled_ = false;  // OnEnable ran and OnDisable has not
+  bool started_ = false;
+  bool startQueued_ = false;
+  int updateSlot_ = -1;
+
+  std::vector<std::shared_ptr<detail::RoutineState>> routines_;
+  struct PendingInvoke {
+    std::string name;
+    std::uint64_t timer;
+  };
+  std::vector<PendingInvoke> invokes_;
+  std::unordered_map<std::string, std::function<void()>> invokables_;
+  std::vector<Subscription> subscriptions_;
+  std::vector<Subscription> enableSubscriptions_;
+};
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+// Game objects: activation and component attachment.
+#include "engine/core/GameObject.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Runtime.h"
+
+namespace engine {
+
+GameObject::GameObject(Runtime& runtime, std::string name, Scene* scene)
+    : runtime_(runtime), transform_(*this), scene_(scene), name_(std::move(name)) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  runtime_.OnActiveChanged(*this);
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+  Component& c = *component;
+  c.gameObject_ = this;
+  components_.push_back(std::move(component));
+  runtime_.OnComponentAttached(c);
+}
+
+bool GameObject::keptAcrossLoads() const { return scene_ == &runtime_.scenes().keptScene(); }
+
+}  // namespace engine

@@ -1,0 +1,119 @@
+// A game object: a named node of a scene with a transform and components.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+class Component;
+class Scene;
+
+// One node of a scene. Created through Runtime::CreateGameObject (or a prefab); owned by the
+// runtime and destroyed through Runtime::Destroy. Its components run only while it is active
+// in the hierarchy (it and all its parents active).
+class GameObject final : public Object {
+ public:
+  GameObject(Runtime& runtime, std::string name, Scene* scene);
+  ~GameObject() override;
+
+  Runtime& runtime() const { return runtime_; }
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+  Scene* scene() const { return scene_; }
+
+  const std::string& name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+  const std::string& tag() const { return tag_; }
+  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+  int layer() const { return layer_; }
+  void SetLayer(int layer) { layer_ = layer; }
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const { return activeInHierarchy_; }
+  // Activating wakes and enables the components below that were waiting; deactivating
+  // disables them (their routines end).
+  void SetActive(bool active);
+
+  template <class T, class... A>
+  T* AddComponent(A&&... args) {
+    static_assert(std::is_base_of_v<Component, T>);
+    auto owned = std::make_unique<T>(std::forward<A>(args)...);
+    T* raw = owned.get();
+    Attach(std::move(owned));
+    return raw;
+  }
+
+  template <class T>
+  T* GetComponent() const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> out;
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t) out.push_back(t);
+    return out;
+  }
+  // This object first, then its parents.
+  template <class T>
+  T* GetComponentInParent(bool includeInactive = false) {
+    for (Transform* t = &transform_; t; t = t->parent())
+      if (includeInactive || t->gameObject().activeInHierarchy())
+        if (T* c = t->gameObject().GetComponent<T>()) return c;
+    return nullptr;
+  }
+  // This object first, then its children depth-first.
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) {
+    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    if (T* c = GetComponent<T>()) return c;
+    for (Transform* child : transform_.children())
+      if (T* c = child->gameObject().GetComponentInChildren<T>(includeInactive)) return c;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) {
+    std::vector<T*> out;
+    CollectInChildren<T>(out, includeInactive);
+    return out;
+  }
+
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  bool keptAcrossLoads() const;
+
+ private:
+  friend class Runtime;
+  friend class Transform;
+  friend class Component;
+  void Attach(std::unique_ptr<Component> component);
+  void RefreshActiveInHierarchy();
+  template <class T>
+  void CollectInChildren(std::vector<T*>& out, bool includeInactive) {
+    if (!includeInactive && !activeInHierarchy_) return;
+    for (T* c : GetComponents<T>()) out.push_back(c);
+    for (Transform* child : transform_.children())
+      child->gameObject().CollectInChildren<T>(out, includeInactive);
+  }
+
+  Runtime& runtime_;
+  Transform transform_;
+  Scene* scene_;
+  std::string name_;
+  std::string tag_ = "Untagged";
+  int layer_ = 0;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  bool dead_ = false;  // its destruction ran; freed at the end of the destroy step
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace engine

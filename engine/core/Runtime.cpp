@@ -1,0 +1,376 @@
+// The runtime: object registry, lifecycle calls and the frame order.
+#include "engine/core/Runtime.h"
+
+#include <algorithm>
+
+#include "engine/core/Component.h"
+#include "engine/storage/MemoryPreferences.h"
+
+namespace engine {
+
+namespace {
+std::unique_ptr<TimeSource> OrManual(std::unique_ptr<TimeSource> s) {
+  return s ? std::move(s) : std::make_unique<ManualTimeSource>();
+}
+}  // namespace
+
+Runtime::Runtime(RuntimeOptions options)
+    : timeSource_(OrManual(std::move(options.timeSource))),
+      deviceClock_(*timeSource_),
+      monotonic_(*timeSource_),
+      scheduler_(frame_, log_),
+      random_(options.seed),
+      preferences_(options.preferences ? std::move(options.preferences) : std::make_unique<MemoryPreferences>()),
+      dataDir_(std::move(options.dataDir)),
+      assetDir_(std::move(options.assetDir)),
+      scenes_(*this) {}
+
+Runtime::~Runtime() {
+  for (auto& go : objects_)
+    if (!go->transform().parent()) {
+      MarkDestroy(*go);
+      destroyObjects_.push_back(go.get());
+    }
+  ApplyDestroys();
+}
+
+void Runtime::Step(double dt) {
+  if (dt < 0) dt = 0;
+  timeSource_->OnFrame(dt);
+  deviceClock_.Refresh();
+  monotonic_.Refresh();
+  frame_.unscaledDeltaTime = dt;
+  frame_.deltaTime = dt * frame_.timeScale;
+  frame_.unscaledTime += dt;
+  frame_.time += frame_.deltaTime;
+  frame_.realtimeSinceStartup += dt;
+  ++frame_.frameCount;
+  inStep_ = true;
+
+  mainThread_.Drain(log_);
+  inputStep.Raise();
+  RunStarts();
+  RunUpdates(false);
+  scheduler_.RunTimed();
+  tweenStep.Raise();
+  RunUpdates(true);
+  scheduler_.RunEndOfFrame();
+  ApplyDestroys();
+  scenes_.ApplyPending();
+  ApplyDestroys();
+  renderStep.Raise();
+  inStep_ = false;
+}
+
+GameObject* Runtime::CreateGameObject(std::string name, GameObject* parent) {
+  Scene* scene = parent ? parent->scene() : buildingScene_ ? buildingScene_ : scenes_.GetActiveScene();
+  if (!scene) scene = &scenes_.keptScene();
+  auto owned = std::make_unique<GameObject>(*this, std::move(name), scene);
+  GameObject* go = owned.get();
+  objects_.push_back(std::move(owned));
+  if (parent) {
+    go->transform_.parent_ = &parent->transform();
+    parent->transform().children_.push_back(&go->transform_);
+    go->activeInHierarchy_ = parent->activeInHierarchy();
+  } else {
+    scene->roots_.push_back(go);
+  }
+  return go;
+}
+
+void Runtime::DontDestroyOnLoad(GameObject* object) {
+  if (!object) return;
+  GameObject* root = &object->transform().root()->gameObject();
+  Scene& kept = scenes_.keptScene();
+  if (root->scene_ == &kept) return;
+  root->transform_.Detach();
+  kept.roots_.push_back(root);
+  std::vector<Transform*> stack{&root->transform_};
+  while (!stack.empty()) {
+    Transform* t = stack.back();
+    stack.pop_back();
+    t->owner_.scene_ = &kept;
+    for (Transform* c : t->children_) stack.push_back(c);
+  }
+}
+
+GameObject* Runtime::Find(std::string_view name) const {
+  for (auto& go : objects_)
+    if (Findable(*go, false) && go->name() == name) return go.get();
+  return nullptr;
+}
+
+GameObject* Runtime::FindWithTag(std::string_view tag) const {
+  for (auto& go : objects_)
+    if (Findable(*go, false) && go->tag() == tag) return go.get();
+  return nullptr;
+}
+
+std::vector<GameObject*> Runtime::FindGameObjectsWithTag(std::string_view tag) const {
+  std::vector<GameObject*> out;
+  for (auto& go : objects_)
+    if (Findable(*go, false) && go->tag() == tag) out.push_back(go.get());
+  return out;
+}
+
+void Runtime::RegisterPrefab(const std::string& path, PrefabFactory factory) { prefabs_[path] = std::move(factory); }
+
+bool Runtime::HasPrefab(const std::string& path) const { return prefabs_.contains(path); }
+
+GameObject* Runtime::Instantiate(const std::string& path, GameObject* parent, std::optional<Vec3> position, std::string name) {
+  auto it = prefabs_.find(path);
+  if (it == prefabs_.end()) {
+    log_.Error("Prefab not found: " + path);
+    return nullptr;
+  }
+  GameObject* root = nullptr;
+  {
+    ConstructionScope scope(*this);
+    try {
+      root = it->second(*this, parent);
+    } catch (const std::exception& e) {
+      log_.Error("Exception while instantiating " + path + ": " + e.what());
+    }
+    if (root) {
+      if (position) root->transform().SetPosition(*position);
+      if (!name.empty()) root->SetName(std::move(name));
+    }
+  }
+  return root;
+}
+
+void Runtime::Destroy(Object* object, double delay) {
+  if (!object || object->IsDestroyRequested()) return;
+  if (delay > 0) {
+    Handle<Object> handle(object);
+    scheduler_.After(delay, [this, handle] {
+      if (Object* o = handle.get()) Destroy(o, 0);
+    });
+    return;
+  }
+  if (auto* go = dynamic_cast<GameObject*>(object)) {
+    MarkDestroy(*go);
+    destroyObjects_.push_back(go);
+  } else if (auto* c = dynamic_cast<Component*>(object)) {
+    c->destroyRequested_ = true;
+    destroyComponents_.push_back(c);
+  }
+}
+
+void Runtime::MarkDestroy(GameObject& go) {
+  go.destroyRequested_ = true;
+  for (auto& c : go.components_) c->destroyRequested_ = true;
+  for (Transform* child : go.transform().children()) MarkDestroy(child->gameObject());
+}
+
+void Runtime::SetApplicationFocus(bool focused) {
+  for (auto& go : objects_) {
+    if (!Findable(*go, false)) continue;
+    for (auto& c : go->components_)
+      if (c->isActiveAndEnabled()) SafeCall(*c, "OnApplicationFocus", [&] { c->OnApplicationFocus(focused); });
+  }
+}
+
+void Runtime::FreeMemory() {
+  log_.Log("Free memory");
+  freeMemory.Raise();
+}
+
+void Runtime::ReportException(Component& c, const char* what, const char* message) {
+  log_.Error("Exception in " + c.name() + " (" + c.TypeName() + ")." + what + ": " + message);
+}
+
+// ---- lifecycle ----
+
+void Runtime::OnComponentAttached(Component& c) {
+  if (constructionDepth_ > 0) {
+    constructed_.push_back(&c);
+    return;
+  }
+  if (c.gameObject().activeInHierarchy()) Wake(c);
+}
+
+void Runtime::EndConstruction() {
+  if (--constructionDepth_ > 0) return;
+  auto batch = std::move(constructed_);
+  constructed_.clear();
+  for (Component* c : batch) {
+    if (c->injected_ || c->IsDestroyRequested()) continue;
+    c->injected_ = true;
+    Scene* scene = c->gameObject().scene();
+    Injector& injector = scene ? scene->container() : injector_;
+    SafeCall(*c, "Inject", [&] { c->Inject(injector); });
+  }
+  for (Component* c : batch)
+    if (!c->IsDestroyRequested() && c->gameObject().activeInHierarchy()) Wake(*c);
+}
+
+void Runtime::Wake(Component& c) {
+  if (c.awoken_ || c.IsDestroyRequested()) return;
+  c.awoken_ = true;
+  c.updateSlot_ = static_cast<int>(updateList_.size());
+  updateList_.push_back(&c);
+  SafeCall(c, "Awake", [&] { c.Awake(); });
+  if (c.IsDestroyRequested()) return;
+  if (c.enabled_ && c.gameObject().activeInHierarchy()) EnableCall(c);
+}
+
+void Runtime::EnableCall(Component& c) {
+  if (c.enableCalled_) return;
+  c.enableCalled_ = true;
+  SafeCall(c, "OnEnable", [&] { c.OnEnable(); });
+  if (!c.started_ && !c.startQueued_) {
+    c.startQueued_ = true;
+    startQueue_.push_back(&c);
+  }
+}
+
+void Runtime::DisableCall(Component& c) {
+  if (!c.enableCalled_) return;
+  c.enableCalled_ = false;
+  SafeCall(c, "OnDisable", [&] { c.OnDisable(); });
+  c.enableSubscriptions_.clear();
+  c.StopAllCoroutines();
+}
+
+void Runtime::SetComponentEnabled(Component& c, bool enabled) {
+  if (c.enabled_ == enabled) return;
+  c.enabled_ = enabled;
+  if (!c.awoken_ || c.IsDestroyRequested()) return;
+  if (!c.gameObject().activeInHierarchy()) return;
+  if (enabled) EnableCall(c);
+  else DisableCall(c);
+}
+
+void Runtime::OnActiveChanged(GameObject& top) {
+  // Recompute active-in-hierarchy down the subtree, then call the components whose state changed:
+  // disables first (parents before children), then wakes and enables.
+  std::vector<GameObject*> turnedOn, turnedOff;
+  std::vector<GameObject*> stack{&top};
+  while (!stack.empty()) {
+    GameObject* go = stack.back();
+    stack.pop_back();
+    Transform* p = go->transform().parent();
+    bool now = go->activeSelf_ && (!p || p->gameObject().activeInHierarchy_);
+    if (now != go->activeInHierarchy_) {
+      go->activeInHierarchy_ = now;
+      (now ? turnedOn : turnedOff).push_back(go);
+    }
+    auto& kids = go->transform().children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(&(*it)->gameObject());
+  }
+  for (GameObject* go : turnedOff)
+    for (std::size_t i = 0; i < go->components_.size(); ++i) DisableCall(*go->components_[i]);
+  for (GameObject* go : turnedOn) {
+    if (go->IsDestroyRequested()) continue;
+    for (std::size_t i = 0; i < go->components_.size(); ++i) {
+      Component& c = *go->components_[i];
+      if (c.IsDestroyRequested()) continue;
+      if (constructionDepth_ > 0 && !c.injected_) continue;  // woken when the construction ends
+      if (!c.awoken_) Wake(c);
+      else if (c.enabled_ && go->activeInHierarchy_) EnableCall(c);
+    }
+  }
+}
+
+void Runtime::RunStarts() {
+  if (startQueue_.empty()) return;
+  auto queue = std::move(startQueue_);
+  startQueue_.clear();
+  for (Component* c : queue) {
+    if (!c) continue;
+    c->startQueued_ = false;
+    if (c->started_ || c->IsDestroyRequested()) continue;
+    if (!c->isActiveAndEnabled()) continue;  // queued again when enabled
+    c->started_ = true;
+    SafeCall(*c, "Start", [&] { c->Start(); });
+  }
+}
+
+void Runtime::RunUpdates(bool late) {
+  const std::size_t n = updateList_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = updateList_[i];
+    if (!c || !c->started_ || c->IsDestroyRequested() || !c->isActiveAndEnabled()) continue;
+    if (late) SafeCall(*c, "LateUpdate", [&] { c->LateUpdate(); });
+    else SafeCall(*c, "Update", [&] { c->Update(); });
+  }
+}
+
+void Runtime::DestroyComponentNow(Component& c) {
+  DisableCall(c);
+  if (c.awoken_) SafeCall(c, "OnDestroy", [&] { c.OnDestroy(); });
+  c.StopAllCoroutines();
+  c.CancelInvoke();
+  c.subscriptions_.clear();
+  c.enableSubscriptions_.clear();
+  if (c.updateSlot_ >= 0) {
+    updateList_[static_cast<std::size_t>(c.updateSlot_)] = nullptr;
+    c.updateSlot_ = -1;
+    hasHoles_ = true;
+  }
+  if (c.startQueued_) std::replace(startQueue_.begin(), startQueue_.end(), &c, static_cast<Component*>(nullptr));
+  std::erase(constructed_, &c);
+}
+
+void Runtime::DestroyNow(GameObject& go) {
+  // The registry entry is freed after the whole batch, so handles read null only then.
+  go.dead_ = true;
+  for (auto& c : go.components_) DisableCall(*c);
+  for (auto& c : go.components_) DestroyComponentNow(*c);
+  auto children = go.transform().children();
+  for (Transform* child : children) DestroyNow(child->gameObject());
+}
+
+void Runtime::ApplyDestroys() {
+  for (int guard = 0; guard < 64 && (!destroyObjects_.empty() || !destroyComponents_.empty()); ++guard) {
+    auto objects = std::move(destroyObjects_);
+    destroyObjects_.clear();
+    auto components = std::move(destroyComponents_);
+    destroyComponents_.clear();
+
+    for (Component* c : components) {
+      if (c->gameObject_->IsDestroyRequested()) continue;  // goes with its object
+      DestroyComponentNow(*c);
+    }
+    // Only the topmost requested objects; their subtrees go with them.
+    std::vector<GameObject*> tops;
+    for (GameObject* go : objects) {
+      if (go->dead_) continue;
+      Transform* p = go->transform().parent();
+      bool parentGoing = p && p->gameObject().IsDestroyRequested() &&
+                         std::find(objects.begin(), objects.end(), &p->gameObject()) != objects.end();
+      if (!parentGoing && std::find(tops.begin(), tops.end(), go) == tops.end()) tops.push_back(go);
+    }
+    for (GameObject* go : tops) DestroyNow(*go);
+
+    for (Component* c : components) {
+      if (c->gameObject_->IsDestroyRequested()) continue;
+      auto& list = c->gameObject_->components_;
+      std::erase_if(list, [c](const auto& p) { return p.get() == c; });
+    }
+    if (!tops.empty()) {
+      for (GameObject* go : tops) go->transform_.Detach();
+      std::erase_if(objects_, [](const auto& p) { return p->dead_; });
+    }
+  }
+  if (hasHoles_) {
+    std::erase(updateList_, nullptr);
+    for (std::size_t i = 0; i < updateList_.size(); ++i) updateList_[i]->updateSlot_ = static_cast<int>(i);
+    hasHoles_ = false;
+  }
+}
+
+void Runtime::DestroySceneObjects(Scene& scene) {
+  for (GameObject* root : std::vector<GameObject*>(scene.roots_)) {
+    if (!root->IsDestroyRequested()) {
+      MarkDestroy(*root);
+      destroyObjects_.push_back(root);
+    } else {
+      destroyObjects_.push_back(root);
+    }
+  }
+  ApplyDestroys();
+}
+
+}  // namespace engine

@@ -1,0 +1,198 @@
+// The runtime: everything of one running game, stepped one frame at a time.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/routines/Scheduler.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/services/Injector.h"
+#include "engine/services/Random.h"
+#include "engine/storage/Preferences.h"
+#include "engine/time/Clocks.h"
+
+namespace engine {
+
+class Component;
+
+struct RuntimeOptions {
+  std::unique_ptr<TimeSource> timeSource;     // default: manual time
+  std::unique_ptr<Preferences> preferences;   // default: in memory
+  std::uint64_t seed = 1;
+  std::filesystem::path dataDir;              // where the player's files live
+  std::filesystem::path assetDir = TUVRIK_ASSET_DIR;  // the game's read-only data
+};
+
+// Makes the objects of a prefab under `parent` (may be null) and returns the root.
+using PrefabFactory = std::function<GameObject*(Runtime&, GameObject* parent)>;
+
+// Owns the scene manager, the clocks, the scheduler, the services and every game object.
+// Nothing in the engine is a hidden global: whatever the game needs is reached from here.
+//
+// Step(dt) is one frame, always in this order: main-thread queue and input → Start for new
+// components → Update → routines and delayed calls → tweens → LateUpdate → end-of-frame routines →
+// pending destroys and scene loads → render. Back ends hook the input, tween and render steps.
+class Runtime {
+ public:
+  static constexpr double kFixedStep = 1.0 / 30.0;
+
+  explicit Runtime(RuntimeOptions options = {});
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  void Step(double dt = kFixedStep);
+
+  // Objects. A new object without a parent belongs to the scene being built, else the active one.
+  GameObject* CreateGameObject(std::string name, GameObject* parent = nullptr);
+  // Destroys at the end of this frame, or after `delay` seconds of game time. Destroying an object
+  // destroys its children; destroying a component removes it alone.
+  void Destroy(Object* object, double delay = 0);
+  void DontDestroyOnLoad(GameObject* object);
+
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    for (auto& go : objects_)
+      if (Findable(*go, includeInactive))
+        if (T* c = go->GetComponent<T>()) return c;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> out;
+    for (auto& go : objects_)
+      if (Findable(*go, includeInactive))
+        for (T* c : go->GetComponents<T>()) out.push_back(c);
+    return out;
+  }
+  // Active objects only.
+  GameObject* Find(std::string_view name) const;
+  GameObject* FindWithTag(std::string_view tag) const;
+  std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+
+  // Prefabs by path.
+  void RegisterPrefab(const std::string& path, PrefabFactory factory);
+  bool HasPrefab(const std::string& path) const;
+  // Nothing (and a log line) for an unknown path. The instance is injected and woken before this
+  // returns, like a scene's objects.
+  GameObject* Instantiate(const std::string& path, GameObject* parent = nullptr,
+                          std::optional<Vec3> position = std::nullopt, std::string name = {});
+
+  // While a scope is open, new components wait; when the outermost scope closes they are
+  // injected (from their scene's container) and then woken, in creation order.
+  class ConstructionScope {
+   public:
+    explicit ConstructionScope(Runtime& r) : r_(r) { ++r_.constructionDepth_; }
+    ~ConstructionScope() { r_.EndConstruction(); }
+    ConstructionScope(const ConstructionScope&) = delete;
+    ConstructionScope& operator=(const ConstructionScope&) = delete;
+
+   private:
+    Runtime& r_;
+  };
+
+  // Services.
+  Logger& log() { return log_; }
+  const FrameClock& time() const { return frame_; }
+  void SetTimeScale(double scale) { frame_.timeScale = scale; }
+  DeviceClock& deviceClock() { return deviceClock_; }
+  const MonotonicClock& monotonic() const { return monotonic_; }
+  TimeSource& timeSource() { return *timeSource_; }
+  Scheduler& scheduler() { return scheduler_; }
+  MainThreadQueue& mainThread() { return mainThread_; }
+  Injector& injector() { return injector_; }
+  Random& random() { return random_; }
+  Preferences& preferences() { return *preferences_; }
+  SceneManager& scenes() { return scenes_; }
+  const std::filesystem::path& dataDir() const { return dataDir_; }
+  const std::filesystem::path& assetDir() const { return assetDir_; }
+
+  // Application.
+  void Quit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+  void SetApplicationFocus(bool focused);
+  // Runs the free-memory hooks (a loading scene calls it between two scenes).
+  void FreeMemory();
+  Event<> freeMemory;
+
+  // Back-end steps of the frame.
+  Event<> inputStep;
+  Event<> tweenStep;
+  Event<> renderStep;
+
+  std::size_t objectCount() const { return objects_.size(); }
+  // The frame a request made now belongs to: this one inside Step, else the next.
+  std::int64_t requestFrame() const { return frame_.frameCount + (inStep_ ? 0 : 1); }
+
+  // For the engine's own classes.
+  void OnComponentAttached(Component& c);
+  void OnActiveChanged(GameObject& go);
+  void SetComponentEnabled(Component& c, bool enabled);
+  template <class F>
+  void SafeCall(Component& c, const char* what, F&& f) {
+    try {
+      f();
+    } catch (const std::exception& e) {
+      ReportException(c, what, e.what());
+    } catch (...) {
+      ReportException(c, what, "unknown exception");
+    }
+  }
+
+ private:
+  friend class SceneManager;
+  static bool Findable(const GameObject& go, bool includeInactive) {
+    return !go.IsDestroyRequested() && (includeInactive || go.activeInHierarchy());
+  }
+  void ReportException(Component& c, const char* what, const char* message);
+  void EndConstruction();
+  void Wake(Component& c);
+  void EnableCall(Component& c);
+  void DisableCall(Component& c);
+  void RunStarts();
+  void RunUpdates(bool late);
+  void ApplyDestroys();
+  void DestroyNow(GameObject& go);
+  void DestroyComponentNow(Component& c);
+  void MarkDestroy(GameObject& go);
+  void DestroySceneObjects(Scene& scene);
+
+  Logger log_;
+  std::unique_ptr<TimeSource> timeSource_;
+  FrameClock frame_;
+  DeviceClock deviceClock_;
+  MonotonicClock monotonic_;
+  Scheduler scheduler_;
+  MainThreadQueue mainThread_;
+  Injector injector_;
+  Random random_;
+  std::unique_ptr<Preferences> preferences_;
+  std::filesystem::path dataDir_;
+  std::filesystem::path assetDir_;
+
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Component*> updateList_;
+  std::vector<Component*> startQueue_;
+  std::vector<Component*> constructed_;
+  std::vector<GameObject*> destroyObjects_;
+  std::vector<Component*> destroyComponents_;
+  std::map<std::string, PrefabFactory> prefabs_;
+  int constructionDepth_ = 0;
+  Scene* buildingScene_ = nullptr;
+  bool quitRequested_ = false;
+  bool inStep_ = false;
+  bool hasHoles_ = false;
+
+  SceneManager scenes_;  // last: its destructor destroys the remaining objects
+};
+
+}  // namespace engine

@@ -1,0 +1,189 @@
+// Transform hierarchy and 2D composition of positions.
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+namespace {
+Vec3 Rotate(Vec3 p, float degrees) {
+  if (degrees == 0) return p;
+  const float r = degrees * kDegToRad, c = std::cos(r), s = std::sin(r);
+  return {p.x * c - p.y * s, p.x * s + p.y * c, p.z};
+}
+// Applies one node's own transform to a point in its local space.
+Vec3 ApplyLocal(const Transform& t, Vec3 p) {
+  Vec3 s = t.localScale();
+  Vec3 scaled{p.x * s.x, p.y * s.y, p.z * s.z};
+  return Rotate(scaled, t.localEulerAngles().z) + t.localPosition();
+}
+Vec3 UndoLocal(const Transform& t, Vec3 p) {
+  Vec3 s = t.localScale();
+  Vec3 q = Rotate(p - t.localPosition(), -t.localEulerAngles().z);
+  auto div = [](float a, float b) { return b == 0 ? 0.f : a / b; };
+  return {div(q.x, s.x), div(q.y, s.y), div(q.z, s.z)};
+}
+}  // namespace
+
+Vec3 Transform::TransformPoint(Vec3 local) const {
+  Vec3 p = local;
+  for (const Transform* t = this; t; t = t->parent_) p = ApplyLocal(*t, p);
+  return p;
+}
+
+Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+  std::vector<const Transform*> chain;
+  for (const Transform* t = this; t; t = t->parent_) chain.push_back(t);
+  Vec3 p = world;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) p = UndoLocal(**it, p);
+  return p;
+}
+
+Vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+
+void Transform::SetPosition(Vec3 world) {
+  localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+}
+
+Vec3 Transform::eulerAngles() const {
+  float z = 0;
+  for (const Transform* t = this; t; t = t->parent_) z += t->localEuler_.z;
+  return {localEuler_.x, localEuler_.y, z};
+}
+
+void Transform::SetEulerAngles(Vec3 world) {
+  float parentZ = parent_ ? parent_->eulerAngles().z : 0;
+  localEuler_ = {world.x, world.y, world.z - parentZ};
+}
+
+Vec3 Transform::lossyScale() const {
+  Vec3 s = Vec3::One();
+  for (const Transform* t = this; t; t = t->parent_) {
+    Vec3 l = t->localScale_;
+    s = {s.x * l.x, s.y * l.y, s.z * l.z};
+  }
+  return s;
+}
+
+Transform* Transform::GetChild(int index) const {
+  if (index < 0 || index >= childCount()) return nullptr;
+  return children_[static_cast<std::size_t>(index)];
+}
+
+Transform* Transform::Find(std::string_view path) const {
+  const Transform* node = this;
+  while (!path.empty()) {
+    auto slash = path.find('/');
+    std::string_view part = path.substr(0, slash);
+    const Transform* next = nullptr;
+    for (Transform* c : node->children_)
+      if (c->owner_.name() == part) {
+        next = c;
+        break;
+      }
+    if (!next) return nullptr;
+    node = next;
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  }
+  return node == this ? nullptr : const_cast<Transform*>(node);
+}
+
+bool Transform::IsChildOf(const Transform* other) const {
+  for (const Transform* t = this; t; t = t->parent_)
+    if (t == other) return true;
+  return false;
+}
+
+Transform* Transform::root() {
+  Transform* t = this;
+  while (t->parent_) t = t->parent_;
+  return t;
+}
+
+void Transform::Detach() {
+  if (parent_) {
+    std::erase(parent_->children_, this);
+    parent_ = nullptr;
+  } else if (Scene* s = owner_.scene()) {
+    std::erase(s->roots_, &owner_);
+  }
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+  if (parent == parent_) return;
+  if (parent && parent->IsChildOf(this)) {
+    owner_.runtime().log().Error("Cannot make '" + owner_.name() + "' a child of its own descendant");
+    return;
+  }
+  const Vec3 worldPos = position();
+  const Vec3 worldRot = eulerAngles();
+  const Vec3 worldScale = lossyScale();
+
+  Detach();
+  parent_ = parent;
+  Scene* scene = parent ? parent->owner_.scene() : owner_.scene();
+  if (parent) {
+    parent->children_.push_back(this);
+  } else if (scene) {
+    scene->roots_.push_back(&owner_);
+  }
+  // The whole subtree follows its new root's scene.
+  std::vector<Transform*> stack{this};
+  while (!stack.empty()) {
+    Transform* t = stack.back();
+    stack.pop_back();
+    t->owner_.scene_ = scene;
+    for (Transform* c : t->children_) stack.push_back(c);
+  }
+
+  if (worldPositionStays) {
+    SetPosition(worldPos);
+    SetEulerAngles(worldRot);
+    Vec3 parentScale = parent ? parent->lossyScale() : Vec3::One();
+    auto div = [](float a, float b) { return b == 0 ? 0.f : a / b; };
+    localScale_ = {div(worldScale.x, parentScale.x), div(worldScale.y, parentScale.y), div(worldScale.z, parentScale.z)};
+  }
+  owner_.runtime().OnActiveChanged(owner_);
+}
+
+int Transform::GetSiblingIndex() const {
+  const std::vector<Transform*>* list = parent_ ? &parent_->children_ : nullptr;
+  if (list) {
+    auto it = std::find(list->begin(), list->end(), this);
+    return static_cast<int>(it - list->begin());
+  }
+  if (Scene* s = owner_.scene()) {
+    auto& roots = s->roots_;
+    auto it = std::find(roots.begin(), roots.end(), &owner_);
+    return it == roots.end() ? 0 : static_cast<int>(it - roots.begin());
+  }
+  return 0;
+}
+
+namespace {
+template <class T>
+void MoveTo(std::vector<T*>& list, T* item, int index) {
+  auto it = std::find(list.begin(), list.end(), item);
+  if (it == list.end()) return;
+  list.erase(it);
+  index = std::clamp(index, 0, static_cast<int>(list.size()));
+  list.insert(list.begin() + index, item);
+}
+}  // namespace
+
+void Transform::SetSiblingIndex(int index) {
+  if (parent_) {
+    MoveTo(parent_->children_, this, index);
+  } else if (Scene* s = owner_.scene()) {
+    MoveTo(s->roots_, &owner_, index);
+  }
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+
+}  // namespace engine

@@ -1,0 +1,237 @@
+// File-backed preferences: loading with recovery, and the write-sync-rename save.
+#include "engine/storage/FilePreferences.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <system_error>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+bool IsValidUtf8(std::string_view s) {
+  const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+  const std::size_t n = s.size();
+  for (std::size_t i = 0; i < n;) {
+    const unsigned char c = p[i];
+    std::size_t len = 0;
+    unsigned char lo = 0x80, hi = 0xBF;  // range of the second byte
+    if (c < 0x80) len = 1;
+    else if (c >= 0xC2 && c <= 0xDF) len = 2;
+    else if (c == 0xE0) len = 3, lo = 0xA0;
+    else if ((c >= 0xE1 && c <= 0xEC) || c == 0xEE || c == 0xEF) len = 3;
+    else if (c == 0xED) len = 3, hi = 0x9F;  // no UTF-16 surrogates
+    else if (c == 0xF0) len = 4, lo = 0x90;
+    else if (c >= 0xF1 && c <= 0xF3) len = 4;
+    else if (c == 0xF4) len = 4, hi = 0x8F;
+    else return false;
+    if (i + len > n) return false;
+    if (len > 1 && (p[i + 1] < lo || p[i + 1] > hi)) return false;
+    for (std::size_t k = 2; k < len; ++k)
+      if (!IsContinuation(p[i + k])) return false;
+    i += len;
+  }
+  return true;
+}
+
+// The text as the file will hold it: invalid UTF-8 replaced by U+FFFD.
+std::string AsStored(std::string_view s) {
+  if (IsValidUtf8(s)) return std::string(s);
+  const std::string quoted = Json(std::string(s)).dump(-1, ' ', false, Json::error_handler_t::replace);
+  return Json::parse(quoted).get<std::string>();
+}
+
+std::string ErrnoText(int err) { return std::error_code(err, std::generic_category()).message(); }
+
+// write() may write less than asked, or be interrupted.
+bool WriteAll(int fd, const std::string& text) {
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// A fresh name beside the file for keeping a damaged copy.
+fs::path AsideName(const fs::path& file) {
+  std::error_code ec;
+  fs::path candidate = file.string() + ".damaged";
+  for (int n = 1; fs::exists(fs::symlink_status(candidate, ec)); ++n)
+    candidate = file.string() + ".damaged." + std::to_string(n);
+  return candidate;
+}
+
+}  // namespace
+
+FilePreferences::FilePreferences(fs::path file, Logger& log) : path_(std::move(file)), log_(&log) { Load(); }
+
+int FilePreferences::GetInt(std::string_view key, int defaultValue) const {
+  return values_.GetInt(AsStored(key), defaultValue);
+}
+
+std::string FilePreferences::GetString(std::string_view key, std::string_view defaultValue) const {
+  return values_.GetString(AsStored(key), defaultValue);
+}
+
+bool FilePreferences::HasKey(std::string_view key) const { return values_.HasKey(AsStored(key)); }
+
+void FilePreferences::SetInt(std::string_view key, int value) {
+  const std::string k = AsStored(key);
+  auto it = values_.Entries().find(k);
+  if (saved_ && it != values_.Entries().end() && it->second == PreferenceValue(value)) return;
+  values_.SetInt(k, value);
+  Save();
+}
+
+void FilePreferences::SetString(std::string_view key, std::string_view value) {
+  const std::string k = AsStored(key);
+  std::string v = AsStored(value);
+  auto it = values_.Entries().find(k);
+  if (saved_ && it != values_.Entries().end() && it->second == PreferenceValue(v)) return;
+  values_.SetString(k, v);
+  Save();
+}
+
+void FilePreferences::DeleteKey(std::string_view key) {
+  const std::string k = AsStored(key);
+  if (saved_ && !values_.HasKey(k)) return;
+  values_.DeleteKey(k);
+  Save();
+}
+
+void FilePreferences::DeleteAll() {
+  if (saved_ && values_.Entries().empty()) return;
+  values_.DeleteAll();
+  Save();
+}
+
+void FilePreferences::Load() {
+  std::error_code ec;
+  const fs::path tmp = path_.string() + ".tmp";
+  if (fs::exists(fs::symlink_status(tmp, ec))) {
+    // An interrupted save: the file itself is still the last complete one.
+    fs::remove(tmp, ec);
+    log_->Warning("Preferences: ignored the unfinished save '" + tmp.string() + "'");
+  }
+  const fs::file_status status = fs::status(path_, ec);
+  if (!fs::exists(status)) return;
+  if (!fs::is_regular_file(status)) return KeepAside("not a regular file");
+
+  std::ifstream in(path_, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (!in || text.bad()) return KeepAside("cannot be read");
+
+  Json json = Json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
+  if (json.is_discarded()) return KeepAside("not valid JSON");
+  if (!json.is_object()) return KeepAside("not a JSON object");
+  MemoryPreferences loaded;
+  for (const auto& [key, value] : json.items()) {
+    if (value.is_number_integer()) {
+      // Unsigned values above INT64_MAX read as negative here and fail the range check too.
+      const bool fits = value.is_number_unsigned() ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX)
+                                                   : value.get<std::int64_t>() >= INT_MIN &&
+                                                         value.get<std::int64_t>() <= INT_MAX;
+      if (!fits) return KeepAside("the value of '" + key + "' is out of the int range");
+      loaded.SetInt(key, value.get<int>());
+    } else if (value.is_string()) {
+      loaded.SetString(key, value.get<std::string>());
+    } else {
+      return KeepAside("the value of '" + key + "' is neither an int nor a string");
+    }
+  }
+  values_ = std::move(loaded);
+}
+
+void FilePreferences::KeepAside(std::string_view reason) {
+  const fs::path aside = AsideName(path_);
+  std::error_code ec;
+  fs::rename(path_, aside, ec);
+  if (ec) {
+    mayOverwrite_ = false;
+    log_->Error("Preferences file '" + path_.string() + "' is damaged (" + std::string(reason) +
+                ") and could not be moved aside (" + ec.message() + "); it is left untouched and nothing will be saved");
+    return;
+  }
+  log_->Error("Preferences file '" + path_.string() + "' is damaged (" + std::string(reason) + "); kept it as '" +
+              aside.string() + "' and started with empty preferences");
+}
+
+void FilePreferences::Save() {
+  if (!mayOverwrite_) {
+    saved_ = false;
+    log_->Error("Preferences not saved: '" + path_.string() + "' holds damaged data that could not be moved aside");
+    return;
+  }
+  Json json = Json::object();
+  for (const auto& [key, value] : values_.Entries())
+    std::visit([&json, &key](const auto& v) { json[key] = v; }, value);
+  std::string failure;
+  saved_ = WriteFile(json.dump(2, ' ', false, Json::error_handler_t::replace) + '\n', failure);
+  if (!saved_) log_->Error("Preferences not saved to '" + path_.string() + "': " + failure);
+}
+
+bool FilePreferences::WriteFile(const std::string& text, std::string& failure) {
+  std::error_code ec;
+  const fs::path dir = path_.has_parent_path() ? path_.parent_path() : fs::path(".");
+  fs::create_directories(dir, ec);
+  if (ec) {
+    failure = "cannot create '" + dir.string() + "': " + ec.message();
+    return false;
+  }
+  const std::string tmp = path_.string() + ".tmp";
+  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    failure = "cannot create '" + tmp + "': " + ErrnoText(errno);
+    return false;
+  }
+  bool ok = WriteAll(fd, text);
+  if (!ok) failure = "cannot write '" + tmp + "': " + ErrnoText(errno);
+  // The data must be on disk before the rename makes it the file, or a power cut could leave
+  // the new name pointing at an empty file.
+  if (ok && ::fsync(fd) != 0) {
+    ok = false;
+    failure = "cannot sync '" + tmp + "': " + ErrnoText(errno);
+  }
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    failure = "cannot close '" + tmp + "': " + ErrnoText(errno);
+  }
+  if (!ok) {
+    ::unlink(tmp.c_str());
+    return false;
+  }
+  if (hook_) hook_("written");
+  if (::rename(tmp.c_str(), path_.c_str()) != 0) {
+    failure = "cannot replace the file with '" + tmp + "': " + ErrnoText(errno);
+    ::unlink(tmp.c_str());
+    return false;
+  }
+  if (hook_) hook_("renamed");
+  // The rename itself lives in the directory; sync it so the new file survives a power cut.
+  const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd < 0 || ::fsync(dirFd) != 0)
+    log_->Warning("Preferences: could not sync the folder '" + dir.string() + "': " + ErrnoText(errno));
+  if (dirFd >= 0) ::close(dirFd);
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,209 @@
+// Plain records to and from JSON, their fields named once with ENGINE_RECORD.
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+// Names the fields of a plain record, in the order they are written. Put it at namespace scope,
+// right after the struct, in the struct's namespace:
+//
+//   struct UserData { int screen = 0; std::string userName; std::vector<int> skins; };
+//   ENGINE_RECORD(UserData, screen, userName, skins)
+//
+// Supported fields: bool, integers (int, std::int64_t, ...), enums (as their number), float,
+// double, std::string, std::vector of any of these, and other records.
+#define ENGINE_RECORD(Type, ...)                                                           \
+  [[maybe_unused]] constexpr auto EngineRecordFields(const Type*) {                        \
+    using EngineRecordType = Type;                                                         \
+    return std::make_tuple(ENGINE_RECORD_FOR_EACH(ENGINE_RECORD_FIELD, __VA_ARGS__));      \
+  }
+
+#define ENGINE_RECORD_FIELD(name) ::engine::record_detail::Field<EngineRecordType, decltype(EngineRecordType::name)>{#name, &EngineRecordType::name}
+
+// A comma-separated macro map over up to 256 arguments, by repeated rescanning.
+#define ENGINE_RECORD_PARENS ()
+#define ENGINE_RECORD_EXPAND(...) ENGINE_RECORD_EXPAND4(ENGINE_RECORD_EXPAND4(ENGINE_RECORD_EXPAND4(ENGINE_RECORD_EXPAND4(__VA_ARGS__))))
+#define ENGINE_RECORD_EXPAND4(...) ENGINE_RECORD_EXPAND3(ENGINE_RECORD_EXPAND3(ENGINE_RECORD_EXPAND3(ENGINE_RECORD_EXPAND3(__VA_ARGS__))))
+#define ENGINE_RECORD_EXPAND3(...) ENGINE_RECORD_EXPAND2(ENGINE_RECORD_EXPAND2(ENGINE_RECORD_EXPAND2(ENGINE_RECORD_EXPAND2(__VA_ARGS__))))
+#define ENGINE_RECORD_EXPAND2(...) ENGINE_RECORD_EXPAND1(ENGINE_RECORD_EXPAND1(ENGINE_RECORD_EXPAND1(ENGINE_RECORD_EXPAND1(__VA_ARGS__))))
+#define ENGINE_RECORD_EXPAND1(...) __VA_ARGS__
+#define ENGINE_RECORD_FOR_EACH(macro, ...) __VA_OPT__(ENGINE_RECORD_EXPAND(ENGINE_RECORD_FOR_EACH_STEP(macro, __VA_ARGS__)))
+#define ENGINE_RECORD_FOR_EACH_STEP(macro, first, ...) \
+  macro(first) __VA_OPT__(, ENGINE_RECORD_FOR_EACH_AGAIN ENGINE_RECORD_PARENS(macro, __VA_ARGS__))
+#define ENGINE_RECORD_FOR_EACH_AGAIN() ENGINE_RECORD_FOR_EACH_STEP
+
+namespace engine {
+
+namespace record_detail {
+
+using Json = nlohmann::ordered_json;
+
+template <class Owner, class Member>
+struct Field {
+  std::string_view name;
+  Member Owner::*member;
+};
+
+template <class T>
+concept Record = requires(const T* p) { EngineRecordFields(p); };
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+
+template <class T>
+constexpr bool kSupported = std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string> ||
+                            IsVector<T>::value || Record<T>;
+
+// The float as the shortest decimal that reads back as the same float, so 0.8f is written 0.8.
+double FloatToDouble(float value);
+std::optional<Json> Parse(std::string_view text, std::string* error);
+bool Fail(std::string* error, const std::string& path, std::string_view problem, const Json& value);
+bool ReadSigned(const Json& value, std::int64_t low, std::int64_t high, std::int64_t& out, std::string& problem);
+bool ReadUnsigned(const Json& value, std::uint64_t high, std::uint64_t& out, std::string& problem);
+
+template <class T>
+Json Write(const T& value) {
+  static_assert(kSupported<T>, "this type cannot be a record field; name its fields with ENGINE_RECORD");
+  if constexpr (std::is_same_v<T, bool>) {
+    return Json(value);
+  } else if constexpr (std::is_enum_v<T>) {
+    using U = std::underlying_type_t<T>;
+    if constexpr (std::is_signed_v<U>)
+      return Json(static_cast<std::int64_t>(value));
+    else
+      return Json(static_cast<std::uint64_t>(value));
+  } else if constexpr (std::is_integral_v<T>) {
+    if constexpr (std::is_signed_v<T>)
+      return Json(static_cast<std::int64_t>(value));
+    else
+      return Json(static_cast<std::uint64_t>(value));
+  } else if constexpr (std::is_same_v<T, float>) {
+    return Json(FloatToDouble(value));
+  } else if constexpr (std::is_floating_point_v<T>) {
+    return Json(static_cast<double>(value));
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    return Json(value);
+  } else if constexpr (IsVector<T>::value) {
+    Json array = Json::array();
+    for (const typename T::value_type& element : value) array.push_back(Write(element));
+    return array;
+  } else {
+    Json object = Json::object();
+    std::apply([&](const auto&... field) { ((object[std::string(field.name)] = Write(value.*(field.member))), ...); },
+               EngineRecordFields(&value));
+    return object;
+  }
+}
+
+// Reads value into out; on failure out may be half written (callers read into a copy).
+template <class T>
+bool Read(const Json& value, T& out, std::string& path, std::string* error) {
+  static_assert(kSupported<T>, "this type cannot be a record field; name its fields with ENGINE_RECORD");
+  std::string problem;
+  if constexpr (std::is_same_v<T, bool>) {
+    if (!value.is_boolean()) return Fail(error, path, "expected true or false", value);
+    out = value.get<bool>();
+  } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
+    using I = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+    if constexpr (std::is_signed_v<I>) {
+      std::int64_t v = 0;
+      if (!ReadSigned(value, std::numeric_limits<I>::min(), std::numeric_limits<I>::max(), v, problem))
+        return Fail(error, path, problem, value);
+      out = static_cast<T>(v);
+    } else {
+      std::uint64_t v = 0;
+      if (!ReadUnsigned(value, std::numeric_limits<I>::max(), v, problem)) return Fail(error, path, problem, value);
+      out = static_cast<T>(v);
+    }
+  } else if constexpr (std::is_floating_point_v<T>) {
+    if (!value.is_number()) return Fail(error, path, "expected a number", value);
+    const double v = value.get<double>();
+    if (v > std::numeric_limits<T>::max() || v < std::numeric_limits<T>::lowest())
+      return Fail(error, path, "number out of range", value);
+    out = static_cast<T>(v);
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    if (!value.is_string()) return Fail(error, path, "expected a string", value);
+    out = value.get<std::string>();
+  } else if constexpr (IsVector<T>::value) {
+    if (!value.is_array()) return Fail(error, path, "expected a list", value);
+    T list;
+    list.reserve(value.size());
+    const std::size_t length = path.size();
+    for (std::size_t i = 0; i < value.size(); ++i) {
+      typename T::value_type element{};
+      path += '[' + std::to_string(i) + ']';
+      if (!Read(value[i], element, path, error)) return false;
+      path.resize(length);
+      list.push_back(std::move(element));
+    }
+    out = std::move(list);
+  } else {
+    if (!value.is_object()) return Fail(error, path, "expected an object", value);
+    bool ok = true;
+    auto readField = [&](std::string_view name, auto& member) {
+      if (!ok) return;
+      auto it = value.find(std::string(name));
+      if (it == value.end()) return;  // a missing key keeps what the record held
+      const std::size_t length = path.size();
+      if (!path.empty()) path += '.';
+      path += name;
+      ok = Read(*it, member, path, error);
+      path.resize(length);
+    };
+    std::apply([&](const auto&... field) { (readField(field.name, out.*(field.member)), ...); },
+               EngineRecordFields(&out));
+    return ok;
+  }
+  return true;
+}
+
+}  // namespace record_detail
+
+// The value as JSON: a record becomes an object whose keys follow the declaration order.
+template <class T>
+nlohmann::ordered_json ToJsonValue(const T& value) {
+  return record_detail::Write(value);
+}
+
+// Reads JSON into out. Keys the JSON lacks keep out's values and unknown keys are ignored. On a
+// wrong type out is left unchanged and error names the field ("fleet.ships[2].size: ...").
+template <class T>
+bool FromJsonValue(const nlohmann::ordered_json& value, T& out, std::string* error = nullptr) {
+  try {
+    T copy = out;
+    std::string path;
+    if (!record_detail::Read(value, copy, path, error)) return false;
+    out = std::move(copy);
+    return true;
+  } catch (const std::exception& e) {
+    if (error) *error = e.what();
+    return false;
+  }
+}
+
+// Compact JSON text of the value: {"screen":0,"userName":"",...}.
+template <class T>
+std::string ToJson(const T& value) {
+  return ToJsonValue(value).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+// Reads JSON text into out as FromJsonValue does; damaged text is an error too. Never throws.
+template <class T>
+bool FromJson(std::string_view text, T& out, std::string* error = nullptr) {
+  std::optional<nlohmann::ordered_json> value = record_detail::Parse(text, error);
+  return value && FromJsonValue(*value, out, error);
+}
+
+}  // namespace engine

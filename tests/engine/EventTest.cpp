@@ -1,0 +1,110 @@
+// Event semantics the hubs rely on.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using engine::Event;
+
+struct Listener {
+  std::vector<std::string>* log;
+  std::string name;
+  void On(int v) { log->push_back(name + std::to_string(v)); }
+};
+
+TEST(Event, ListenersRunInSubscriptionOrderWithDuplicates) {
+  Event<int> e;
+  std::vector<std::string> log;
+  Listener a{&log, "a"}, b{&log, "b"};
+  e.Add(&a, &Listener::On);
+  e.Add(&b, &Listener::On);
+  e.Add(&a, &Listener::On);
+  e.Raise(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"a1", "b1", "a1"}));
+}
+
+TEST(Event, RemoveTakesOutOneEntryAndIgnoresAbsentListeners) {
+  Event<int> e;
+  std::vector<std::string> log;
+  Listener a{&log, "a"}, b{&log, "b"};
+  e.Add(&a, &Listener::On);
+  e.Add(&b, &Listener::On);
+  e.Add(&a, &Listener::On);
+  EXPECT_TRUE(e.Remove(&a, &Listener::On));
+  Listener stranger{&log, "s"};
+  EXPECT_FALSE(e.Remove(&stranger, &Listener::On));
+  e.Raise(2);
+  EXPECT_EQ(log, (std::vector<std::string>{"a2", "b2"}));  // the last added entry went
+  EXPECT_TRUE(e.HasSubscribers());
+  e.Remove(&a, &Listener::On);
+  e.Remove(&b, &Listener::On);
+  EXPECT_FALSE(e.HasSubscribers());
+  e.Raise(3);  // nobody: nothing happens
+  EXPECT_EQ(log.size(), 2u);
+}
+
+TEST(Event, ListenerListIsSnapshottedWhenARaiseStarts) {
+  Event<> e;
+  std::vector<std::string> log;
+  engine::ListenerId second = 0;
+  e.Add([&] {
+    log.push_back("first");
+    e.Remove(second);                          // removed inside the raise: still hears it
+    e.Add([&] { log.push_back("added"); });   // added inside: only later raises
+  });
+  second = e.Add([&] { log.push_back("second"); });
+  e.Raise();
+  EXPECT_EQ(log, (std::vector<std::string>{"first", "second"}));
+  log.clear();
+  e.Raise();
+  EXPECT_EQ(log, (std::vector<std::string>{"first", "added"}));
+}
+
+TEST(Event, ReentrantRaiseCallsEveryoneAgain) {
+  Event<int> e;
+  std::vector<int> seen;
+  e.Add([&](int depth) {
+    seen.push_back(depth);
+    if (depth < 2) e.Raise(depth + 1);
+  });
+  e.Add([&](int depth) { seen.push_back(10 + depth); });
+  e.Raise(0);
+  EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 12, 11, 10}));
+}
+
+TEST(Event, SubscriptionEndsWithItsTokenAndMayOutliveTheEvent) {
+  std::vector<int> seen;
+  engine::Subscription survivor;
+  {
+    Event<int> e;
+    {
+      auto s = e.Subscribe([&](int v) { seen.push_back(v); });
+      e.Raise(1);
+    }
+    e.Raise(2);
+    survivor = e.Subscribe([&](int v) { seen.push_back(v); });
+  }
+  survivor.Reset();  // the event is gone: nothing to remove, no crash
+  EXPECT_EQ(seen, (std::vector<int>{1}));
+}
+
+TEST(Event, ComponentListenersEndWithTheComponent) {
+  testing_support::TestWorld w;
+  Event<int> hub;
+  int heard = 0;
+  auto* c = w.CreateWith<engine::Component>("listener");
+  c->Listen(hub, [&](int) { ++heard; });
+  hub.Raise(1);
+  w.runtime().Destroy(c);
+  w.Step();
+  hub.Raise(2);
+  EXPECT_EQ(heard, 1);
+  EXPECT_FALSE(hub.HasSubscribers());
+}
+
+}  // namespace

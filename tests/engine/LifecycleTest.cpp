@@ -1,0 +1,253 @@
+// Component lifecycle: call order, start timing, deferred destroy, handles, error isolation.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using engine::Component;
+using engine::GameObject;
+using testing_support::TestWorld;
+
+using Journal = std::vector<std::string>;
+
+// Writes every lifecycle call into a journal; hooks let a test act from inside a call.
+class Recorder : public Component {
+ public:
+  Recorder(Journal& j, std::string tag) : j_(j), tag_(std::move(tag)) {}
+  std::function<void(Recorder&)> onAwake, onStart, onUpdate;
+
+ protected:
+  void Inject(engine::Injector&) override { j_.push_back(tag_ + ".Inject"); }
+  void Awake() override {
+    j_.push_back(tag_ + ".Awake");
+    if (onAwake) onAwake(*this);
+  }
+  void OnEnable() override { j_.push_back(tag_ + ".OnEnable"); }
+  void Start() override {
+    j_.push_back(tag_ + ".Start");
+    if (onStart) onStart(*this);
+  }
+  void Update() override {
+    j_.push_back(tag_ + ".Update");
+    if (onUpdate) onUpdate(*this);
+  }
+  void LateUpdate() override { j_.push_back(tag_ + ".LateUpdate"); }
+  void OnDisable() override { j_.push_back(tag_ + ".OnDisable"); }
+  void OnDestroy() override { j_.push_back(tag_ + ".OnDestroy"); }
+
+ private:
+  Journal& j_;
+  std::string tag_;
+};
+
+Journal Filter(const Journal& j, const std::string& tag) {
+  Journal out;
+  for (auto& e : j)
+    if (e.rfind(tag + ".", 0) == 0) out.push_back(e);
+  return out;
+}
+
+TEST(Lifecycle, CallsRunInOrderAcrossFramesAndDestroy) {
+  Journal j;  // outlives the world: components still write to it while it goes
+  TestWorld w;
+  auto* r = w.CreateWith<Recorder>("a", j, "a");
+  EXPECT_EQ(j, (Journal{"a.Awake", "a.OnEnable"}));  // added at run time: woken at once, not injected
+  w.Step();
+  w.Step();
+  w.runtime().Destroy(&r->gameObject());
+  EXPECT_EQ(j.back(), "a.LateUpdate");  // nothing happens until the end of the frame
+  w.Step();
+  EXPECT_EQ(j, (Journal{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate", "a.Update", "a.LateUpdate",
+                        "a.OnDisable", "a.OnDestroy"}));
+}
+
+TEST(Lifecycle, SceneObjectsAreInjectedThenWokenAndStartAfterTheWholeSceneExists) {
+  Journal j;  // outlives the world: components still write to it while it goes
+  TestWorld w;
+  w.runtime().scenes().Register("S", [&](engine::Runtime& r, engine::Scene&) {
+    r.CreateGameObject("a")->AddComponent<Recorder>(j, "a");
+    j.push_back("built a");
+    r.CreateGameObject("b")->AddComponent<Recorder>(j, "b");
+  });
+  w.runtime().scenes().LoadScene("S");
+  w.Step();
+  EXPECT_EQ(j, (Journal{"built a", "a.Inject", "b.Inject", "a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
+  j.clear();
+  w.Step();
+  EXPECT_EQ(j, (Journal{"a.Start", "b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+}
+
+TEST(Lifecycle, ComponentAddedDuringUpdateStartsBeforeItsFirstUpdateOnTheNextFrame) {
+  Journal j;  // outlives the world: components still write to it while it goes
+  TestWorld w;
+  auto* spawner = w.CreateWith<Recorder>("spawner", j, "s");
+  int spawned = 0;
+  spawner->onUpdate = [&](Recorder& self) {
+    if (spawned++ == 0) self.runtime().CreateGameObject("child")->AddComponent<Recorder>(j, "c");
+  };
+  w.Step(3);
+  EXPECT_EQ(Filter(j, "c"), (Journal{"c.Awake", "c.OnEnable", "c.Start", "c.Update", "c.LateUpdate", "c.Update",
+                                     "c.LateUpdate"}));
+}
+
+TEST(Lifecycle, ObjectDestroyedDuringUpdateIsNotCalledAgainAndItsHandleReadsNull) {
+  Journal j;  // outlives the world: components still write to it while it goes
+  TestWorld w;
+  auto* killer = w.CreateWith<Recorder>("killer", j, "k");
+  auto* victim = w.CreateWith<Recorder>("victim", j, "v");
+  engine::Handle<GameObject> handle(&victim->gameObject());
+  engine::Handle<Recorder> componentHandle(victim);
+  w.Step();
+  killer->onUpdate = [&](Recorder& self) { self.runtime().Destroy(handle.get()); };
+  j.clear();
+  w.Step();
+  EXPECT_EQ(Filter(j, "v"), (Journal{"v.OnDisable", "v.OnDestroy"}));
+  EXPECT_EQ(handle, nullptr);
+  EXPECT_FALSE(componentHandle);
+  killer->onUpdate = nullptr;
+  j.clear();
+  w.Step();
+  EXPECT_TRUE(Filter(j, "v").empty());
+}
+
+// Destroys its own object from Awake.
+class SelfKiller : public Recorder {
+ public:
+  using Recorder::Recorder;
+
+ protected:
+  void Awake() override {
+    Recorder::Awake();
+    runtime().Destroy(&gameObject());
+  }
+};
+
+TEST(Lifecycle, SelfDestroyInAwakeEndsBeforeStartAndUpdate) {
+  Journal j;  // outlives the world: components still write to it while it goes
+  TestWorld w;
+  auto* go = w.Create("self");
+  engine::Handle<GameObject> handle(go);
+  go->AddComponent<SelfKiller>(j, "y");
+  w.Step(2);
+  EXPECT_EQ(Filter(j, "y"), (Journal{"y.Awake", "y.OnDestroy"}));
+  EXPECT_FALSE(handle);
+}
+
+TEST(Lifecycle, DestroyWithDelayWaitsForGameTime) {
+  TestWorld w;
+  auto* go = w.Create("late");
+  engine::Handle<GameObject> h(go);
+  w.runtime().Destroy(go, 0.2);
+  w.AdvanceSeconds(0.15);
+  EXPECT_TRUE(h);
+  w.AdvanceSeconds(0.1);
+  EXPECT_FALSE(h);
+}
+
+TEST(Lifecycle, DestroyingAParentDestroysItsChildren) {
+  Journal j;  // outlives the world: components still write to it while it goes
+  TestWorld w;
+  auto* parent = w.Create("parent");
+  auto* child = w.Create("child", parent);
+  child->AddComponent<Recorder>(j, "c");
+  engine::Handle<GameObject> hc(child);
+  w.Step();
+  w.runtime().Destroy(parent);
+  w.Step();
+  EXPECT_FALSE(hc);
+  EXPECT_EQ(j.back(), "c.OnDestroy");
+  EXPECT_EQ(w.runtime().objectCount(), 0u);
+}
+
+TEST(Lifecycle, DeactivationDisablesChildrenAndReactivationWakesLateComers) {
+  Journal j;  // outlives the world: components still write to it while it goes
+  TestWorld w;
+  auto* parent = w.Create("parent");
+  auto* child = w.Create("child", parent);
+  child->AddComponent<Recorder>(j, "c");
+  parent->SetActive(false);
+  EXPECT_FALSE(child->activeInHierarchy());
+  auto* late = w.Create("late", parent);
+  late->AddComponent<Recorder>(j, "l");  // inactive parent: no Awake yet
+  EXPECT_TRUE(Filter(j, "l").empty());
+  w.Step();
+  EXPECT_EQ(Filter(j, "c"), (Journal{"c.Awake", "c.OnEnable", "c.OnDisable"}));
+  parent->SetActive(true);
+  EXPECT_EQ(Filter(j, "l"), (Journal{"l.Awake", "l.OnEnable"}));
+  w.Step();
+  EXPECT_EQ(Filter(j, "c").back(), "c.LateUpdate");
+}
+
+TEST(Lifecycle, DisabledComponentStartsOnlyOnceEnabled) {
+  Journal j;  // outlives the world: components still write to it while it goes
+  TestWorld w;
+  auto* r = w.CreateWith<Recorder>("a", j, "a");
+  r->SetEnabled(false);
+  w.Step(2);
+  EXPECT_EQ(j, (Journal{"a.Awake", "a.OnEnable", "a.OnDisable"}));
+  r->SetEnabled(true);
+  w.Step();
+  EXPECT_EQ(j, (Journal{"a.Awake", "a.OnEnable", "a.OnDisable", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
+}
+
+TEST(Lifecycle, ThrowingCallIsLoggedAndTheFrameGoesOn) {
+  Journal j;  // outlives the world: components still write to it while it goes
+  TestWorld w;
+  auto* bad = w.CreateWith<Recorder>("bad", j, "b");
+  w.CreateWith<Recorder>("good", j, "g");
+  bad->onUpdate = [](Recorder&) { throw std::runtime_error("boom"); };
+  w.Step(2);
+  EXPECT_EQ(w.log().Count("Exception in bad"), 2);
+  EXPECT_TRUE(w.log().Contains("Update: boom"));
+  EXPECT_EQ(Filter(j, "g").back(), "g.LateUpdate");
+  EXPECT_EQ(Filter(j, "b").back(), "b.LateUpdate");
+}
+
+TEST(Lifecycle, LookUpsFindComponentsInTheHierarchy) {
+  Journal j;  // outlives the world: components still write to it while it goes
+  TestWorld w;
+  auto* root = w.Create("root");
+  auto* mid = w.Create("mid", root);
+  auto* leaf = w.Create("leaf", mid);
+  auto* rec = leaf->AddComponent<Recorder>(j, "leaf");
+  leaf->SetTag("Target");
+  EXPECT_EQ(root->GetComponentInChildren<Recorder>(), rec);
+  EXPECT_EQ(leaf->GetComponentInParent<Recorder>(), rec);
+  EXPECT_EQ(mid->GetComponent<Recorder>(), nullptr);
+  EXPECT_EQ(w.runtime().FindWithTag("Target"), leaf);
+  EXPECT_EQ(w.runtime().Find("mid"), mid);
+  EXPECT_EQ(root->transform().Find("mid/leaf"), &leaf->transform());
+  mid->SetActive(false);
+  EXPECT_EQ(root->GetComponentInChildren<Recorder>(), nullptr);
+  EXPECT_EQ(root->GetComponentInChildren<Recorder>(true), rec);
+  EXPECT_EQ(w.runtime().FindObjectOfType<Recorder>(), nullptr);
+  EXPECT_EQ(w.runtime().FindObjectOfType<Recorder>(true), rec);
+  EXPECT_EQ(root->GetComponentsInChildren<Recorder>(true).size(), 1u);
+}
+
+TEST(Lifecycle, SetParentKeepsTheWorldPositionAndRefusesCycles) {
+  TestWorld w;
+  auto* a = w.Create("a");
+  auto* b = w.Create("b");
+  a->transform().SetLocalPosition({10, 0, 0});
+  a->transform().SetLocalScale({2, 2, 1});
+  b->transform().SetPosition({12, 4, -1});
+  b->transform().SetParent(&a->transform());
+  EXPECT_EQ(b->transform().localPosition(), (engine::Vec3{1, 2, -1}));
+  EXPECT_EQ(b->transform().position(), (engine::Vec3{12, 4, -1}));
+  a->transform().SetParent(&b->transform());
+  EXPECT_EQ(a->transform().parent(), nullptr);
+  EXPECT_TRUE(w.log().Contains("own descendant"));
+  auto* c = w.Create("c", a);
+  c->transform().SetAsFirstSibling();
+  EXPECT_EQ(c->transform().GetSiblingIndex(), 0);
+  EXPECT_EQ(b->transform().GetSiblingIndex(), 1);
+}
+
+}  // namespace
