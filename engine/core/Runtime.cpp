@@ -32,6 +32,8 @@ Runtime::~Runtime() {
       destroyObjects_.push_back(go.get());
     }
   ApplyDestroys();
+  modules_.clear();
+  while (!moduleOrder_.empty()) moduleOrder_.pop_back();
 }
 
 void Runtime::Step(double dt) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <typeindex>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,24 @@ class Runtime {
   const std::filesystem::path& dataDir() const { return dataDir_; }
   const std::filesystem::path& assetDir() const { return assetDir_; }
 
+  // Engine systems that live as long as the runtime (tweens, input, audio, ...): made on first use
+  // with the runtime as their one argument, and destroyed after the last game object.
+  template <class T>
+  T& Module() {
+    auto it = modules_.find(typeid(T));
+    if (it == modules_.end()) {
+      auto owned = std::make_shared<T>(*this);
+      it = modules_.emplace(typeid(T), owned).first;
+      moduleOrder_.push_back(owned);
+    }
+    return *static_cast<T*>(it->second.get());
+  }
+  template <class T>
+  T* FindModule() const {
+    auto it = modules_.find(typeid(T));
+    return it == modules_.end() ? nullptr : static_cast<T*>(it->second.get());
+  }
+
   // Application.
   void Quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
@@ -191,6 +210,9 @@ class Runtime {
   bool quitRequested_ = false;
   bool inStep_ = false;
   bool hasHoles_ = false;
+
+  std::map<std::type_index, std::shared_ptr<void>> modules_;
+  std::vector<std::shared_ptr<void>> moduleOrder_;  // destroyed newest first
 
   SceneManager scenes_;  // last: its destructor destroys the remaining objects
 };

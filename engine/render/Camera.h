@@ -1,0 +1,42 @@
+// Orthographic cameras: what part of the world the screen shows, and rays from screen points.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+struct Ray {
+  Vec3 origin;
+  Vec3 direction;  // unit length
+  Vec3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
+// An orthographic camera looking along +z from its transform's position. `orthographicSize` is
+// half the visible height in world units; the width follows the screen's aspect. The viewport is
+// the normalised part of the screen it draws to. The camera tagged "MainCamera" is the main one.
+class Camera : public Component {
+ public:
+  float orthographicSize = 5;
+  Rect viewport{0, 0, 1, 1};
+  int depth = 0;  // cameras draw in increasing depth
+  Color backgroundColor{0.1f, 0.35f, 0.6f, 1};
+  int cullingMask = ~0;
+
+  // The screen-pixel position of a world point (z is the distance in front of the camera).
+  Vec3 WorldToScreenPoint(Vec3 world) const;
+  // The world point under a screen pixel, `screen.z` units in front of the camera.
+  Vec3 ScreenToWorldPoint(Vec3 screen) const;
+  // A ray into the scene through a screen pixel, starting on the camera's plane.
+  Ray ScreenPointToRay(Vec2 screen) const;
+  // True when the world rectangle (centre and size) overlaps what the camera shows.
+  bool IsVisible(Vec3 center, Vec2 size) const;
+  Rect pixelRect() const;
+  float worldHeight() const { return orthographicSize * 2; }
+  float worldWidth() const;
+
+  // The enabled camera tagged "MainCamera", or nothing.
+  static Camera* main(Runtime& runtime);
+};
+
+}  // namespace engine
