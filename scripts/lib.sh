@@ -1,7 +1,7 @@
 # Shared helpers of the set-up scripts: installs what the build needs, configures and builds.
 
 TUVRIK_PACKAGES=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libasio-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libimgui-dev fonts-dejavu-core

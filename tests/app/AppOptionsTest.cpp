@@ -1,0 +1,55 @@
+// The game's command line: accepted options, refusals, and a refused run that writes nothing.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/AppOptions.h"
+
+namespace {
+
+using app::ParseAppOptions;
+
+TEST(AppOptions, ReadsEveryOption) {
+  auto r = ParseAppOptions({"--headless", "--data-dir", "/tmp/x", "--frames", "300", "--seed", "7"});
+  ASSERT_TRUE(r.options);
+  EXPECT_TRUE(r.options->headless);
+  EXPECT_EQ(r.options->dataDir, "/tmp/x");
+  EXPECT_EQ(r.options->frames, 300);
+  EXPECT_EQ(r.options->seed, 7u);
+  EXPECT_TRUE(ParseAppOptions({"--help"}).options->help);
+  EXPECT_FALSE(ParseAppOptions({}).options->frames.has_value());
+}
+
+TEST(AppOptions, RefusesUnknownAndMalformedOptions) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"--bogus"}, {"--frames"}, {"--frames", "ten"}, {"--frames", "-1"}, {"--frames", "5x"},
+      {"--seed"},  {"--seed", "-3"}, {"--data-dir"}, {"--data-dir", ""}, {"headless"},
+  };
+  for (const auto& args : bad) {
+    auto r = ParseAppOptions(args);
+    EXPECT_FALSE(r.options) << args[0];
+    EXPECT_FALSE(r.error.empty()) << args[0];
+  }
+}
+
+int RunGame(const std::string& args) {
+  int status = std::system((std::string(TUVRIK_BINARY) + " " + args + " >/dev/null 2>&1").c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(AppOptions, RefusedRunExitsWithStatusTwoAndWritesNothing) {
+  auto dir = std::filesystem::temp_directory_path() / ("tuvrik-app-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  EXPECT_EQ(RunGame("--headless --data-dir " + dir.string() + " --frames nope"), 2);
+  EXPECT_FALSE(std::filesystem::exists(dir));
+  EXPECT_EQ(RunGame("--headless --data-dir " + dir.string() + " --frames 3"), 0);
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
