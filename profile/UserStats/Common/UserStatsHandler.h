@@ -1,0 +1,156 @@
+// The one facade over the player's profile: coins, weapons, points, streaks, the user record.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "economy/quests/ActionId.h"
+
+namespace UserStats {
+class ScoreConfig;
+namespace Gold {
+class GoldConfig;
+}
+namespace Configs {
+class WinLoseInRow;
+}
+namespace Data {
+class IUserStatsData;
+struct UserData;
+struct LeaderboardUsers;
+}  // namespace Data
+}  // namespace UserStats
+
+namespace UserStats::Common {
+
+// The statistic ids.
+struct UserStatsConsts {
+  static constexpr const char* TotalGold = "TotalGold";
+  static constexpr const char* TotalScore = "TotalScore";
+  static constexpr const char* TotalWin = "TotalWin";
+  static constexpr const char* TotalLose = "TotalLose";
+  static constexpr const char* TotalKill = "TotalKill";
+  static constexpr const char* TotalSteamGames = "TotalSteamGames";
+  static constexpr const char* TotalPlayBattles = "TotalPlayBattles";
+  static constexpr const char* TotalGamesPlayerGameCenter = "TotalGamesPlayerGameCenter";
+  static constexpr const char* WinInRow = "WinInRow";
+  static constexpr const char* LoseInRow = "LoseInRow";
+  static constexpr const char* WinOnNoCellAvailableToShoot = "WinOnNoCellAvailableToShoot";
+  static constexpr const char* FirstShootHit = "FirstShootHit";
+  static constexpr const char* ShipLeft50 = "ShipLeft50";
+  static constexpr const char* ShipLeft70 = "ShipLeft70";
+  static constexpr const char* LoseInRowBot = "LoseInRowBot";
+  static constexpr const char* VisitInRowDays = "VisitInRowDays";
+  static constexpr const char* BordersHit = "BordersHit";
+  static constexpr const char* KillRowShip1 = "KillRowShip-1";
+  static constexpr const char* ComeBack = "ComeBack";
+  static constexpr const char* LastKillShip4 = "LastKillShip-4";
+  static constexpr const char* UnlockAchvAmount = "UnlockAchvAmount";
+  static constexpr const char* MissRow = "MissRow";
+  static constexpr const char* KillRow = "KillRow";
+  static constexpr const char* WinRemainsOneShip = "WinRemainsOneShip";
+  static constexpr const char* KillNoMissShip4 = "KillNoMissShip-4";
+  static constexpr const char* HitRow = "HitRow";
+  static constexpr const char* TotalShots = "TotalShots";
+  static constexpr const char* TotalUnetGames = "TotalUnetGames";
+  static constexpr const char* TotalLocalGames = "TotalLocalGames";
+  static constexpr const char* ClickRow10Sun = "ClickRow10Sun";
+  static constexpr const char* ClickAllClickable = "ClickAllClickable";
+  static constexpr const char* MissMove = "MissMove";
+  static constexpr const char* FastPlayGames = "FastPlayGames";
+  static constexpr const char* TotalBotGames = "TotalBotGames";
+  static constexpr const char* TotalBombs1 = "TotalBombs1";
+  static constexpr const char* TotalBombs2 = "TotalBombs2";
+  static constexpr const char* TotalBombs3 = "TotalBombs3";
+  static constexpr const char* TotalRadars = "TotalRadars";
+  static constexpr const char* TotalHorizontalBombs = "TotalHorizontalBombs";
+  static constexpr const char* TotalVerticalBombs = "TotalVerticalBombs";
+  // Score event ids of the score table.
+  static constexpr const char* Hit = "HIT";
+  static constexpr const char* Kill1 = "KILL_1";
+  static constexpr const char* Kill2 = "KILL_2";
+  static constexpr const char* Kill3 = "KILL_3";
+  static constexpr const char* Kill4 = "KILL_4";
+  static constexpr const char* FileNameForSteam = "user_config.data";
+  static constexpr const char* FileNameForIos = "user_config.data";
+  static constexpr const char* FileForSavedUserStatsIOS = "user_stats.data";
+  static constexpr const char* FileForSavedUserAchievements = "user_achievements.data";
+};
+
+// Reports a game action to the quests: (action, amount, reset).
+using QuestActionSink = std::function<void(ActionId, int, bool)>;
+
+// Every part of the game reads and changes the profile only through this object. It holds no
+// data of its own: it forwards to one platform back-end and owns the three balance tables. Where a
+// change is also a quest action, the action is reported before the statistic changes.
+class UserStatsHandler {
+ public:
+  UserStatsHandler(ScoreConfig& scoreConfig, Gold::GoldConfig& goldConfig, Configs::WinLoseInRow& winLoseInRow,
+                   Data::IUserStatsData& backEnd, bool ignoreLoad, QuestActionSink questActions = {});
+
+  void CheckForUnlockAchievements();
+  void LoadLocalData();
+  void ForceToLoad();
+  bool IsLoaded() const;
+  bool IsError() const;
+  void StartedGame();
+
+  int GetUserStat(const std::string& id) const;
+  int TotalScore() const;
+  int TotalBomb1() const;
+  int TotalBomb2() const;
+  int TotalBomb3() const;
+  int TotalRadar() const;
+  int TotalHorizontalBomb() const;
+  int TotalVerticalBomb() const;
+  int TotalGold() const;
+  void SetTotalGold(int value);
+  Data::UserData& UserData();
+  int GetScoreReward(const std::string& id) const;
+  int GetGoldReward(int previous, int next) const;
+  void GetLeaderBoard(std::function<void(const std::vector<Data::LeaderboardUsers>&)> callBack, bool forceUpdate);
+
+  void IncrementOnceById(const std::string& id);
+  void SetStatToValue(const std::string& id, int value);
+  void IncrementPointsByValue(int value);
+  void UpdateStats(const std::string& id);
+  void IncrementGoldByValue(int value);
+  void DecrementGoldByValue(int value);
+  // Throw std::runtime_error("Not found") for a shot type outside 0..7.
+  void IncrementBombByType(int type, int value);
+  void DecrementOnceByOneBombByType(int type);
+  // Returns the win-streak bonus in coins; the caller grants it.
+  int SetWin();
+  int SetLose();
+  void SaveUserStats();
+
+  bool IsToShowVideoAd() const;
+  bool IsBannerShown() const;
+  bool IsToLoadBanner() const;
+  float GetTimeForAds() const;
+  void AdIsShown();
+  void BuyGoldSet1();
+  void BuyGoldSet2();
+  void BuyGoldSet3();
+  void BuyBundleSet1();
+  void BuyBundleSet2();
+  void BuyBundleSet3();
+  void GetPriceCoinSet1(float& localizedPrise, std::string& currency) const;
+  void GetPriceCoinSet2(float& localizedPrise, std::string& currency) const;
+  void GetPriceCoinSet3(float& localizedPrise, std::string& currency) const;
+  void GetPriceBundle1(float& localizedPrise, std::string& currency) const;
+  void GetPriceBundle2(float& localizedPrise, std::string& currency) const;
+  void GetPriceBundle3(float& localizedPrise, std::string& currency) const;
+
+ private:
+  void Quest(ActionId action, int amount, bool reset) const;
+
+  ScoreConfig& _scoreConfig;
+  Gold::GoldConfig& _goldConfig;
+  Configs::WinLoseInRow& _winLoseInRowConfig;
+  Data::IUserStatsData& _userStats;
+  QuestActionSink _questActions;
+};
+
+}  // namespace UserStats::Common
