@@ -27,7 +27,7 @@ class DataTables {
   static std::filesystem::path ShippedAssetDir();
 
   const std::filesystem::path& assetDir() const { return assetDir_; }
-  // The file a path names, or nothing for an empty or absolute path or one with a ".." part.
+  // The file a path names, or nothing for an empty or absolute path or one with a ".." segment.
   std::optional<std::filesystem::path> FileFor(std::string_view path) const;
 
   std::optional<nlohmann::ordered_json> LoadJson(std::string_view path) const;

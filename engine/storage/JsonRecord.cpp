@@ -52,7 +52,10 @@ std::optional<Json> Parse(std::string_view text, std::string* error) {
 bool Fail(std::string* error, const std::string& path, std::string_view problem, const Json& value) {
   if (error) {
     const std::string where = path.empty() ? std::string("the top level") : "field '" + path + "'";
-    *error = where + ": " + std::string(problem) + ", found " + std::string(KindOf(value));
+    // A wrong kind says what was found; a value of the right kind but out of range shows itself.
+    const bool wrongKind = problem.starts_with("expected");
+    *error = where + ": " + std::string(problem) +
+             (wrongKind ? ", found " + std::string(KindOf(value)) : " (" + value.dump() + ")");
   }
   return false;
 }

@@ -10,7 +10,7 @@
 
 namespace engine {
 
-// One stored preference; the kind it was set with is part of it.
+// One stored preference; it keeps the kind it was set with.
 using PreferenceValue = std::variant<int, std::string>;
 using PreferenceEntries = std::map<std::string, PreferenceValue, std::less<>>;
 

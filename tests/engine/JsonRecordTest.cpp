@@ -1,0 +1,185 @@
+// Records to and from JSON: key order, defaults, nesting, and refusals that leave the record alone.
+#include "engine/storage/JsonRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+enum class Mode { Classic, Advanced, Bombing };
+
+struct UserData {
+  int screen = 0;
+  std::string userName;
+  std::vector<int> skins;
+  float volume = 1;
+  bool tutorial = true;
+  bool operator==(const UserData&) const = default;
+};
+ENGINE_RECORD(UserData, screen, userName, skins, volume, tutorial)
+
+struct Ship {
+  std::string id = "boat";
+  int size = 1;
+  std::vector<int> cells;
+  bool operator==(const Ship&) const = default;
+};
+ENGINE_RECORD(Ship, id, size, cells)
+
+struct Fleet {
+  std::string name = "home";
+  Ship flagship;
+  std::vector<Ship> ships;
+  Mode mode = Mode::Classic;
+  std::int64_t score = 0;
+  double ratio = 0.5;
+  std::vector<float> weights;
+  std::vector<bool> flags;
+  std::vector<std::string> tags;
+  bool operator==(const Fleet&) const = default;
+};
+ENGINE_RECORD(Fleet, name, flagship, ships, mode, score, ratio, weights, flags, tags);
+
+struct Wide {
+  int f01 = 1, f02 = 2, f03 = 3, f04 = 4, f05 = 5, f06 = 6, f07 = 7, f08 = 8, f09 = 9, f10 = 10;
+  int f11 = 11, f12 = 12, f13 = 13, f14 = 14, f15 = 15, f16 = 16, f17 = 17, f18 = 18, f19 = 19, f20 = 20;
+  int f21 = 21, f22 = 22, f23 = 23, f24 = 24, f25 = 25, f26 = 26, f27 = 27, f28 = 28, f29 = 29, f30 = 30;
+  int f31 = 31, f32 = 32, f33 = 33, f34 = 34, f35 = 35, f36 = 36, f37 = 37, f38 = 38, f39 = 39, f40 = 40;
+  bool operator==(const Wide&) const = default;
+};
+ENGINE_RECORD(Wide, f01, f02, f03, f04, f05, f06, f07, f08, f09, f10, f11, f12, f13, f14, f15, f16, f17, f18, f19,
+              f20, f21, f22, f23, f24, f25, f26, f27, f28, f29, f30, f31, f32, f33, f34, f35, f36, f37, f38, f39, f40)
+
+Fleet SampleFleet() {
+  Fleet f;
+  f.name = "Северный флот";
+  f.flagship = {"carrier", 5, {1, 2, 3, 4, 5}};
+  f.ships = {{"sub", 3, {10, 11, 12}}, {"patrol", 2, {}}};
+  f.mode = Mode::Bombing;
+  f.score = 9'007'199'254'740'993;  // not representable as a double
+  f.ratio = 0.1;
+  f.weights = {0.25f, 0.8f, -3.5f};
+  f.flags = {true, false, true};
+  f.tags = {"a", "", "c \"quoted\""};
+  return f;
+}
+
+TEST(JsonRecord, WritesCompactJsonInDeclarationOrder) {
+  UserData user;
+  user.screen = 2;
+  user.userName = "Ada";
+  user.skins = {0, 3};
+  user.volume = 0.8f;
+  user.tutorial = false;
+  EXPECT_EQ(engine::ToJson(user), R"({"screen":2,"userName":"Ada","skins":[0,3],"volume":0.8,"tutorial":false})");
+  EXPECT_EQ(engine::ToJson(UserData{}), R"({"screen":0,"userName":"","skins":[],"volume":1.0,"tutorial":true})");
+}
+
+TEST(JsonRecord, NestedRecordsAndListsRoundTrip) {
+  const Fleet original = SampleFleet();
+  Fleet read;
+  std::string error;
+  ASSERT_TRUE(engine::FromJson(engine::ToJson(original), read, &error)) << error;
+  EXPECT_EQ(read, original);
+  const auto json = engine::ToJsonValue(original);
+  EXPECT_EQ(json.at("mode"), 2);
+  EXPECT_EQ(json.at("ships").at(1).at("id"), "patrol");
+}
+
+TEST(JsonRecord, FortyFieldsKeepTheirOrder) {
+  Wide wide;
+  wide.f40 = -40;
+  const auto json = engine::ToJsonValue(wide);
+  ASSERT_EQ(json.size(), 40u);
+  int expected = 1;
+  for (const auto& [key, value] : json.items()) {
+    EXPECT_EQ(key, (expected < 10 ? "f0" : "f") + std::to_string(expected));
+    ++expected;
+  }
+  Wide read;
+  read.f01 = 0;
+  ASSERT_TRUE(engine::FromJson(engine::ToJson(wide), read));
+  EXPECT_EQ(read, wide);
+}
+
+TEST(JsonRecord, MissingKeysKeepWhatTheRecordHeldAndUnknownKeysAreIgnored) {
+  Fleet fleet = SampleFleet();
+  ASSERT_TRUE(engine::FromJson(R"({"name":"renamed","flagship":{"size":4},"unknown":[1,{"x":2}]})", fleet));
+  Fleet expected = SampleFleet();
+  expected.name = "renamed";
+  expected.flagship.size = 4;
+  EXPECT_EQ(fleet, expected);
+
+  // List elements start from the element's defaults, not from the elements they replace.
+  ASSERT_TRUE(engine::FromJson(R"({"ships":[{"size":6}]})", fleet));
+  ASSERT_EQ(fleet.ships.size(), 1u);
+  EXPECT_EQ(fleet.ships[0], (Ship{"boat", 6, {}}));
+
+  UserData user;
+  user.userName = "kept";
+  ASSERT_TRUE(engine::FromJson("{}", user));
+  EXPECT_EQ(user.userName, "kept");
+}
+
+TEST(JsonRecord, WholeNumbersWrittenWithAFractionReadAsIntegers) {
+  UserData user;
+  ASSERT_TRUE(engine::FromJson(R"({"screen":3.0,"skins":[1.0,2],"volume":2})", user));
+  EXPECT_EQ(user.screen, 3);
+  EXPECT_EQ(user.skins, (std::vector<int>{1, 2}));
+  EXPECT_EQ(user.volume, 2.0f);
+}
+
+TEST(JsonRecord, DamagedTextAndWrongTypesAreReportedWithoutTouchingTheRecord) {
+  struct Case { const char* text; const char* where; };
+  const Case cases[] = {
+      {"", "damaged JSON"},
+      {"not json", "damaged JSON"},
+      {R"({"name":"x")", "damaged JSON"},
+      {R"({"name":"x"} trailing)", "damaged JSON"},
+      {"[1,2]", "the top level"},
+      {"null", "the top level"},
+      {R"({"name":5})", "field 'name'"},
+      {R"({"name":null})", "field 'name'"},
+      {R"({"score":"3"})", "field 'score'"},
+      {R"({"score":2.5})", "field 'score'"},
+      {R"({"score":1e300})", "field 'score'"},
+      {R"({"mode":"Bombing"})", "field 'mode'"},
+      {R"({"mode":4294967296})", "field 'mode'"},
+      {R"({"ratio":"0.5"})", "field 'ratio'"},
+      {R"({"weights":[1,1e300]})", "field 'weights[1]'"},
+      {R"({"flags":[true,1]})", "field 'flags[1]'"},
+      {R"({"tags":"a"})", "field 'tags'"},
+      {R"({"flagship":[]})", "field 'flagship'"},
+      {R"({"flagship":{"size":"big"}})", "field 'flagship.size'"},
+      {R"({"ships":[{"id":"ok"},{"cells":[1,2,"x"]}]})", "field 'ships[1].cells[2]'"},
+      {R"({"name":"changed","ships":[{"size":true}]})", "field 'ships[0].size'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Fleet fleet = SampleFleet();
+    std::string error;
+    EXPECT_FALSE(engine::FromJson(c.text, fleet, &error));
+    EXPECT_NE(error.find(c.where), std::string::npos) << error;
+    EXPECT_EQ(fleet, SampleFleet());
+    EXPECT_FALSE(engine::FromJson(c.text, fleet));  // no error text wanted: still no crash
+  }
+}
+
+TEST(JsonRecord, IntegersOutsideTheFieldTypeAreRefused) {
+  struct Case { const char* text; bool ok; };
+  const Case cases[] = {
+      {R"({"screen":2147483647})", true},   {R"({"screen":2147483648})", false},
+      {R"({"screen":-2147483648})", true},  {R"({"screen":-2147483649})", false},
+      {R"({"screen":18446744073709551615})", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    UserData user;
+    EXPECT_EQ(engine::FromJson(c.text, user), c.ok);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,295 @@
+// The preference stores: shared behaviour, and the file store's crash safety and recovery.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/storage/FilePreferences.h"
+#include "engine/storage/MemoryPreferences.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::FilePreferences;
+
+// A fresh folder under the system's temporary folder, removed with everything in it.
+class TempDir {
+ public:
+  TempDir() {
+    std::random_device random;
+    path_ = fs::temp_directory_path() /
+            ("tuvrik-prefs-" + std::to_string(::getpid()) + "-" + std::to_string(random()) + std::to_string(random()));
+    fs::create_directories(path_);
+  }
+  ~TempDir() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+  }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+std::string ReadText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void WriteText(const fs::path& file, const std::string& text) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << text;
+}
+
+struct SimulatedCrash : std::runtime_error {
+  SimulatedCrash() : std::runtime_error("simulated crash") {}
+};
+
+class FilePreferencesTest : public ::testing::Test {
+ protected:
+  fs::path file() const { return dir_.path() / "prefs.json"; }
+  fs::path tmp() const { return dir_.path() / "prefs.json.tmp"; }
+  fs::path aside(const std::string& suffix = "") const { return dir_.path() / ("prefs.json.damaged" + suffix); }
+  std::unique_ptr<FilePreferences> Open() { return std::make_unique<FilePreferences>(file(), log_); }
+
+  TempDir dir_;
+  engine::Logger log_;
+  engine::MemoryLogSink sink_{log_};
+};
+
+// ---- What every store does -------------------------------------------------------------------
+
+struct StoreKind {
+  const char* name;
+  std::function<std::unique_ptr<engine::Preferences>(const fs::path& dir, engine::Logger& log)> make;
+};
+
+class PreferencesContract : public ::testing::TestWithParam<StoreKind> {
+ protected:
+  void SetUp() override { store_ = GetParam().make(dir_.path(), log_); }
+  TempDir dir_;
+  engine::Logger log_;
+  std::unique_ptr<engine::Preferences> store_;
+};
+
+TEST_P(PreferencesContract, AKeyHoldsOneKindAtATime) {
+  engine::Preferences& p = *store_;
+  EXPECT_FALSE(p.HasKey("coins"));
+  EXPECT_EQ(p.GetInt("coins", 7), 7);
+  EXPECT_EQ(p.GetString("coins", "none"), "none");
+
+  p.SetInt("coins", 120);
+  EXPECT_TRUE(p.HasKey("coins"));
+  EXPECT_EQ(p.GetInt("coins", 7), 120);
+  EXPECT_EQ(p.GetString("coins", "none"), "none");
+
+  p.SetString("coins", "120");
+  EXPECT_EQ(p.GetInt("coins", 7), 7);
+  EXPECT_EQ(p.GetString("coins", "none"), "120");
+}
+
+TEST_P(PreferencesContract, DeletingRemovesOnlyWhatItNames) {
+  engine::Preferences& p = *store_;
+  p.SetInt("level", 3);
+  p.SetString("name", "Ada");
+  p.DeleteKey("level");
+  p.DeleteKey("never set");
+  EXPECT_FALSE(p.HasKey("level"));
+  EXPECT_EQ(p.GetInt("level", -1), -1);
+  EXPECT_EQ(p.GetString("name"), "Ada");
+  p.DeleteAll();
+  EXPECT_FALSE(p.HasKey("name"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stores, PreferencesContract,
+    ::testing::Values(StoreKind{"Memory", [](const fs::path&, engine::Logger&) -> std::unique_ptr<engine::Preferences> {
+                                  return std::make_unique<engine::MemoryPreferences>();
+                                }},
+                      StoreKind{"File", [](const fs::path& dir, engine::Logger& log) -> std::unique_ptr<engine::Preferences> {
+                                  return std::make_unique<FilePreferences>(dir / "prefs.json", log);
+                                }}),
+    [](const ::testing::TestParamInfo<StoreKind>& info) { return std::string(info.param.name); });
+
+// ---- The file store ------------------------------------------------------------------------
+
+TEST_F(FilePreferencesTest, ValuesAndTheirKindsSurviveAReload) {
+  struct IntCase { const char* key; int value; };
+  struct StringCase { const char* key; const char* value; };
+  const IntCase ints[] = {{"zero", 0}, {"negative", -5}, {"max", INT_MAX}, {"min", INT_MIN}};
+  const StringCase strings[] = {{"empty", ""},
+                                {"looksLikeANumber", "42"},
+                                {"unicode", "Привет, 世界"},
+                                {"key with spaces", "a \"quoted\"\nline\\"}};
+  {
+    auto prefs = Open();
+    for (const IntCase& c : ints) prefs->SetInt(c.key, c.value);
+    for (const StringCase& c : strings) prefs->SetString(c.key, c.value);
+  }
+  auto reloaded = Open();
+  for (const IntCase& c : ints) {
+    SCOPED_TRACE(c.key);
+    EXPECT_EQ(reloaded->GetInt(c.key, 99), c.value);
+    EXPECT_EQ(reloaded->GetString(c.key, "not a string"), "not a string");
+  }
+  for (const StringCase& c : strings) {
+    SCOPED_TRACE(c.key);
+    EXPECT_EQ(reloaded->GetString(c.key, "missing"), c.value);
+    EXPECT_EQ(reloaded->GetInt(c.key, 99), 99);
+  }
+  const auto json = nlohmann::ordered_json::parse(ReadText(file()));
+  EXPECT_TRUE(json.at("looksLikeANumber").is_string());
+  EXPECT_TRUE(json.at("max").is_number_integer());
+  EXPECT_FALSE(sink_.Contains("damaged"));
+}
+
+TEST_F(FilePreferencesTest, EveryChangeIsOnDiskAtOnce) {
+  auto prefs = Open();
+  prefs->SetInt("screen", 2);
+  EXPECT_EQ(Open()->GetInt("screen"), 2);
+  prefs->SetString("screen", "shop");
+  EXPECT_EQ(Open()->GetString("screen"), "shop");
+  prefs->SetInt("coins", 5);
+  prefs->DeleteKey("screen");
+  EXPECT_FALSE(Open()->HasKey("screen"));
+  EXPECT_TRUE(Open()->HasKey("coins"));
+  prefs->DeleteAll();
+  EXPECT_FALSE(Open()->HasKey("coins"));
+}
+
+// A crash before the rename must leave the old file; after it, the new one. Never a torn file.
+TEST_F(FilePreferencesTest, ASaveInterruptedByACrashLeavesTheOldOrTheNewFile) {
+  struct Case { const char* stage; int valueAfterRestart; };
+  for (const Case& c : {Case{"written", 1}, Case{"renamed", 2}}) {
+    SCOPED_TRACE(c.stage);
+    fs::remove(file());
+    {
+      auto prefs = Open();
+      prefs->SetInt("coins", 1);
+      prefs->SetString("name", "Ada");
+    }
+    const std::string before = ReadText(file());
+    bool tempWasComplete = false;
+    {
+      auto prefs = Open();
+      prefs->SetFaultHook([&](std::string_view stage) {
+        if (stage == "written") {
+          const auto pending = nlohmann::ordered_json::parse(ReadText(tmp()), nullptr, false);
+          tempWasComplete = !pending.is_discarded() && pending.value("coins", 0) == 2 && pending.value("name", "") == "Ada";
+        }
+        if (stage == c.stage) throw SimulatedCrash();
+      });
+      EXPECT_THROW(prefs->SetInt("coins", 2), SimulatedCrash);
+    }
+    EXPECT_TRUE(tempWasComplete);
+    if (c.valueAfterRestart == 1) {
+      EXPECT_EQ(ReadText(file()), before);
+      EXPECT_TRUE(fs::exists(tmp()));
+    }
+    auto restarted = Open();
+    EXPECT_EQ(restarted->GetInt("coins"), c.valueAfterRestart);
+    EXPECT_EQ(restarted->GetString("name"), "Ada");
+    EXPECT_FALSE(fs::exists(tmp()));
+    EXPECT_FALSE(fs::exists(aside()));
+  }
+}
+
+TEST_F(FilePreferencesTest, AStrayTemporaryFileIsIgnoredAndRemoved) {
+  struct Case { bool withFile; const char* tmpText; int expected; };
+  const Case cases[] = {
+      {true, "{\"coins\":99}", 1},  // even a complete one: the rename never happened
+      {true, "{\"coins\":", 1},
+      {false, "{\"coins\":99}", -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tmpText);
+    fs::remove(file());
+    if (c.withFile) Open()->SetInt("coins", 1);
+    WriteText(tmp(), c.tmpText);
+    sink_.Clear();
+    auto prefs = Open();
+    EXPECT_EQ(prefs->GetInt("coins", -1), c.expected);
+    EXPECT_FALSE(fs::exists(tmp()));
+    EXPECT_FALSE(fs::exists(aside()));
+    EXPECT_TRUE(sink_.Contains(tmp().string()));
+  }
+}
+
+TEST_F(FilePreferencesTest, ADamagedFileIsKeptAsideAndReported) {
+  const std::string damaged[] = {
+      "not json",          "",                   "{\"coins\":1",      "{\"coins\":1} trailing",
+      "[1,2]",             "42",                 "{\"coins\":1.5}",   "{\"coins\":true}",
+      "{\"coins\":null}",  "{\"coins\":{}}",     "{\"coins\":[1]}",   "{\"coins\":4294967296}",
+      "{\"coins\":-2147483649}", "{\"name\":\"\xff\"}",
+  };
+  for (const std::string& text : damaged) {
+    SCOPED_TRACE(text);
+    fs::remove(aside());
+    WriteText(file(), text);
+    sink_.Clear();
+    auto prefs = Open();
+    EXPECT_FALSE(prefs->HasKey("coins"));
+    EXPECT_EQ(ReadText(aside()), text);
+    EXPECT_EQ(sink_.Count("damaged"), 1);
+    bool reportedAsError = false;
+    for (const auto& e : sink_.Entries())
+      reportedAsError |= e.level == engine::LogLevel::Error && e.message.find(file().string()) != std::string::npos;
+    EXPECT_TRUE(reportedAsError);
+    // The store goes on with a fresh file; the kept copy stays as it was.
+    prefs->SetInt("coins", 3);
+    EXPECT_EQ(Open()->GetInt("coins"), 3);
+    EXPECT_EQ(ReadText(aside()), text);
+  }
+}
+
+TEST_F(FilePreferencesTest, ALaterDamagedFileDoesNotReplaceAnEarlierKeptCopy) {
+  WriteText(file(), "first");
+  Open();
+  WriteText(file(), "second");
+  Open();
+  WriteText(file(), "third");
+  Open();
+  EXPECT_EQ(ReadText(aside()), "first");
+  EXPECT_EQ(ReadText(aside(".1")), "second");
+  EXPECT_EQ(ReadText(aside(".2")), "third");
+}
+
+TEST_F(FilePreferencesTest, AFailedSaveIsLoggedAndTheValueStaysInMemory) {
+  WriteText(dir_.path() / "blocker", "a file where the folder should be");
+  FilePreferences prefs(dir_.path() / "blocker" / "prefs.json", log_);
+  EXPECT_NO_THROW(prefs.SetInt("coins", 4));
+  EXPECT_EQ(prefs.GetInt("coins"), 4);
+  EXPECT_FALSE(prefs.lastSaveSucceeded());
+  EXPECT_TRUE(sink_.Contains("Preferences not saved"));
+}
+
+TEST_F(FilePreferencesTest, MissingFoldersAreCreated) {
+  const fs::path nested = dir_.path() / "a" / "b c" / "prefs.json";
+  FilePreferences(nested, log_).SetString("name", "Ada");
+  EXPECT_EQ(FilePreferences(nested, log_).GetString("name"), "Ada");
+}
+
+TEST_F(FilePreferencesTest, InvalidUtf8ReadsTheSameBeforeAndAfterAReload) {
+  auto prefs = Open();
+  prefs->SetString("name\xc3", "Ada\xff");
+  const std::string before = prefs->GetString("name\xc3");
+  EXPECT_NE(before.find("Ada"), std::string::npos);
+  EXPECT_EQ(Open()->GetString("name\xc3"), before);
+  EXPECT_TRUE(prefs->lastSaveSucceeded());
+}
+
+}  // namespace
