@@ -1,0 +1,43 @@
+// Tween system cost: one headless frame with 300 running tweens.
+#include <benchmark/benchmark.h>
+
+#include "engine/core/Component.h"
+#include "engine/core/Runtime.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenManager.h"
+
+namespace {
+
+// Stands in for a sprite whose colour a fade drives.
+class Tinted : public engine::Component {
+ public:
+  engine::Color color = engine::Color::White();
+};
+
+// 100 moves, 100 scales and 100 colour fades through the generic To, all looping so they keep
+// running for every measured frame, on objects spread over a few parents.
+void BM_FrameWith300Tweens(benchmark::State& state) {
+  using engine::LoopType;
+  using engine::Tween;
+  engine::Runtime runtime;
+  engine::GameObject* parents[4];
+  for (auto*& p : parents) p = runtime.CreateGameObject("board");
+  for (int i = 0; i < 100; ++i) {
+    engine::GameObject* parent = parents[i % 4];
+    auto* moving = runtime.CreateGameObject("moving", parent);
+    Tween::Move(runtime, moving->transform(), {5.f + i, 3, 0}, 1.f).SetLoops(-1, LoopType::Yoyo);
+    auto* scaling = runtime.CreateGameObject("scaling", parent);
+    Tween::Scale(runtime, scaling->transform(), 1.2f, 0.7f).SetLoops(-1, LoopType::Yoyo).SetEase(engine::Ease::OutBack);
+    auto* tint = runtime.CreateGameObject("fading", parent)->AddComponent<Tinted>();
+    Tween::To<engine::Color>(
+        runtime, tint, [tint] { return tint->color; }, [tint](engine::Color c) { tint->color = c; },
+        engine::Color(1, 1, 1, 0), 0.5f)
+        .SetLoops(-1, LoopType::Yoyo);
+  }
+  runtime.Step();  // every tween has read its start values
+  for (auto _ : state) runtime.Step();
+  state.counters["tweens"] = runtime.Module<engine::TweenManager>().ActiveCount();
+}
+BENCHMARK(BM_FrameWith300Tweens)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+
+}  // namespace

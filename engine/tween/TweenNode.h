@@ -1,0 +1,88 @@
+// The timeline shared by single tweens and sequences (internal to the tween system).
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/tween/Ease.h"
+#include "engine/tween/TweenKinds.h"
+#include "engine/tween/TweenTarget.h"
+
+namespace engine {
+
+class TweenManager;
+
+namespace detail {
+
+class SequenceNode;
+
+// Times closer than this count as equal, so fixed frames that add up to 0.19999999 reach a 0.2 s mark.
+inline constexpr double kTweenEpsilon = 1e-6;
+
+// One tween or sequence as the manager runs it: its settings, its place in time and the callbacks
+// it owes. Its local time runs from 0 through the delay and then through its cycles. A top-level
+// node moves by Advance(dt) each frame; a node inside a sequence is moved by the sequence with
+// SeekTo, forwards or backwards. What a cycle position means for the target is the subclass's:
+// a tweener writes a value, a sequence moves its children.
+//
+// Nodes are owned by the manager (top level) or by their sequence; handles hold weak pointers.
+// A killed node is never stepped again; a killed child of a sequence is skipped by it.
+class TweenNode {
+ public:
+  explicit TweenNode(TweenManager& manager) : manager(manager) {}
+  virtual ~TweenNode() = default;
+  TweenNode(const TweenNode&) = delete;
+  TweenNode& operator=(const TweenNode&) = delete;
+
+  // ---- settings (set by the builder before the node starts)
+  double delay = 0;
+  double duration = 0;  // one cycle
+  int loops = 1;        // -1: endless (played once inside a sequence)
+  LoopType loopType = LoopType::Restart;
+  Ease ease = Ease::OutQuad;
+  bool unscaledTime = false;
+  bool pauseAtLoopStart = false;
+  TweenTarget target;
+  std::function<void()> onStart, onUpdate, onStepComplete, onComplete;
+
+  // ---- state
+  TweenManager& manager;
+  SequenceNode* parent = nullptr;
+  bool playing = true;
+  bool started = false;    // the delay is over and the start values are taken
+  bool completed = false;  // at its end; onComplete ran
+  bool killed = false;
+  double elapsed = 0;  // top level: local time reached, delay included
+  int cycle = 0;
+  double cyclePos = 0;
+
+  // Cycles played: -1 endless; an endless child of a sequence plays one.
+  int EffectiveLoops() const;
+  // The local time it takes from start to end, delay included (one cycle when endless).
+  double Footprint() const;
+  // Not killed, and neither is the sequence that holds it.
+  bool Alive() const;
+  TweenNode& Root();
+
+  // A frame of a top-level node.
+  void Advance(double dt);
+  // Moves to local time t (delay included), running the callbacks passed on the way.
+  void SeekTo(double t);
+  // Jumps to the end (an endless node: the end of its current cycle) and runs the callbacks.
+  void CompleteNow();
+  // Back to local time 0 with the start state written; callbacks owed again.
+  void Rewind();
+
+ protected:
+  // Takes the start values; false when the target is gone.
+  virtual bool Startup() = 0;
+  // Writes the state at this position of this cycle.
+  virtual void ApplyCycle(int cycle, double pos) = 0;
+  // Called after crossing into `cycle` (forwards or backwards).
+  virtual void EnterCycle(int /*cycle*/, bool /*forward*/) {}
+  // Writes the start state (the node has started).
+  virtual void ResetToStart() = 0;
+};
+
+}  // namespace detail
+}  // namespace engine

@@ -1,0 +1,20 @@
+// Tween targets from objects and transforms.
+#include "engine/tween/TweenTarget.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+TweenTarget::TweenTarget(const Object* object) {
+  if (!object) return;
+  // The handle only watches the object's life; it is never written through.
+  life_ = Handle<Object>(const_cast<Object*>(object));
+  hasLife_ = true;
+  key_ = object;
+}
+
+TweenTarget::TweenTarget(const Transform* transform)
+    : TweenTarget(transform ? static_cast<const Object*>(&transform->gameObject()) : nullptr) {}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+// What a tween animates, as the key that kills or completes it and the life that stops it.
+#pragma once
+
+#include <cstddef>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class Transform;
+
+// Names the target of a tween. Made from an object (a game object or a component), the object is
+// both the key that TweenManager::Kill and Complete look for and a life: once the object is
+// destroyed the tween stops without touching it. A transform stands for its game object, so
+// every motion of one object shares one key. Any other pointer is a plain id with no life (the
+// tween never stops on its own); an empty target matches nothing.
+class TweenTarget {
+ public:
+  TweenTarget() = default;
+  TweenTarget(std::nullptr_t) {}
+  TweenTarget(const Object* object);
+  TweenTarget(const Transform* transform);
+  TweenTarget(const Transform& transform) : TweenTarget(&transform) {}
+  TweenTarget(const void* id) : key_(id) {}
+
+  const void* key() const { return key_; }
+  bool empty() const { return key_ == nullptr; }
+  // True when the target was an object that has been destroyed since.
+  bool Gone() const { return hasLife_ && life_ == nullptr; }
+  bool operator==(const TweenTarget& o) const { return key_ == o.key_; }
+
+ private:
+  const void* key_ = nullptr;
+  Handle<Object> life_;
+  bool hasLife_ = false;
+};
+
+}  // namespace engine
