@@ -21,7 +21,9 @@ std::string Usage() {
          "  --headless        run without a window (the null back ends)\n"
          "  --data-dir DIR    where the player's profile and saves live\n"
          "  --frames N        stop after N frames\n"
-         "  --seed N          seed the random numbers\n";
+         "  --seed N          seed the random numbers\n"
+         "  --scene NAME      start in that scene instead of the first one\n"
+         "  --screenshot PATH write the last frame as a PNG when the run ends (window only)\n";
 }
 
 ParseResult ParseAppOptions(const std::vector<std::string>& args) {
@@ -51,6 +53,12 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
       if (!value(v) || !ParseNumber(v, n)) return fail("--seed needs a whole number");
       o.seed = n;
       o.seedGiven = true;
+    } else if (a == "--scene") {
+      if (!value(v) || v.empty()) return fail("--scene needs a scene name");
+      o.scene = v;
+    } else if (a == "--screenshot") {
+      if (!value(v) || v.empty()) return fail("--screenshot needs a file path");
+      o.screenshot = v;
     } else {
       return fail("unknown option: " + a);
     }

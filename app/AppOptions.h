@@ -15,6 +15,8 @@ struct AppOptions {
   std::optional<long long> frames; // stop after this many frames
   std::uint64_t seed = 1;
   bool seedGiven = false;
+  std::string scene;               // empty: the first scene of the game
+  std::string screenshot;          // write the last frame here as PNG (window runs only)
 };
 
 struct ParseResult {

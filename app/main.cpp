@@ -1,13 +1,36 @@
 // The game executable: parses the command line, builds the runtime and runs the frames.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "app/AppOptions.h"
 #include "engine/core/Runtime.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/input/Input.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/sdl/SdlAudioBackend.h"
+#include "engine/sdl/SdlDebugGui.h"
+#include "engine/sdl/SdlInput.h"
+#include "engine/sdl/SdlRenderBackend.h"
+#include "engine/sdl/SdlWindow.h"
 #include "engine/storage/FilePreferences.h"
+#include "engine/ui/DebugGuiHost.h"
 #include "scenes/GameScenes.h"
+
+namespace {
+
+// Scene names are only known once registered; a throwaway runtime answers before anything is
+// written, so a wrong name is refused like any other bad option.
+bool SceneExists(const std::string& name) {
+  engine::Runtime probe;
+  scenes::RegisterGameScenes(probe);
+  return probe.scenes().IsRegistered(name);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -21,29 +44,85 @@ int main(int argc, char** argv) {
     std::cout << app::Usage();
     return 0;
   }
+  const std::string sceneName = options.scene.empty() ? scenes::kFirstScene : options.scene;
+  if (!SceneExists(sceneName)) {
+    std::cerr << "tuvrik: unknown scene: " << sceneName << "\n" << app::Usage();
+    return 2;
+  }
 
   std::filesystem::path dataDir = options.dataDir.empty() ? app::DefaultDataDir() : options.dataDir;
   engine::Logger bootLog;
   bootLog.AddSink(engine::Logger::ConsoleSink());
 
+  // The window comes first: whether there is one decides the runtime's clock.
+  std::unique_ptr<engine::SdlWindow> window;
+  if (!options.headless && engine::SdlWindow::DisplayAvailable()) {
+    std::string error;
+    window = engine::SdlWindow::Open({}, &error);
+    if (!window) bootLog.Warning("no window (" + error + "); running headless");
+  }
+
   // Headless frames run as fast as the CPU allows on a manual clock that starts at the device's
-  // date; the window loop (when it exists) runs on the system clocks.
-  engine::SystemTimeSource system;
+  // date; the window loop runs on the system clocks at the capped frame rate.
   engine::RuntimeOptions ro;
-  ro.timeSource = std::make_unique<engine::ManualTimeSource>(system.LocalNow());
+  if (window) {
+    ro.timeSource = std::make_unique<engine::SystemTimeSource>();
+  } else {
+    engine::SystemTimeSource system;
+    ro.timeSource = std::make_unique<engine::ManualTimeSource>(system.LocalNow());
+  }
   ro.preferences = std::make_unique<engine::FilePreferences>(dataDir / "preferences.json", bootLog);
   ro.seed = options.seed;
   ro.dataDir = dataDir;
   engine::Runtime runtime(std::move(ro));
   runtime.log().AddSink(engine::Logger::ConsoleSink());
 
+  engine::RenderSystem& render = runtime.Module<engine::RenderSystem>();
+  engine::SdlRenderBackend* sdlRender = nullptr;
+  std::optional<engine::SdlInput> sdlInput;
+  std::optional<engine::SdlDebugGui> debugGui;
+  if (window) {
+    window->Attach(runtime);
+    auto backend = std::make_unique<engine::SdlRenderBackend>(window->renderer(), runtime);
+    sdlRender = backend.get();
+    render.SetBackend(std::move(backend));
+    sdlInput.emplace(*window, runtime.Module<engine::Input>());
+    debugGui.emplace(*window);
+    runtime.Module<engine::DebugGuiHost>().SetBackend(&*debugGui);
+    sdlRender->beforePresent = [&] { debugGui->Render(); };
+    sdlInput->SetPointerCapture([&] { return debugGui->WantsPointer(); });
+    runtime.Module<engine::AudioSystem>().SetBackend(std::make_unique<engine::SdlAudioBackend>(runtime.log()));
+  }
+
   scenes::RegisterGameScenes(runtime);
-  runtime.scenes().LoadScene(scenes::kFirstScene);
+  runtime.scenes().LoadScene(sceneName);
 
   long long frame = 0;
+  double dt = engine::Runtime::kFixedStep;
   while (!runtime.quitRequested() && (!options.frames || frame < *options.frames)) {
-    runtime.Step(engine::Runtime::kFixedStep);
+    if (window && !window->PumpEvents()) break;
+    runtime.Step(dt);
     ++frame;
+    if (window) dt = window->PaceFrame();
+  }
+
+  if (!options.screenshot.empty()) {
+    if (!sdlRender) {
+      std::cerr << "tuvrik: --screenshot needs a window; nothing written\n";
+    } else if (render.backend().Screenshot(options.screenshot)) {
+      std::cout << "screenshot written to " << options.screenshot << "\n";
+    } else {
+      std::cerr << "tuvrik: the screenshot could not be written to " << options.screenshot << "\n";
+    }
+  }
+  if (sdlRender && std::getenv("TUVRIK_DRAW_TIMING")) {
+    std::cout << "draw time per frame: median " << sdlRender->MedianDrawMilliseconds() << " ms over "
+              << sdlRender->drawTimes().size() << " frames (" << window->rendererName() << " renderer)\n";
+  }
+  // The overlay goes before the runtime that points at it.
+  if (debugGui) {
+    runtime.Module<engine::DebugGuiHost>().SetBackend(nullptr);
+    sdlRender->beforePresent = nullptr;
   }
   return 0;
 }

@@ -17,10 +17,12 @@ struct Ray {
 // the normalised part of the screen it draws to. The camera tagged "MainCamera" is the main one.
 class Camera : public Component {
  public:
+  static constexpr Color kDefaultBackground{0.1f, 0.35f, 0.6f, 1};
+
   float orthographicSize = 5;
   Rect viewport{0, 0, 1, 1};
   int depth = 0;  // cameras draw in increasing depth
-  Color backgroundColor{0.1f, 0.35f, 0.6f, 1};
+  Color backgroundColor = kDefaultBackground;
   int cullingMask = ~0;
 
   // The screen-pixel position of a world point (z is the distance in front of the camera).

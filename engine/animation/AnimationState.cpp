@@ -1,0 +1,309 @@
+// Track timing, queues and callbacks of the skeleton animation state.
+#include "engine/animation/AnimationState.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/animation/Skeleton.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+// Frame steps add up with rounding error: 30 steps of 1/30 s must finish a 1 s animation.
+constexpr double kSlack = 1e-6;
+// Bounds the work of one update with a huge step on a short looping animation.
+constexpr int kMaxLoopsPerUpdate = 1000;
+
+Vec2 SampleBone(const std::vector<BoneKey>& keys, float t) {
+  if (t <= keys.front().time) return {keys.front().x, keys.front().y};
+  for (std::size_t i = 1; i < keys.size(); ++i) {
+    const BoneKey& a = keys[i - 1];
+    const BoneKey& b = keys[i];
+    if (t <= b.time) {
+      const float k = b.time > a.time ? (t - a.time) / (b.time - a.time) : 1.0f;
+      return {Lerp(a.x, b.x, k), Lerp(a.y, b.y, k)};
+    }
+  }
+  return {keys.back().x, keys.back().y};
+}
+
+Color SampleColor(const std::vector<ColorKey>& keys, float t) {
+  if (t <= keys.front().time) return keys.front().color;
+  for (std::size_t i = 1; i < keys.size(); ++i) {
+    if (t <= keys[i].time) {
+      const float span = keys[i].time - keys[i - 1].time;
+      return Lerp(keys[i - 1].color, keys[i].color, span > 0 ? (t - keys[i - 1].time) / span : 1.0f);
+    }
+  }
+  return keys.back().color;
+}
+
+}  // namespace
+
+AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data, Logger* log)
+    : data_(std::move(data)), log_(log) {}
+
+void AnimationState::SetTimeScale(float scale) { timeScale_ = std::isfinite(scale) ? std::max(0.0f, scale) : 0.0; }
+
+std::shared_ptr<TrackEntry> AnimationState::Make(int track, std::string_view animation, bool loop, const char* call) {
+  const SkeletonAnimationData* anim = data_->FindAnimation(animation);
+  if (!anim) {
+    if (log_)
+      log_->Warning(std::string(call) + ": skeleton '" + data_->name + "' has no animation '" + std::string(animation) +
+                    "'");
+    return nullptr;
+  }
+  if (track < 0 || track >= kMaxTracks) {
+    if (log_) log_->Warning(std::string(call) + ": track " + std::to_string(track) + " is out of range");
+    return nullptr;
+  }
+  if (static_cast<std::size_t>(track) >= tracks_.size()) tracks_.resize(static_cast<std::size_t>(track) + 1);
+  auto e = std::make_shared<TrackEntry>(TrackEntry::Key{}, data_, *anim, track, loop);
+  e->frame_ = Frame();
+  return e;
+}
+
+void AnimationState::Begin(const std::shared_ptr<TrackEntry>& e) {
+  e->started_ = true;
+  e->start.Raise(*e);
+  start.Raise(*e);
+}
+
+void AnimationState::Finish(const std::shared_ptr<TrackEntry>& e) {
+  if (e->ended_) return;
+  e->ended_ = true;
+  if (!e->started_) return;  // never played: nothing to tell
+  e->end.Raise(*e);
+  end.Raise(*e);
+}
+
+std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, std::string_view animation, bool loop) {
+  std::shared_ptr<TrackEntry> e = Make(track, animation, loop, "SetAnimation");
+  if (!e) return nullptr;
+  Track& t = tracks_[static_cast<std::size_t>(track)];
+  for (auto& queued : t.queue) queued->ended_ = true;
+  t.queue.clear();
+  std::shared_ptr<TrackEntry> old = std::exchange(t.current, e);
+  if (old) Finish(old);
+  // An end listener may already have put something else on the track.
+  if (tracks_[static_cast<std::size_t>(track)].current == e) Begin(e);
+  return e;
+}
+
+std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int track, std::string_view animation, bool loop,
+                                                         float delay) {
+  std::shared_ptr<TrackEntry> e = Make(track, animation, loop, "AddAnimation");
+  if (!e) return nullptr;
+  const double d = std::isfinite(delay) ? delay : 0.0;
+  Track& t = tracks_[static_cast<std::size_t>(track)];
+  const std::shared_ptr<TrackEntry>& last = t.queue.empty() ? t.current : t.queue.back();
+  if (!last) {
+    t.current = e;
+    e->delay_ = std::max(0.0, d);
+    if (e->delay_ <= 0) Begin(e);
+    return e;
+  }
+  if (d > 0) {
+    e->delay_ = d;
+  } else {
+    // "When it ends": a looping entry that plays now ends with its current loop.
+    const double duration = last->animation().duration;
+    double ends = duration;
+    if (last->loop_ && duration > 0 && last->trackTime_ > 0)
+      ends = duration * (std::floor(last->trackTime_ / duration + kSlack) + 1);
+    e->delay_ = std::max(0.0, ends + d);
+  }
+  t.queue.push_back(e);
+  return e;
+}
+
+void AnimationState::ClearTrack(int track) {
+  if (track < 0 || static_cast<std::size_t>(track) >= tracks_.size()) return;
+  Track& t = tracks_[static_cast<std::size_t>(track)];
+  for (auto& queued : t.queue) queued->ended_ = true;
+  t.queue.clear();
+  if (std::shared_ptr<TrackEntry> old = std::move(t.current)) Finish(old);
+}
+
+void AnimationState::ClearTracks() {
+  for (std::size_t i = 0; i < tracks_.size(); ++i) ClearTrack(static_cast<int>(i));
+}
+
+std::shared_ptr<TrackEntry> AnimationState::GetCurrent(int track) const {
+  if (track < 0 || static_cast<std::size_t>(track) >= tracks_.size()) return nullptr;
+  return tracks_[static_cast<std::size_t>(track)].current;
+}
+
+bool AnimationState::Live(const std::shared_ptr<TrackEntry>& e, std::uint64_t revision) const {
+  return !e->ended_ && e->revision_ == revision && tracks_[static_cast<std::size_t>(e->track_)].current == e;
+}
+
+void AnimationState::Update(float dt) {
+  if (!(dt > 0) || !std::isfinite(dt)) return;
+  const double real = dt * timeScale_;
+  const std::int64_t frame = Frame();
+  // Callbacks may add tracks; those wait for the next update.
+  const std::size_t count = tracks_.size();
+  for (std::size_t i = 0; i < count; ++i) UpdateTrack(i, real, frame);
+}
+
+void AnimationState::UpdateTrack(std::size_t track, double real, std::int64_t frame) {
+  for (int handovers = 0; handovers < kMaxTracks * 4; ++handovers) {
+    std::shared_ptr<TrackEntry> e = tracks_[track].current;
+    if (!e || (frame >= 0 && e->frame_ == frame)) return;
+    if (!e->started_) {
+      if (real < e->delay_ - kSlack) {
+        e->delay_ -= real;
+        return;
+      }
+      real = std::max(0.0, real - e->delay_);
+      e->delay_ = 0;
+      Begin(e);
+      if (tracks_[track].current != e) return;
+    }
+    const double rate = e->timeScale_;
+    Track& t = tracks_[track];
+    if (!t.queue.empty()) {
+      std::shared_ptr<TrackEntry> next = t.queue.front();
+      const double needed = e->trackTime_ >= next->delay_ ? 0.0
+                            : rate > 0                    ? (next->delay_ - e->trackTime_) / rate
+                                                          : std::numeric_limits<double>::infinity();
+      if (needed <= real + kSlack) {
+        const std::uint64_t revision = e->revision_;
+        Advance(e, std::max(0.0, next->delay_ - e->trackTime_));
+        if (!Live(e, revision)) return;
+        real = std::max(0.0, real - needed);
+        tracks_[track].queue.pop_front();
+        tracks_[track].current = next;
+        Finish(e);
+        if (tracks_[track].current != next) return;
+        Begin(next);
+        if (tracks_[track].current != next) return;
+        next->frame_ = -1;  // takes over now: the rest of this step is its own
+        continue;
+      }
+    }
+    Advance(e, real * rate);
+    return;
+  }
+}
+
+void AnimationState::Advance(const std::shared_ptr<TrackEntry>& e, double amount) {
+  if (!(amount > 0)) return;
+  e->trackTime_ += amount;
+  if (e->finished_) return;
+  const std::uint64_t revision = e->revision_;
+  const SkeletonAnimationData& anim = *e->animation_;
+  const double duration = anim.duration;
+  const auto& events = anim.events;
+  // Fires the keyed events up to `to` within the current loop; false when a callback took the
+  // entry off its track or moved it.
+  const auto fireUntil = [&](double to) {
+    while (e->cursor_ < events.size() && events[e->cursor_].time <= to + kSlack) {
+      const SkeletonEvent& ev = events[e->cursor_++];
+      e->event.Raise(*e, ev);
+      if (!Live(e, revision)) return false;
+      event.Raise(*e, ev);
+      if (!Live(e, revision)) return false;
+    }
+    return true;
+  };
+  const auto completeLoop = [&] {
+    e->complete.Raise(*e);
+    if (!Live(e, revision)) return false;
+    complete.Raise(*e);
+    return Live(e, revision);
+  };
+
+  double remaining = amount;
+  for (int loops = 0; loops < kMaxLoopsPerUpdate; ++loops) {
+    const double room = duration - e->cyclePos_;
+    if (remaining < room - kSlack) {
+      e->cyclePos_ += remaining;
+      fireUntil(e->cyclePos_);
+      return;
+    }
+    if (!fireUntil(duration)) return;
+    remaining -= room;
+    if (!e->loop_ || duration <= 0) {
+      // A zero-length animation completes once even when it loops: it has no time to repeat in.
+      e->finished_ = true;
+      e->cyclePos_ = duration;
+      completeLoop();
+      return;
+    }
+    e->cyclePos_ = 0;
+    e->cursor_ = 0;
+    if (!completeLoop()) return;
+    if (remaining <= kSlack) return;
+  }
+}
+
+void AnimationState::Apply(Skeleton& skeleton) const {
+  if (&skeleton.data() != data_.get()) {
+    if (log_) log_->Warning("AnimationState of '" + data_->name + "' applied to another skeleton's data");
+    return;
+  }
+  skeleton.SetBonesToSetupPose();
+  for (const Track& t : tracks_) {
+    const TrackEntry* e = t.current.get();
+    if (!e || !e->started_) continue;
+    const float time = e->animationTime();
+    const SkeletonAnimationData& anim = e->animation();
+    for (const BoneTimeline& tl : anim.bones) {
+      Bone& b = skeleton.bones()[static_cast<std::size_t>(tl.bone)];
+      const Vec2 v = SampleBone(tl.keys, time);
+      switch (tl.kind) {
+        case BoneTimelineKind::Rotate:
+          b.rotation = b.data->rotation + v.x;
+          break;
+        case BoneTimelineKind::Translate:
+          b.x = b.data->x + v.x;
+          b.y = b.data->y + v.y;
+          break;
+        case BoneTimelineKind::Scale:
+          b.scaleX = b.data->scaleX * v.x;
+          b.scaleY = b.data->scaleY * v.y;
+          break;
+      }
+    }
+    for (const SlotTimeline& tl : anim.slots) {
+      Slot& s = skeleton.slots()[static_cast<std::size_t>(tl.slot)];
+      if (!tl.colors.empty()) s.color = SampleColor(tl.colors, time);
+      const AttachmentKey* shown = nullptr;
+      for (const AttachmentKey& k : tl.attachments)
+        if (k.time <= time + kSlack) shown = &k;
+      if (shown) s.attachment = shown->attachment;
+    }
+  }
+}
+
+Subscription AnimationState::OnStart(std::string animation, std::function<void(TrackEntry&)> handler) {
+  return start.Subscribe([a = std::move(animation), h = std::move(handler)](TrackEntry& e) {
+    if (e.animationName() == a) h(e);
+  });
+}
+
+Subscription AnimationState::OnComplete(std::string animation, std::function<void(TrackEntry&)> handler) {
+  return complete.Subscribe([a = std::move(animation), h = std::move(handler)](TrackEntry& e) {
+    if (e.animationName() == a) h(e);
+  });
+}
+
+Subscription AnimationState::OnEnd(std::string animation, std::function<void(TrackEntry&)> handler) {
+  return end.Subscribe([a = std::move(animation), h = std::move(handler)](TrackEntry& e) {
+    if (e.animationName() == a) h(e);
+  });
+}
+
+Subscription AnimationState::OnEvent(std::string animation,
+                                     std::function<void(TrackEntry&, const SkeletonEvent&)> handler) {
+  return event.Subscribe([a = std::move(animation), h = std::move(handler)](TrackEntry& e, const SkeletonEvent& ev) {
+    if (e.animationName() == a) h(e, ev);
+  });
+}
+
+}  // namespace engine

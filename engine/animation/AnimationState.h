@@ -1,0 +1,92 @@
+// The tracks of animations that pose a skeleton over time.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/SkeletonData.h"
+#include "engine/animation/TrackEntry.h"
+#include "engine/core/Event.h"
+
+namespace engine {
+
+class Logger;
+class Skeleton;
+
+// Plays animations of one skeleton's data on numbered tracks; a higher track overrides what a
+// lower one keys. Each track has a current entry and a queue behind it. Update advances the
+// entries by the time given times the state's and each entry's time scale and fires callbacks:
+// entry callbacks first, then the state's events below. Callbacks may set, add or clear
+// animations; a track changed from inside a callback goes on from its new entry on the next Update.
+//
+// With a frame source (the skeleton components give the runtime's frame), an entry counts its
+// time from the frame after the one it was set on, so callbacks fire at the same frame whatever
+// the order of components. Apply poses a skeleton: bones from the setup pose plus what the
+// tracks key, slots only where a track keys them.
+class AnimationState {
+ public:
+  static constexpr int kMaxTracks = 16;
+
+  explicit AnimationState(std::shared_ptr<const SkeletonData> data, Logger* log = nullptr);
+
+  // Replaces the track's entry (which ends) and its queue at once. Null, and a log line, for an
+  // animation the data lacks or a track outside 0..kMaxTracks-1.
+  std::shared_ptr<TrackEntry> SetAnimation(int track, std::string_view animation, bool loop);
+  // Queues behind the track's last entry: it takes over once that entry's track time reaches
+  // `delay`; a delay of 0 or less counts from that entry's end (so 0 is "when it ends"; for a
+  // looping entry that already plays, the end of its current loop).
+  // On an empty track it begins after `delay` seconds.
+  std::shared_ptr<TrackEntry> AddAnimation(int track, std::string_view animation, bool loop, float delay);
+  // Ends the track's entry and drops its queue; nothing of it fires afterwards.
+  void ClearTrack(int track);
+  void ClearTracks();
+  std::shared_ptr<TrackEntry> GetCurrent(int track) const;
+
+  float timeScale() const { return static_cast<float>(timeScale_); }
+  void SetTimeScale(float scale);
+  void SetFrameSource(std::function<std::int64_t()> source) { frameSource_ = std::move(source); }
+
+  void Update(float dt);
+  void Apply(Skeleton& skeleton) const;
+
+  Event<TrackEntry&> start;
+  Event<TrackEntry&> complete;
+  Event<TrackEntry&> end;
+  Event<TrackEntry&, const SkeletonEvent&> event;
+
+  // The same callbacks for one animation's entries only.
+  [[nodiscard]] Subscription OnStart(std::string animation, std::function<void(TrackEntry&)> handler);
+  [[nodiscard]] Subscription OnComplete(std::string animation, std::function<void(TrackEntry&)> handler);
+  [[nodiscard]] Subscription OnEnd(std::string animation, std::function<void(TrackEntry&)> handler);
+  [[nodiscard]] Subscription OnEvent(std::string animation,
+                                     std::function<void(TrackEntry&, const SkeletonEvent&)> handler);
+
+  const SkeletonData& data() const { return *data_; }
+
+ private:
+  struct Track {
+    std::shared_ptr<TrackEntry> current;
+    std::deque<std::shared_ptr<TrackEntry>> queue;
+  };
+
+  std::shared_ptr<TrackEntry> Make(int track, std::string_view animation, bool loop, const char* call);
+  std::int64_t Frame() const { return frameSource_ ? frameSource_() : -1; }
+  bool Live(const std::shared_ptr<TrackEntry>& e, std::uint64_t revision) const;
+  void Begin(const std::shared_ptr<TrackEntry>& e);
+  void Finish(const std::shared_ptr<TrackEntry>& e);
+  void UpdateTrack(std::size_t track, double real, std::int64_t frame);
+  void Advance(const std::shared_ptr<TrackEntry>& e, double amount);
+
+  std::shared_ptr<const SkeletonData> data_;
+  Logger* log_;
+  std::vector<Track> tracks_;
+  double timeScale_ = 1;
+  std::function<std::int64_t()> frameSource_;
+};
+
+}  // namespace engine

@@ -1,0 +1,128 @@
+// Posing a skeleton: skins, attachments, the setup pose and world transforms.
+#include "engine/animation/Skeleton.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data, Logger* log) : data_(std::move(data)), log_(log) {
+  for (const BoneData& b : data_->bones) {
+    Bone bone;
+    bone.data = &b;
+    bone.parent = b.parent;
+    bones_.push_back(bone);
+  }
+  for (const SlotData& s : data_->slots) {
+    Slot slot;
+    slot.data = &s;
+    slot.bone = s.bone;
+    slots_.push_back(slot);
+  }
+  SetToSetupPose();
+  UpdateWorldTransform();
+}
+
+Bone* Skeleton::FindBone(std::string_view name) {
+  const int i = data_->FindBone(name);
+  return i < 0 ? nullptr : &bones_[static_cast<std::size_t>(i)];
+}
+
+Slot* Skeleton::FindSlot(std::string_view name) {
+  const int i = data_->FindSlot(name);
+  return i < 0 ? nullptr : &slots_[static_cast<std::size_t>(i)];
+}
+
+bool Skeleton::SetSkin(std::string_view name) {
+  if (name.empty()) {
+    skin_ = nullptr;
+    return true;
+  }
+  const SkinData* skin = data_->FindSkin(name);
+  if (!skin) {
+    if (log_) log_->Warning("Skeleton '" + data_->name + "' has no skin '" + std::string(name) + "'");
+    return false;
+  }
+  skin_ = skin;
+  return true;
+}
+
+const AttachmentData* Skeleton::GetAttachment(int slot, std::string_view name) const {
+  if (name.empty()) return nullptr;
+  if (skin_)
+    if (const AttachmentData* a = skin_->Find(slot, name)) return a;
+  const SkinData* fallback = data_->defaultSkin();
+  return fallback ? fallback->Find(slot, name) : nullptr;
+}
+
+bool Skeleton::SetAttachment(std::string_view slot, std::string_view attachment) {
+  const int i = data_->FindSlot(slot);
+  if (i < 0 || (!attachment.empty() && !GetAttachment(i, attachment))) {
+    if (log_)
+      log_->Warning("Skeleton '" + data_->name + "': no attachment '" + std::string(attachment) + "' for slot '" +
+                    std::string(slot) + "'");
+    return false;
+  }
+  slots_[static_cast<std::size_t>(i)].attachment = std::string(attachment);
+  return true;
+}
+
+void Skeleton::SetToSetupPose() {
+  SetBonesToSetupPose();
+  SetSlotsToSetupPose();
+}
+
+void Skeleton::SetBonesToSetupPose() {
+  for (Bone& b : bones_) b.SetToSetupPose();
+}
+
+void Skeleton::SetSlotsToSetupPose() {
+  for (Slot& s : slots_) s.SetToSetupPose();
+}
+
+void Skeleton::UpdateWorldTransform() {
+  // Parents come before their children in the data, so one pass suffices.
+  for (Bone& b : bones_) {
+    const Affine2 local = Affine2::FromPose(b.x, b.y, b.rotation, b.scaleX, b.scaleY);
+    b.world = b.parent < 0 ? local : bones_[static_cast<std::size_t>(b.parent)].world * local;
+  }
+}
+
+std::vector<SkeletonPart> Skeleton::Parts() const {
+  std::vector<SkeletonPart> parts;
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    const Slot& s = slots_[i];
+    const AttachmentData* a = GetAttachment(static_cast<int>(i), s.attachment);
+    if (!a) continue;
+    const Affine2 place = Affine2::FromPose(a->x, a->y, a->rotation, a->width, a->height);
+    const Color c{color.r * s.color.r * a->color.r, color.g * s.color.g * a->color.g, color.b * s.color.b * a->color.b,
+                  color.a * s.color.a * a->color.a};
+    parts.push_back(SkeletonPart{&s, a, bones_[static_cast<std::size_t>(s.bone)].world * place, c});
+  }
+  return parts;
+}
+
+bool Skeleton::Bounds(Rect& out) const {
+  bool any = false;
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  for (const SkeletonPart& p : Parts()) {
+    for (Vec2 corner : {Vec2{-0.5f, -0.5f}, Vec2{0.5f, -0.5f}, Vec2{0.5f, 0.5f}, Vec2{-0.5f, 0.5f}}) {
+      const Vec2 q = p.transform.Apply(corner);
+      if (!any) {
+        x0 = x1 = q.x;
+        y0 = y1 = q.y;
+        any = true;
+      }
+      x0 = std::min(x0, q.x);
+      x1 = std::max(x1, q.x);
+      y0 = std::min(y0, q.y);
+      y1 = std::max(y1, q.y);
+    }
+  }
+  if (any) out = Rect{x0, y0, x1 - x0, y1 - y0};
+  return any;
+}
+
+}  // namespace engine

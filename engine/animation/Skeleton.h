@@ -1,0 +1,75 @@
+// A posable instance of skeleton data: bones, slots, the skin in use and a colour.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/Affine2.h"
+#include "engine/animation/Bone.h"
+#include "engine/animation/SkeletonData.h"
+#include "engine/animation/Slot.h"
+
+namespace engine {
+
+class Logger;
+
+// One attachment to draw: what, where in skeleton space, and the colour of skeleton, slot and
+// attachment multiplied together.
+struct SkeletonPart {
+  const Slot* slot = nullptr;
+  const AttachmentData* attachment = nullptr;
+  Affine2 transform;  // maps the attachment's unit quad (centred, -0.5..0.5) into skeleton space
+  Color color;
+};
+
+// The pose of one skeleton. It starts in the setup pose without a skin (the default skin's
+// attachments show). Faults (an unknown skin, slot or attachment) are refused and logged when a
+// log is given; they never throw.
+class Skeleton {
+ public:
+  explicit Skeleton(std::shared_ptr<const SkeletonData> data, Logger* log = nullptr);
+
+  const SkeletonData& data() const { return *data_; }
+  const std::shared_ptr<const SkeletonData>& sharedData() const { return data_; }
+
+  std::vector<Bone>& bones() { return bones_; }
+  const std::vector<Bone>& bones() const { return bones_; }
+  std::vector<Slot>& slots() { return slots_; }
+  const std::vector<Slot>& slots() const { return slots_; }
+  Bone* FindBone(std::string_view name);
+  Slot* FindSlot(std::string_view name);
+
+  // An empty name leaves only the default skin. False for a skin the data lacks; the skin is kept then.
+  bool SetSkin(std::string_view name);
+  const SkinData* skin() const { return skin_; }
+  std::string skinName() const { return skin_ ? skin_->name : std::string(); }
+
+  // The slot's attachment of that name from the skin, else the default skin.
+  const AttachmentData* GetAttachment(int slot, std::string_view name) const;
+  // An empty attachment clears the slot. False (and the slot unchanged) for an unknown slot or
+  // an attachment no skin in use has for it.
+  bool SetAttachment(std::string_view slot, std::string_view attachment);
+
+  Color color = Color::White();
+
+  void SetToSetupPose();
+  void SetBonesToSetupPose();
+  void SetSlotsToSetupPose();
+  void UpdateWorldTransform();
+
+  // The attachments shown, in drawing order, after the last UpdateWorldTransform.
+  std::vector<SkeletonPart> Parts() const;
+  // The skeleton-space box around the parts; false when nothing shows.
+  bool Bounds(Rect& out) const;
+
+ private:
+  std::shared_ptr<const SkeletonData> data_;
+  Logger* log_;
+  std::vector<Bone> bones_;
+  std::vector<Slot> slots_;
+  const SkinData* skin_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+// Drawing a world skeleton through the sprite table.
+#include "engine/animation/SkeletonRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteTable.h"
+
+namespace engine {
+
+const Skeleton* SkeletonRenderer::skeleton() const {
+  const SkeletonAnimation* animation = gameObject().GetComponent<SkeletonAnimation>();
+  return animation ? animation->skeleton() : nullptr;
+}
+
+Affine2 SkeletonRenderer::ObjectPose() const {
+  const Vec3 p = transform().position();
+  const Vec3 s = transform().lossyScale();
+  return Affine2::FromPose(p.x, p.y, transform().eulerAngles().z, s.x, s.y);
+}
+
+bool SkeletonRenderer::WorldBounds(Rect& out) const {
+  const Skeleton* sk = skeleton();
+  Rect local;
+  if (!sk || !sk->Bounds(local)) return false;
+  const Affine2 pose = ObjectPose();
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool first = true;
+  for (Vec2 c : {Vec2{local.x, local.y}, Vec2{local.x + local.width, local.y}, Vec2{local.x, local.y + local.height},
+                 Vec2{local.x + local.width, local.y + local.height}}) {
+    const Vec2 q = pose.Apply(c);
+    if (first) {
+      x0 = x1 = q.x;
+      y0 = y1 = q.y;
+      first = false;
+    }
+    x0 = std::min(x0, q.x);
+    x1 = std::max(x1, q.x);
+    y0 = std::min(y0, q.y);
+    y1 = std::max(y1, q.y);
+  }
+  out = Rect{x0, y0, x1 - x0, y1 - y0};
+  return true;
+}
+
+Vec3 SkeletonRenderer::boundsCenter() const {
+  Rect r;
+  if (!WorldBounds(r)) return transform().position();
+  return {r.x + r.width / 2, r.y + r.height / 2, transform().position().z};
+}
+
+Vec2 SkeletonRenderer::boundsSize() const {
+  Rect r;
+  return WorldBounds(r) ? Vec2{r.width, r.height} : Vec2{0, 0};
+}
+
+void SkeletonRenderer::Draw(DrawList& list, const Camera& camera) {
+  const Skeleton* sk = skeleton();
+  if (!sk) return;
+  SpriteTable& sprites = runtime().Module<SpriteTable>();
+  const Affine2 pose = ObjectPose();
+  const float z = transform().position().z;
+  for (const SkeletonPart& part : sk->Parts()) {
+    if (part.color.a <= 0) continue;
+    const Affine2 world = pose * part.transform;
+    const float sy = world.scaleY();
+    DrawSpriteQuad(list, camera, sprites.Get(part.attachment->sprite), Vec3{world.tx, world.ty, z},
+                   Vec2{world.scaleX(), std::fabs(sy)}, world.rotation(), {0.5f, 0.5f}, false, sy < 0, part.color);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+// One animation playing (or queued) on a track of an animation state.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/animation/SkeletonData.h"
+#include "engine/core/Event.h"
+
+namespace engine {
+
+// What SetAnimation and AddAnimation hand back. The entry's own callbacks fire before the
+// animation state's: start when it begins to play, complete each time it reaches the end of the
+// animation (every loop), end when it is replaced or cleared, event at each keyed event it passes.
+// An entry that has ended stays a valid object (its owner may keep it) but never plays again.
+class TrackEntry {
+  struct Key {};
+
+ public:
+  TrackEntry(Key, std::shared_ptr<const SkeletonData> data, const SkeletonAnimationData& animation, int track,
+             bool loop);
+
+  const SkeletonAnimationData& animation() const { return *animation_; }
+  const std::string& animationName() const { return animation_->name; }
+  int trackIndex() const { return track_; }
+
+  bool loop() const { return loop_; }
+  void SetLoop(bool loop);
+  // Seconds since it began, times its time scale.
+  float trackTime() const { return static_cast<float>(trackTime_); }
+  // Moves it; events and completion count again from there.
+  void SetTrackTime(float seconds);
+  float timeScale() const { return static_cast<float>(timeScale_); }
+  // 0 and above; 0 holds it still.
+  void SetTimeScale(float scale);
+  // Where in the animation it is: within one loop, or held at the end when it does not loop.
+  float animationTime() const;
+  bool started() const { return started_; }
+  bool ended() const { return ended_; }
+
+  Event<TrackEntry&> start;
+  Event<TrackEntry&> complete;
+  Event<TrackEntry&> end;
+  Event<TrackEntry&, const SkeletonEvent&> event;
+
+ private:
+  friend class AnimationState;
+
+  std::shared_ptr<const SkeletonData> data_;  // keeps the animation alive with the entry
+  const SkeletonAnimationData* animation_;
+  int track_;
+  bool loop_;
+  double trackTime_ = 0;
+  double timeScale_ = 1;
+  // Queued: the previous entry's track time at which this one takes over. First on an empty
+  // track: seconds still to wait before it begins.
+  double delay_ = 0;
+  double cyclePos_ = 0;     // seconds into the current loop
+  std::size_t cursor_ = 0;  // next event of the current loop
+  bool finished_ = false;   // a non-looping entry past its end
+  bool started_ = false;
+  bool ended_ = false;
+  std::uint64_t revision_ = 0;  // bumped by SetTrackTime, so a callback's jump stops the step under way
+  std::int64_t frame_ = -1;     // the frame it was set on; it counts time from the next
+};
+
+}  // namespace engine

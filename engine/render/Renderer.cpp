@@ -1,0 +1,66 @@
+// Sorting, colour, culling and the sprite quad shared by every renderer.
+#include "engine/render/Renderer.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+int Renderer::sortingLayerIndex() const { return SortingLayers::IndexOf(sortingLayerName); }
+
+Color Renderer::effectiveColor() const {
+  Color c = color;
+  if (block_.HasColor(MaterialPropertyBlock::kColor)) {
+    Color b = block_.GetColor(MaterialPropertyBlock::kColor);
+    c = {c.r * b.r, c.g * b.g, c.b * b.b, c.a * b.a};
+  }
+  return c;
+}
+
+Vec3 Renderer::boundsCenter() const { return transform().position(); }
+
+bool Renderer::isVisible() const {
+  const RenderSystem* render = runtime().FindModule<RenderSystem>();
+  return render && visibleFrame_ == render->framesRendered();
+}
+
+bool Renderer::IsVisibleTo(const Camera& camera) const {
+  int layer = gameObject().layer();
+  if (layer < 0 || layer > 31 || (camera.cullingMask & (1 << layer)) == 0) return false;
+  return camera.IsVisible(boundsCenter(), boundsSize());
+}
+
+void Renderer::DrawSpriteQuad(DrawList& list, const Camera& camera, const SpriteDef& sprite, Vec3 worldPosition,
+                              Vec2 worldSize, float rotation, Vec2 pivot, bool flipX, bool flipY, Color tint) const {
+  Rect px = camera.pixelRect();
+  float scale = camera.worldHeight() > 0 ? px.height / camera.worldHeight() : 1;
+  Vec3 screen = camera.WorldToScreenPoint(worldPosition);
+  Color base = effectiveColor();
+
+  SpriteCommand cmd;
+  cmd.space = DrawSpace::World;
+  cmd.cameraDepth = camera.depth;
+  cmd.layer = sortingLayerIndex();
+  cmd.order = sortingOrder;
+  if (!(camera.viewport == Rect{0, 0, 1, 1})) cmd.clip = px;
+  cmd.sprite = &sprite;
+  cmd.position = screen.xy();
+  cmd.size = {std::abs(worldSize.x) * scale, std::abs(worldSize.y) * scale};
+  cmd.pivot = pivot;
+  cmd.rotation = rotation;
+  cmd.flipX = flipX;
+  cmd.flipY = flipY;
+  cmd.tint = {base.r * tint.r, base.g * tint.g, base.b * tint.b, base.a * tint.a};
+  cmd.effectAmount = block_.GetFloat(MaterialPropertyBlock::kEffectAmount);
+  cmd.brightnessAmount = block_.GetFloat(MaterialPropertyBlock::kBrightnessAmount);
+  list.Add(std::move(cmd));
+}
+
+}  // namespace engine

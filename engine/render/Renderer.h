@@ -1,0 +1,66 @@
+// The base of everything a camera draws: sorting, colour and material values of one renderer.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/MaterialPropertyBlock.h"
+
+namespace engine {
+
+class Camera;
+struct SpriteDef;
+
+// A component that puts world-space commands into the frame's draw list. The render system calls
+// Draw once per camera that sees it (active and enabled, the object's layer in the camera's
+// culling mask, its bounds overlapping the camera's view). It carries what every renderer shares:
+// the sorting layer and order, a colour, and a property block whose "_Color" multiplies that
+// colour and whose "_EffectAmount" / "_BrightnessAmount" grey out and brighten what it draws.
+class Renderer : public Component {
+ public:
+  std::string sortingLayerName = "Default";
+  int sortingOrder = 0;
+  Color color = Color::White();
+
+  int sortingLayerIndex() const;
+
+  // Material parameters, as on the renderer's own material instance.
+  void SetFloat(std::string_view name, float value) { block_.SetFloat(name, value); }
+  float GetFloat(std::string_view name, float fallback = 0) const { return block_.GetFloat(name, fallback); }
+  void SetPropertyBlock(const MaterialPropertyBlock& block) { block_ = block; }
+  void GetPropertyBlock(MaterialPropertyBlock& out) const { out = block_; }
+  MaterialPropertyBlock& propertyBlock() { return block_; }
+  const MaterialPropertyBlock& propertyBlock() const { return block_; }
+  // `color` times the block's "_Color".
+  Color effectiveColor() const;
+
+  // The world-space box (centre, size) used for culling.
+  virtual Vec3 boundsCenter() const;
+  virtual Vec2 boundsSize() const { return {0, 0}; }
+  // True when the renderer would draw for this camera.
+  bool IsVisibleTo(const Camera& camera) const;
+  // True when some camera drew it in the last rendered frame.
+  bool isVisible() const;
+
+  // Adds this renderer's commands for one camera.
+  virtual void Draw(DrawList& list, const Camera& camera) = 0;
+
+  std::string TypeName() const override { return "Renderer"; }
+
+ protected:
+  // A sprite quad of `worldSize` at the transform (position, z rotation, scale sign as flip),
+  // with this renderer's sorting, colour and material values.
+  void DrawSpriteQuad(DrawList& list, const Camera& camera, const SpriteDef& sprite, Vec3 worldPosition, Vec2 worldSize,
+                      float rotation, Vec2 pivot = {0.5f, 0.5f}, bool flipX = false, bool flipY = false,
+                      Color tint = Color::White()) const;
+
+ private:
+  friend class RenderSystem;
+  MaterialPropertyBlock block_;
+  long long visibleFrame_ = -1;  // the render system's frame that last drew it
+};
+
+}  // namespace engine

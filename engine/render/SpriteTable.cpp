@@ -1,0 +1,203 @@
+// Loading and checking the sprite table.
+#include "engine/render/SpriteTable.h"
+
+#include <cmath>
+#include <fstream>
+#include <set>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+
+namespace engine {
+
+namespace {
+
+using json = nlohmann::json;
+
+const std::set<std::string, std::less<>> kFields = {"shape",      "size",       "color",  "cornerRadius", "thickness",
+                                                    "starPoints", "innerRatio", "points", "image",        "comment"};
+
+bool ReadFloat(const json& v, float& out) {
+  if (!v.is_number()) return false;
+  double d = v.get<double>();
+  if (!std::isfinite(d)) return false;
+  out = static_cast<float>(d);
+  return true;
+}
+
+bool ReadVec2(const json& v, Vec2& out) {
+  return v.is_array() && v.size() == 2 && ReadFloat(v[0], out.x) && ReadFloat(v[1], out.y);
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// "#rrggbb", "#rrggbbaa" or [r, g, b] / [r, g, b, a] in 0..1.
+bool ReadColor(const json& v, Color& out) {
+  if (v.is_string()) {
+    const std::string s = v.get<std::string>();
+    if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return false;
+    float channels[4] = {1, 1, 1, 1};
+    for (std::size_t i = 1, c = 0; i < s.size(); i += 2, ++c) {
+      int hi = HexDigit(s[i]), lo = HexDigit(s[i + 1]);
+      if (hi < 0 || lo < 0) return false;
+      channels[c] = static_cast<float>(hi * 16 + lo) / 255.f;
+    }
+    out = {channels[0], channels[1], channels[2], channels[3]};
+    return true;
+  }
+  if (v.is_array() && (v.size() == 3 || v.size() == 4)) {
+    float c[4] = {1, 1, 1, 1};
+    for (std::size_t i = 0; i < v.size(); ++i)
+      if (!ReadFloat(v[i], c[i]) || c[i] < 0 || c[i] > 1) return false;
+    out = {c[0], c[1], c[2], c[3]};
+    return true;
+  }
+  return false;
+}
+
+bool Fail(std::string* error, std::string message) {
+  if (error) *error = std::move(message);
+  return false;
+}
+
+}  // namespace
+
+SpriteTable::SpriteTable(Runtime& runtime) : SpriteTable(runtime.assetDir(), runtime.log()) {
+  std::filesystem::path file = assetDir_ / "sprites.json";
+  std::error_code ec;
+  if (std::filesystem::exists(file, ec))
+    LoadFile(file);
+  else
+    log_->Error("sprite table " + file.string() + " is missing; every sprite draws as a placeholder");
+}
+
+SpriteTable::SpriteTable(std::filesystem::path assetDir, Logger& log) : assetDir_(std::move(assetDir)), log_(&log) {}
+
+int SpriteTable::LoadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    log_->Error("sprite table " + file.string() + " cannot be read");
+    return 0;
+  }
+  json parsed = json::parse(in, nullptr, /*allow_exceptions=*/false);
+  if (parsed.is_discarded()) {
+    log_->Error("sprite table " + file.string() + " is not valid JSON");
+    return 0;
+  }
+  return LoadJson(parsed, file.string());
+}
+
+int SpriteTable::LoadJson(const json& root, const std::string& source) {
+  if (!root.is_object() || !root.contains("sprites") || !root["sprites"].is_object()) {
+    log_->Error("sprite table " + source + ": expected an object with a \"sprites\" object");
+    return 0;
+  }
+  int loaded = 0;
+  for (const auto& [name, entry] : root["sprites"].items()) {
+    std::string error;
+    std::optional<SpriteDef> def = Parse(name, entry, assetDir_, &error);
+    if (!def) {
+      log_->Error("sprite table " + source + ": entry \"" + name + "\" skipped: " + error);
+      continue;
+    }
+    std::error_code ec;
+    if (!def->imagePath.empty() && !std::filesystem::exists(def->imagePath, ec))
+      log_->Warning("sprite table " + source + ": entry \"" + name + "\": image " + def->imagePath +
+                    " not found; drawing the shape");
+    Add(std::move(*def));
+    ++loaded;
+  }
+  return loaded;
+}
+
+std::optional<SpriteDef> SpriteTable::Parse(const std::string& name, const json& e,
+                                            const std::filesystem::path& assetDir, std::string* error) {
+  auto fail = [&](std::string m) -> std::optional<SpriteDef> {
+    Fail(error, std::move(m));
+    return std::nullopt;
+  };
+  if (name.empty()) return fail("the name is empty");
+  if (!e.is_object()) return fail("the definition is not an object");
+  for (const auto& [key, value] : e.items())
+    if (!kFields.contains(key)) return fail("unknown field \"" + key + "\"");
+
+  SpriteDef d;
+  d.name = name;
+  if (!e.contains("shape") || !e["shape"].is_string() || !ParseSpriteShape(e["shape"].get<std::string>(), d.shape))
+    return fail("\"shape\" must be one of Rectangle, RoundedRectangle, Circle, Ring, Line, Polygon, Star, Image");
+  if (e.contains("size") && (!ReadVec2(e["size"], d.size) || d.size.x <= 0 || d.size.y <= 0))
+    return fail("\"size\" must be two positive numbers");
+  if (e.contains("color") && !ReadColor(e["color"], d.color))
+    return fail("\"color\" must be \"#rrggbb\", \"#rrggbbaa\" or 3-4 numbers in 0..1");
+  if (e.contains("cornerRadius") &&
+      (!ReadFloat(e["cornerRadius"], d.cornerRadius) || d.cornerRadius < 0 || d.cornerRadius > 0.5f))
+    return fail("\"cornerRadius\" must be a fraction in 0..0.5 of the shorter side");
+  if (e.contains("thickness") && (!ReadFloat(e["thickness"], d.thickness) || d.thickness <= 0 || d.thickness > 1))
+    return fail("\"thickness\" must be a fraction in (0, 1] of the shorter side");
+  if (e.contains("starPoints")) {
+    if (!e["starPoints"].is_number_integer() || e["starPoints"].get<int>() < 3 || e["starPoints"].get<int>() > 64)
+      return fail("\"starPoints\" must be a whole number in 3..64");
+    d.starPoints = e["starPoints"].get<int>();
+  }
+  if (e.contains("innerRatio") && (!ReadFloat(e["innerRatio"], d.innerRatio) || d.innerRatio <= 0 || d.innerRatio >= 1))
+    return fail("\"innerRatio\" must be in (0, 1)");
+  if (e.contains("points")) {
+    const json& pts = e["points"];
+    if (!pts.is_array()) return fail("\"points\" must be a list of [x, y]");
+    for (const json& p : pts) {
+      Vec2 v;
+      if (!ReadVec2(p, v) || std::abs(v.x) > 0.5f || std::abs(v.y) > 0.5f)
+        return fail("\"points\" must be [x, y] pairs within -0.5..0.5");
+      d.points.push_back(v);
+    }
+  }
+  if (d.shape == SpriteShape::Polygon && d.points.size() < 3) return fail("a Polygon needs at least 3 points");
+  if (d.shape == SpriteShape::Line) {
+    if (d.points.empty()) d.points = {{-0.5f, 0}, {0.5f, 0}};
+    if (d.points.size() < 2) return fail("a Line needs at least 2 points");
+  }
+  if (e.contains("image")) {
+    if (!e["image"].is_string() || e["image"].get<std::string>().empty()) return fail("\"image\" must be a file name");
+    std::filesystem::path rel = std::filesystem::path(e["image"].get<std::string>()).lexically_normal();
+    if (rel.is_absolute() || rel.empty() || *rel.begin() == "..")
+      return fail("\"image\" must be a path inside the data folder");
+    d.imagePath = (assetDir / rel).string();
+  }
+  if (d.shape == SpriteShape::Image && d.imagePath.empty()) return fail("an Image needs \"image\"");
+  return d;
+}
+
+const SpriteDef& SpriteTable::Add(SpriteDef def) {
+  auto it = sprites_.find(def.name);
+  if (it != sprites_.end()) {
+    *it->second = std::move(def);
+    return *it->second;
+  }
+  std::string name = def.name;
+  return *sprites_.emplace(std::move(name), std::make_unique<SpriteDef>(std::move(def))).first->second;
+}
+
+const SpriteDef* SpriteTable::Find(const std::string& name) const {
+  auto it = sprites_.find(name);
+  return it == sprites_.end() ? nullptr : it->second.get();
+}
+
+const SpriteDef& SpriteTable::Get(const std::string& name) {
+  if (const SpriteDef* d = Find(name)) return *d;
+  auto it = placeholders_.find(name);
+  if (it != placeholders_.end()) return *it->second;
+  log_->Warning("sprite \"" + name + "\" is not in the sprite table; drawing a placeholder");
+  auto def = std::make_unique<SpriteDef>();
+  def->name = name;
+  def->shape = SpriteShape::Rectangle;
+  def->color = {1, 0, 1, 1};
+  def->placeholder = true;
+  return *placeholders_.emplace(name, std::move(def)).first->second;
+}
+
+}  // namespace engine

@@ -1,0 +1,138 @@
+// Window, renderer, events and frame pacing with SDL2.
+#include "engine/sdl/SdlWindow.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "engine/core/Runtime.h"
+#include "engine/render/Screen.h"
+
+namespace engine {
+
+namespace {
+double Now() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+}  // namespace
+
+bool SdlWindow::DisplayAvailable() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+    if (const char* v = std::getenv(name); v && *v) return true;
+  return false;
+}
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(const SdlWindowOptions& options, std::string* error) {
+  auto fail = [&](const std::string& what) -> std::unique_ptr<SdlWindow> {
+    if (error) *error = what + ": " + SDL_GetError();
+    return nullptr;
+  };
+  // The game draws flat shapes and text, which SDL's software renderer does within a few
+  // milliseconds at 1280 × 720; a GL driver (a software one under a virtual X server) would add
+  // tens of megabytes for no visible gain. Presenting straight to the window (no texture
+  // framebuffer) keeps GL out entirely. Both are defaults: SDL_RENDER_DRIVER=opengl in the
+  // environment still picks the GPU.
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("video did not start");
+  std::unique_ptr<SdlWindow> w(new SdlWindow());
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  Uint32 flags = SDL_WINDOW_RESIZABLE | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+  w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                options.height, flags);
+  if (!w->window_) return fail("no window");
+  w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  // A driver named in the environment that cannot start still leaves a picture.
+  if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!w->renderer_) return fail("no renderer");
+  SDL_RenderSetLogicalSize(w->renderer_, options.width, options.height);
+  return w;
+}
+
+SdlWindow::~SdlWindow() {
+  screenChanged_.Reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // The last SDL user shuts SDL down, which also closes its session-bus connection.
+  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+}
+
+std::string SdlWindow::rendererName() const {
+  SDL_RendererInfo info;
+  if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) return info.name;
+  return "none";
+}
+
+void SdlWindow::Attach(Runtime& runtime) {
+  runtime_ = &runtime;
+  Screen& screen = runtime.Module<Screen>();
+  SDL_RenderSetLogicalSize(renderer_, screen.width(), screen.height());
+
+  int display = SDL_GetWindowDisplayIndex(window_);
+  std::vector<Resolution> modes;
+  for (int i = 0, n = SDL_GetNumDisplayModes(display); i < n; ++i) {
+    SDL_DisplayMode m;
+    if (SDL_GetDisplayMode(display, i, &m) == 0) modes.push_back({m.w, m.h, m.refresh_rate});
+  }
+  if (!modes.empty()) screen.SetResolutions(std::move(modes));
+  SDL_DisplayMode current;
+  if (SDL_GetCurrentDisplayMode(display, &current) == 0)
+    screen.SetCurrentResolution({current.w, current.h, current.refresh_rate});
+
+  screenChanged_ = screen.changed.Subscribe([this] { ApplySettings(); });
+  ApplySettings();
+}
+
+void SdlWindow::ApplySettings() {
+  const Screen& screen = runtime_->Module<Screen>();
+  if (screen.fullScreen() != fullScreen_) {
+    fullScreen_ = screen.fullScreen();
+    SDL_SetWindowFullscreen(window_, fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  }
+  SDL_RenderSetVSync(renderer_, screen.vSync() ? 1 : 0);
+  if (screen.keepScreenOn())
+    SDL_DisableScreenSaver();
+  else
+    SDL_EnableScreenSaver();
+}
+
+bool SdlWindow::PumpEvents() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    events_.Raise(e);
+    if (e.type == SDL_QUIT) closeRequested_ = true;
+    if (e.type == SDL_WINDOWEVENT && runtime_) {
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) runtime_->SetApplicationFocus(true);
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) runtime_->SetApplicationFocus(false);
+    }
+  }
+  return !closeRequested_;
+}
+
+double SdlWindow::PaceFrame() {
+  int fps = runtime_ ? runtime_->Module<Screen>().targetFrameRate() : 30;
+  double now = Now();
+  if (fps > 0) {
+    double period = 1.0 / fps;
+    if (nextDue_ == 0 || now - nextDue_ > period) nextDue_ = now;  // first frame, or fell behind: start over
+    nextDue_ += period;
+    // Sleep most of the wait, then spin the last millisecond: SDL_Delay oversleeps.
+    while (nextDue_ - Now() > 0.002) SDL_Delay(static_cast<Uint32>((nextDue_ - Now() - 0.001) * 1000));
+    while (Now() < nextDue_) {
+    }
+    now = Now();
+  }
+  double dt = lastFrame_ < 0 ? (fps > 0 ? 1.0 / fps : 1.0 / 60) : now - lastFrame_;
+  lastFrame_ = now;
+  return std::min(dt, 0.25);
+}
+
+Vec2 SdlWindow::ToScreenPoint(float x, float y) const {
+  float h = runtime_ ? static_cast<float>(runtime_->Module<Screen>().height()) : 720.f;
+  return {x, h - y};
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+// Canvas groups combined up the hierarchy.
+#include "engine/ui/CanvasGroup.h"
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+namespace {
+// Walks the object and its parents, applying each enabled group until one ignores its parents.
+template <class F>
+void ForEachGroup(const GameObject& go, F&& f) {
+  for (const Transform* t = &go.transform(); t; t = t->parent()) {
+    bool stop = false;
+    for (CanvasGroup* g : t->gameObject().GetComponents<CanvasGroup>()) {
+      if (!g->enabled()) continue;
+      f(*g);
+      stop = stop || g->ignoreParentGroups;
+    }
+    if (stop) return;
+  }
+}
+}  // namespace
+
+float CanvasGroup::AlphaFor(const GameObject& go) {
+  float a = 1;
+  ForEachGroup(go, [&](const CanvasGroup& g) { a *= g.alpha; });
+  return a;
+}
+
+bool CanvasGroup::InteractableFor(const GameObject& go) {
+  bool on = true;
+  ForEachGroup(go, [&](const CanvasGroup& g) { on = on && g.interactable; });
+  return on;
+}
+
+bool CanvasGroup::BlocksRaycastsFor(const GameObject& go) {
+  bool on = true;
+  ForEachGroup(go, [&](const CanvasGroup& g) { on = on && g.blocksRaycasts; });
+  return on;
+}
+
+}  // namespace engine

@@ -1,0 +1,166 @@
+// Rect transforms: anchoring through the parents and the Transform that carries the result.
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+
+namespace {
+Vec2 Mul(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
+}  // namespace
+
+RectTransform* RectTransform::parentRect() const {
+  Transform* p = transform().parent();
+  return p ? p->gameObject().GetComponent<RectTransform>() : nullptr;
+}
+
+Canvas* RectTransform::rootCanvas() const {
+  Canvas* found = nullptr;
+  for (const RectTransform* r = this; r; r = r->parentRect())
+    if (auto* c = r->gameObject().GetComponent<Canvas>()) found = c;
+  return found;
+}
+
+Vec2 RectTransform::size() const {
+  const RectTransform* parent = parentRect();
+  if (!parent) return sizeDelta_;
+  return Mul(anchorMax_ - anchorMin_, parent->size()) + sizeDelta_;
+}
+
+Rect RectTransform::rect() const {
+  const Vec2 s = size();
+  return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
+}
+
+Vec2 RectTransform::AnchorReference() const {
+  const RectTransform* parent = parentRect();
+  if (!parent) return {};
+  const Rect pr = parent->rect();
+  const Vec2 origin{pr.x, pr.y}, span{pr.width, pr.height};
+  const Vec2 lo = origin + Mul(anchorMin_, span);
+  const Vec2 hi = origin + Mul(anchorMax_, span);
+  return lo + Mul(hi - lo, pivot_);
+}
+
+void RectTransform::Absorb() const {
+  if (!hasWritten_) return;
+  const Vec3 local = transform().localPosition();
+  if (local.x == written_.x && local.y == written_.y) return;
+  anchored_ = local.xy() - AnchorReference();
+  written_ = local.xy();
+}
+
+void RectTransform::Apply() const {
+  const Vec2 target = AnchorReference() + anchored_;
+  const Vec3 local = transform().localPosition();
+  if (local.x != target.x || local.y != target.y) transform().SetLocalPosition({target.x, target.y, local.z});
+  written_ = target;
+  hasWritten_ = true;
+}
+
+void RectTransform::Refresh() const {
+  Absorb();
+  if (Canvas* c = gameObject().GetComponent<Canvas>(); c && !parentRect()) {
+    c->Drive(*const_cast<RectTransform*>(this));
+    return;
+  }
+  Apply();
+}
+
+void RectTransform::RefreshChain() const {
+  std::vector<const RectTransform*> chain;
+  for (const RectTransform* r = this; r; r = r->parentRect()) chain.push_back(r);
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->Refresh();
+}
+
+Vec2 RectTransform::anchoredPosition() const {
+  Absorb();
+  return anchored_;
+}
+
+void RectTransform::SetAnchoredPosition(Vec2 v) {
+  Absorb();
+  anchored_ = v;
+  Apply();
+}
+
+void RectTransform::SetAnchorMin(Vec2 v) { SetAnchors(v, anchorMax_); }
+void RectTransform::SetAnchorMax(Vec2 v) { SetAnchors(anchorMin_, v); }
+
+void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
+  Absorb();
+  anchorMin_ = min;
+  anchorMax_ = max;
+  Apply();
+}
+
+void RectTransform::Stretch(float inset) {
+  Absorb();
+  anchorMin_ = {0, 0};
+  anchorMax_ = {1, 1};
+  sizeDelta_ = {-2 * inset, -2 * inset};
+  anchored_ = {};
+  Apply();
+}
+
+void RectTransform::SetPivot(Vec2 v) {
+  Absorb();
+  pivot_ = v;
+  Apply();
+}
+
+void RectTransform::SetSizeDelta(Vec2 v) {
+  Absorb();
+  sizeDelta_ = v;
+  Apply();
+}
+
+Vec2 RectTransform::pixelScale() const {
+  const Vec3 s = transform().lossyScale();
+  return {std::abs(s.x), std::abs(s.y)};
+}
+
+bool RectTransform::Degenerate() const {
+  const Vec3 s = transform().lossyScale();
+  return s.x == 0 || s.y == 0;
+}
+
+Rect RectTransform::screenRect() const {
+  RefreshChain();
+  const Rect r = rect();
+  const Vec2 corners[] = {{r.x, r.y}, {r.x + r.width, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}};
+  float minX = 0, minY = 0, maxX = 0, maxY = 0;
+  for (int i = 0; i < 4; ++i) {
+    const Vec3 p = transform().TransformPoint(corners[i]);
+    if (i == 0 || p.x < minX) minX = p.x;
+    if (i == 0 || p.y < minY) minY = p.y;
+    if (i == 0 || p.x > maxX) maxX = p.x;
+    if (i == 0 || p.y > maxY) maxY = p.y;
+  }
+  return {minX, minY, maxX - minX, maxY - minY};
+}
+
+Vec2 RectTransform::ScreenToLocal(Vec2 screen) const {
+  RefreshChain();
+  if (Degenerate()) return {};
+  return transform().InverseTransformPoint({screen.x, screen.y, transform().position().z}).xy();
+}
+
+Vec2 RectTransform::LocalToScreen(Vec2 local) const {
+  RefreshChain();
+  return transform().TransformPoint(local).xy();
+}
+
+bool RectTransform::ContainsScreenPoint(Vec2 screen) const {
+  RefreshChain();
+  // A element scaled to nothing (a popup before it grows) covers no pixel.
+  if (Degenerate()) return false;
+  return rect().Contains(ScreenToLocal(screen));
+}
+
+}  // namespace engine

@@ -1,0 +1,218 @@
+// Box colliders, ray casts, the drag plane and the press-then-release callbacks.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/ColliderPressHandler.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Plane.h"
+#include "engine/render/Camera.h"
+#include "tests/support/InputScript.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using engine::BoxCollider2D;
+using engine::GameObject;
+using engine::Physics;
+using engine::Ray;
+using engine::Vec2;
+using engine::Vec3;
+using testing_support::TestWorld;
+
+constexpr int kCellLayer = 8;
+constexpr int kCellMask = 256;
+
+BoxCollider2D* MakeBox(TestWorld& w, const std::string& name, Vec3 position, int layer = kCellLayer,
+                       const std::string& tag = "TargetCell") {
+  GameObject* go = w.Create(name);
+  go->transform().SetPosition(position);
+  go->SetLayer(layer);
+  go->SetTag(tag);
+  return go->AddComponent<BoxCollider2D>();
+}
+
+Ray Forward(float x, float y) { return {{x, y, -10}, {0, 0, 1}}; }
+
+struct CastCase {
+  const char* name;
+  std::function<void(BoxCollider2D&)> change;
+  float maxDistance;
+  int mask;
+  bool hits;
+};
+
+TEST(Physics, RaycastHonoursMaskDistanceEnabledAndActive) {
+  const CastCase cases[] = {
+      {"cell layer in mask", {}, 50, kCellMask, true},
+      {"cell layer not in mask", {}, 50, 1, false},
+      {"default layers see layer 8", {}, 50, Physics::kDefaultRaycastLayers, true},
+      {"beyond max distance", {}, 9.9f, kCellMask, false},
+      {"disabled collider", [](BoxCollider2D& c) { c.SetEnabled(false); }, 50, kCellMask, false},
+      {"inactive object", [](BoxCollider2D& c) { c.gameObject().SetActive(false); }, 50, kCellMask, false},
+      {"enabled again", [](BoxCollider2D& c) { c.SetEnabled(false), c.SetEnabled(true); }, 50, kCellMask, true},
+      {"ignore-raycast layer under the default mask",
+       [](BoxCollider2D& c) { c.gameObject().SetLayer(Physics::kIgnoreRaycastLayer); }, 50,
+       Physics::kDefaultRaycastLayers, false},
+      {"destroy requested", [](BoxCollider2D& c) { c.runtime().Destroy(&c.gameObject()); }, 50, kCellMask, false},
+  };
+  for (const CastCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestWorld w;
+    BoxCollider2D* box = MakeBox(w, "cell", {0, 0, 0});
+    if (c.change) c.change(*box);
+    auto hit = w.runtime().Module<Physics>().Raycast(Forward(0.2f, -0.3f), c.maxDistance, c.mask);
+    ASSERT_EQ(hit.has_value(), c.hits);
+    if (hit) {
+      EXPECT_EQ(hit->collider, box);
+      EXPECT_TRUE(hit->collider->gameObject().CompareTag("TargetCell"));
+      EXPECT_FLOAT_EQ(hit->distance, 10);
+      EXPECT_EQ(hit->point, (Vec3{0.2f, -0.3f, 0}));
+    }
+  }
+}
+
+TEST(Physics, RaycastTakesTheNearestAndRaycastAllSortsByDistance) {
+  TestWorld w;
+  BoxCollider2D* board = MakeBox(w, "board", {0, 0, 0});
+  BoxCollider2D* ship = MakeBox(w, "ship", {0, 0, -1}, 0, "Ship");
+  BoxCollider2D* behindCamera = MakeBox(w, "behind", {0, 0, -20});
+  Physics& physics = w.runtime().Module<Physics>();
+
+  auto hit = physics.Raycast(Forward(0, 0));
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider, ship);
+  EXPECT_FLOAT_EQ(hit->distance, 9);
+
+  EXPECT_EQ(physics.Raycast(Forward(0, 0), 50, kCellMask)->collider, board);  // the mask skips the ship
+
+  auto all = physics.RaycastAll(Forward(0, 0));
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_EQ(all[0].collider, ship);
+  EXPECT_EQ(all[1].collider, board);
+  (void)behindCamera;
+}
+
+TEST(Physics, BoxFollowsItsObjectsScaleRotationAndOffset) {
+  TestWorld w;
+  GameObject* parent = w.Create("parent");
+  parent->transform().SetLocalScale({2, 2, 1});
+  BoxCollider2D* box = MakeBox(w, "box", {0, 0, 0});
+  box->transform().SetParent(&parent->transform(), false);
+  Physics& physics = w.runtime().Module<Physics>();
+
+  EXPECT_TRUE(physics.Raycast(Forward(0.9f, 0.9f)));  // 1 × 1 scaled to 2 × 2
+  EXPECT_FALSE(physics.Raycast(Forward(1.1f, 0)));
+
+  box->transform().SetLocalEulerAngles({0, 0, 45});  // a diamond: corners on the axes at 1.41
+  EXPECT_TRUE(physics.Raycast(Forward(1.3f, 0)));
+  EXPECT_FALSE(physics.Raycast(Forward(0.8f, 0.8f)));
+
+  box->transform().SetLocalEulerAngles({});
+  box->offset = {3, 0};  // local units: 6 world units to the right
+  box->size = {1, 4};
+  EXPECT_TRUE(physics.Raycast(Forward(6, 3.9f)));
+  EXPECT_FALSE(physics.Raycast(Forward(0, 0)));
+  EXPECT_EQ(physics.OverlapPoint({6.5f, -3}), box);
+  EXPECT_EQ(physics.OverlapPoint({6.5f, -3}, 1), nullptr);
+
+  parent->transform().SetLocalScale({0, 2, 1});  // flattened: hit nowhere
+  EXPECT_FALSE(physics.Raycast(Forward(0, 0)));
+}
+
+TEST(Physics, DragPlaneMeetsRaysInFrontOnly) {
+  const engine::Plane plane({0, 0, 1}, {0, 0, -1});
+  float enter = 0;
+  EXPECT_TRUE(plane.Raycast(Forward(3, 4), enter));
+  EXPECT_FLOAT_EQ(enter, 9);
+  EXPECT_EQ(Forward(3, 4).GetPoint(enter), (Vec3{3, 4, -1}));
+
+  EXPECT_FALSE(plane.Raycast({{0, 0, -10}, {0, 0, -1}}, enter));  // pointing away
+  EXPECT_LT(enter, 0);
+  EXPECT_FALSE(plane.Raycast({{0, 0, -10}, {1, 0, 0}}, enter));  // parallel
+  EXPECT_EQ(enter, 0);
+}
+
+// Counts the callbacks of one collider's handler.
+struct PressLog {
+  std::string calls;
+};
+
+engine::ColliderPressHandler* Listen(BoxCollider2D* box, PressLog& log) {
+  auto* h = box->gameObject().AddComponent<engine::ColliderPressHandler>();
+  h->onMouseDown.Add([&log] { log.calls += 'D'; });
+  h->onMouseDrag.Add([&log] { log.calls += 'd'; });
+  h->onMouseUp.Add([&log] { log.calls += 'U'; });
+  h->onMouseUpAsButton.Add([&log] { log.calls += 'C'; });
+  return h;
+}
+
+class ColliderPress : public ::testing::Test {
+ protected:
+  ColliderPress() {
+    testing_support::MakeMainCamera(w);
+    a = MakeBox(w, "a", {-2, 0, 0});
+    b = MakeBox(w, "b", {2, 0, 0});
+    Listen(a, logA);
+    Listen(b, logB);
+  }
+  TestWorld w;
+  BoxCollider2D* a;
+  BoxCollider2D* b;
+  PressLog logA, logB;
+};
+
+TEST_F(ColliderPress, PressThenReleaseOnTheSameColliderIsAClick) {
+  testing_support::TapWorld(w, {-2, 0.3f, 0});
+  EXPECT_EQ(logA.calls, "DUC");
+  EXPECT_EQ(logB.calls, "");
+}
+
+TEST_F(ColliderPress, DragIsReportedEveryHeldFrameAndReleaseElsewhereIsNoClick) {
+  testing_support::DragWorld(w, {-2, 0, 0}, {2, 0, 0}, 3);
+  EXPECT_EQ(logA.calls, "DdddU");
+  EXPECT_EQ(logB.calls, "");  // a release over another collider tells that one nothing
+}
+
+TEST_F(ColliderPress, ReleaseOverTheStartAfterWanderingIsAClick) {
+  auto& input = testing_support::InputOf(w);
+  const Vec2 onA = testing_support::ScreenOf(w, {-2, 0, 0});
+  input.PointerDown(onA);
+  input.PointerMove({640, 700});
+  input.PointerUp(onA);
+  testing_support::PlayInputScript(w);
+  EXPECT_EQ(logA.calls, "DdUC");
+}
+
+TEST_F(ColliderPress, PressOnNothingDeliversNothingAndDisabledHandlersAreSkipped) {
+  testing_support::DragWorld(w, {0, 3, 0}, {-2, 0, 0}, 2);
+  EXPECT_EQ(logA.calls, "");
+
+  a->gameObject().GetComponent<engine::ColliderPressHandler>()->SetEnabled(false);
+  testing_support::TapWorld(w, {-2, 0, 0});
+  EXPECT_EQ(logA.calls, "");
+}
+
+TEST_F(ColliderPress, ColliderDestroyedDuringThePressGetsNothingMore) {
+  auto& input = testing_support::InputOf(w);
+  input.PointerDown(testing_support::ScreenOf(w, {2, 0, 0}));
+  w.Step();
+  w.runtime().Destroy(&b->gameObject());  // requested: from now on it takes no calls
+  w.Step();
+  input.PointerUp(testing_support::ScreenOf(w, {2, 0, 0}));
+  testing_support::PlayInputScript(w);
+  EXPECT_EQ(logB.calls, "D");
+}
+
+TEST_F(ColliderPress, ThrowingHandlerIsLoggedAndTheOthersStillRun) {
+  auto* extra = a->gameObject().AddComponent<engine::ColliderPressHandler>();
+  extra->onMouseDown.Add([] { throw std::runtime_error("boom"); });
+  testing_support::TapWorld(w, {-2, 0, 0});
+  EXPECT_EQ(logA.calls, "DUC");
+  EXPECT_TRUE(w.log().Contains("boom"));
+}
+
+}  // namespace

@@ -1,0 +1,301 @@
+// The render model: drawing order, culling, material values and what the null back end reports.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteTable.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using engine::Color;
+using engine::DrawList;
+using engine::DrawSpace;
+using engine::SpriteCommand;
+using engine::TextCommand;
+using engine::Vec2;
+using testing_support::TestWorld;
+
+// A world with a main camera at the origin (10 units high: 72 pixels per unit on 1280 × 720)
+// and a few plain sprites of its own.
+class RenderFixture : public ::testing::Test {
+ protected:
+  RenderFixture() {
+    render = &w.runtime().Module<engine::RenderSystem>();
+    table = &w.runtime().Module<engine::SpriteTable>();
+    for (const char* name : {"a", "b", "c"}) {
+      engine::SpriteDef d;
+      d.name = name;
+      table->Add(d);
+    }
+    camera = AddCamera("Main Camera", 0);
+    camera->gameObject().SetTag("MainCamera");
+  }
+  engine::Camera* AddCamera(const std::string& name, int depth) {
+    engine::GameObject* go = w.Create(name);
+    go->transform().SetPosition({0, 0, -10});
+    auto* c = go->AddComponent<engine::Camera>();
+    c->depth = depth;
+    return c;
+  }
+  engine::SpriteRenderer* Sprite(const std::string& sprite, Vec2 at = {0, 0}) {
+    engine::GameObject* go = w.Create("sprite " + sprite);
+    go->transform().SetPosition({at.x, at.y, 0});
+    return go->AddComponent<engine::SpriteRenderer>(sprite);
+  }
+  const engine::NullRenderBackend& shown() { return *render->nullBackend(); }
+  std::vector<std::string> DrawnNames() {
+    std::vector<std::string> out;
+    const DrawList& l = shown().lastFrame();
+    for (const DrawList::Item& i : l.items())
+      out.push_back(i.kind == DrawList::Kind::Sprite ? l.sprites()[i.index].name() : "text:" + l.texts()[i.index].text);
+    return out;
+  }
+
+  TestWorld w;
+  engine::RenderSystem* render;
+  engine::SpriteTable* table;
+  engine::Camera* camera;
+};
+
+TEST(DrawListOrder, SortsBySpaceDepthLayerOrderThenSubmission) {
+  struct Case {
+    const char* name;
+    DrawSpace space;
+    int depth, layer, order;
+  };
+  // Submitted in an order that is wrong on every key.
+  const std::vector<Case> cases = {
+      {"screen", DrawSpace::Screen, -5, 0, -5},    {"depth1", DrawSpace::World, 1, 0, 0},
+      {"layer2", DrawSpace::World, 0, 2, -9},      {"order3", DrawSpace::World, 0, 1, 3},
+      {"order1-first", DrawSpace::World, 0, 1, 1}, {"order1-second", DrawSpace::World, 0, 1, 1},
+  };
+  std::vector<engine::SpriteDef> defs(cases.size());
+  DrawList list;
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    defs[i].name = cases[i].name;
+    SpriteCommand c;
+    c.sprite = &defs[i];
+    c.space = cases[i].space;
+    c.cameraDepth = cases[i].depth;
+    c.layer = cases[i].layer;
+    c.order = cases[i].order;
+    list.Add(c);
+  }
+  list.Sort();
+  std::vector<std::string> got;
+  for (const auto& item : list.items()) got.push_back(list.sprites()[item.index].name());
+  EXPECT_EQ(got, (std::vector<std::string>{"order1-first", "order1-second", "order3", "layer2", "depth1", "screen"}));
+}
+
+TEST(SortingLayersTable, NamesLaterLayersOnTopAndUnknownNamesSortAsDefault) {
+  EXPECT_LT(engine::SortingLayers::IndexOf("Default"), engine::SortingLayers::IndexOf("ShipSelected"));
+  EXPECT_EQ(engine::SortingLayers::IndexOf("NoSuchLayer"), engine::SortingLayers::IndexOf("Default"));
+  EXPECT_EQ(engine::SortingLayers::Find("NoSuchLayer"), -1);
+}
+
+TEST_F(RenderFixture, SelectedLayerDrawsOverDefaultAndScreenOverWorld) {
+  auto* selected = Sprite("a");
+  selected->sortingLayerName = "ShipSelected";
+  selected->sortingOrder = -100;
+  Sprite("b")->sortingOrder = 50;
+  render->drawScreen.Add([&](DrawList& list) {
+    TextCommand t;
+    t.space = DrawSpace::Screen;
+    t.layer = 0;
+    t.order = -1000;
+    t.text = "label";
+    list.Add(t);
+  });
+  w.Step();
+  EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"b", "a", "text:label"}));
+}
+
+TEST_F(RenderFixture, EachCameraDrawsInDepthOrderAndOnlyTheLayersInItsMask) {
+  auto* overlayCamera = AddCamera("Overlay Camera", 5);
+  overlayCamera->cullingMask = 1 << 8;
+  camera->cullingMask = ~(1 << 8);
+  auto* onLayer8 = Sprite("a");
+  onLayer8->gameObject().SetLayer(8);
+  Sprite("b");
+  w.Step();
+  EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"b", "a"}));
+  ASSERT_EQ(shown().FindSprites("a").size(), 1u);
+  EXPECT_EQ(shown().FindSprites("a")[0]->cameraDepth, 5);
+
+  camera->cullingMask = ~0;  // now both cameras see layer 8
+  w.Step();
+  EXPECT_EQ(shown().CountSprites("a"), 2);
+}
+
+TEST_F(RenderFixture, OnlyActiveEnabledRenderersThatTheCameraSeesAreDrawn) {
+  auto* inView = Sprite("a", {8, 4.5f});  // at the corner: half of it is in view
+  auto* outOfView = Sprite("b", {20, 0});
+  auto* disabled = Sprite("c");
+  disabled->SetEnabled(false);
+  auto* inactive = Sprite("c");
+  inactive->gameObject().SetActive(false);
+  w.Step();
+  EXPECT_TRUE(inView->isVisible());
+  EXPECT_FALSE(outOfView->isVisible());
+  EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"a"}));
+
+  camera->transform().SetPosition({20, 0, -10});
+  w.Step();
+  EXPECT_TRUE(outOfView->isVisible());
+  EXPECT_FALSE(inView->isVisible());
+  camera->SetEnabled(false);
+  w.Step();
+  EXPECT_TRUE(shown().lastFrame().empty());
+  EXPECT_FALSE(outOfView->isVisible());
+}
+
+TEST_F(RenderFixture, WorldSpritesLandOnTheirScreenPixelsWithScaleRotationAndFlip) {
+  auto* s = Sprite("a", {1, -1});
+  s->size = {2, 1};
+  s->transform().SetLocalScale({-1, 2, 1});
+  s->transform().SetLocalEulerAngles({0, 0, 30});
+  w.Step();
+  ASSERT_EQ(shown().CountSprites("a"), 1);
+  const SpriteCommand& c = *shown().FindSprites("a")[0];
+  EXPECT_EQ(c.space, DrawSpace::World);
+  EXPECT_FLOAT_EQ(c.position.x, 640 + 72);
+  EXPECT_FLOAT_EQ(c.position.y, 360 - 72);
+  EXPECT_FLOAT_EQ(c.size.x, 144);
+  EXPECT_FLOAT_EQ(c.size.y, 144);
+  EXPECT_FLOAT_EQ(c.rotation, 30);
+  EXPECT_TRUE(c.flipX);
+  EXPECT_FALSE(c.flipY);
+}
+
+TEST_F(RenderFixture, MaterialValuesAndColourReachTheDrawnSprite) {
+  auto* s = Sprite("a");
+  s->color = {1, 0.5f, 0, 1};
+  engine::MaterialPropertyBlock block;
+  block.SetColor("_Color", {0.5f, 1, 1, 0.5f});
+  s->SetPropertyBlock(block);
+  s->SetFloat("_EffectAmount", 0.75f);
+  s->SetFloat("_BrightnessAmount", 0.25f);
+  EXPECT_FLOAT_EQ(s->GetFloat("_EffectAmount"), 0.75f);
+  EXPECT_FLOAT_EQ(s->GetFloat("_Unset", -1), -1);
+  w.Step();
+  const SpriteCommand& c = *shown().FindSprites("a")[0];
+  EXPECT_EQ(c.tint, (Color{0.5f, 0.5f, 0, 0.5f}));
+  EXPECT_FLOAT_EQ(c.effectAmount, 0.75f);
+  EXPECT_FLOAT_EQ(c.brightnessAmount, 0.25f);
+}
+
+TEST(SpriteCommandColour, GreysOutAndBrightensWithinRange) {
+  engine::SpriteDef red;
+  red.color = {1, 0, 0, 1};
+  SpriteCommand c;
+  c.sprite = &red;
+  EXPECT_EQ(c.FinalColor(), (Color{1, 0, 0, 1}));
+  c.effectAmount = 1;
+  Color grey = c.FinalColor();
+  EXPECT_FLOAT_EQ(grey.r, grey.g);
+  EXPECT_FLOAT_EQ(grey.g, grey.b);
+  EXPECT_NEAR(grey.r, 0.299f, 1e-5);
+  c.effectAmount = 7;  // out of range: clamped, never inverted
+  EXPECT_EQ(c.FinalColor(), grey);
+  c.effectAmount = 0;
+  c.brightnessAmount = 1;
+  EXPECT_EQ(c.FinalColor(), (Color{1, 1, 1, 1}));
+  c.brightnessAmount = 0.5f;
+  EXPECT_EQ(c.FinalColor(), (Color{1, 0.5f, 0.5f, 1}));
+}
+
+TEST_F(RenderFixture, MeshRendererDrawsItsSpriteUntilDisabledOrDestroyed) {
+  auto* mesh = w.Create("mesh")->AddComponent<engine::MeshRenderer>("b");
+  w.Step();
+  EXPECT_EQ(shown().CountSprites("b"), 1);
+  mesh->SetEnabled(false);
+  w.Step();
+  EXPECT_EQ(shown().CountSprites("b"), 0);
+  mesh->SetEnabled(true);
+  w.runtime().Destroy(mesh);
+  w.Step();
+  w.Step();
+  EXPECT_EQ(shown().CountSprites("b"), 0);
+}
+
+TEST_F(RenderFixture, ARendererThatThrowsLosesOnlyItsOwnDraw) {
+  struct Broken : engine::Renderer {
+    Vec2 boundsSize() const override { return {1, 1}; }
+    void Draw(DrawList&, const engine::Camera&) override { throw std::runtime_error("no paint"); }
+  };
+  w.Create("broken")->AddComponent<Broken>();
+  Sprite("a");
+  w.Step();
+  EXPECT_EQ(shown().CountSprites("a"), 1);
+  EXPECT_TRUE(w.log().Contains("no paint"));
+}
+
+TEST_F(RenderFixture, NullBackendFindsTextsAndTheTopmostSpriteAtAPoint) {
+  auto* low = Sprite("a", {0, 0});
+  low->size = {4, 4};
+  auto* high = Sprite("b", {1, 0});
+  high->size = {2, 0.5f};
+  high->sortingOrder = 1;
+  high->transform().SetLocalEulerAngles({0, 0, 90});  // now 0.5 wide and 2 high, centred at x = 1
+  render->drawScreen.Add([](DrawList& list) {
+    TextCommand t;
+    t.space = DrawSpace::Screen;
+    t.text = "Your turn";
+    list.Add(t);
+    SpriteCommand clipped;
+    static const engine::SpriteDef def = [] {
+      engine::SpriteDef d;
+      d.name = "clipped";
+      return d;
+    }();
+    clipped.sprite = &def;
+    clipped.space = DrawSpace::Screen;
+    clipped.position = {100, 100};
+    clipped.size = {50, 50};
+    clipped.clip = engine::Rect{0, 0, 100, 200};  // only its left half shows
+    list.Add(clipped);
+  });
+  w.Step();
+  EXPECT_TRUE(shown().HasText("turn"));
+  EXPECT_FALSE(shown().HasText("Victory"));
+  EXPECT_EQ(shown().FindTexts("").size(), 1u);
+
+  auto nameAt = [&](Vec2 p) {
+    const SpriteCommand* s = shown().SpriteAt(p);
+    return s ? s->name() : std::string("none");
+  };
+  EXPECT_EQ(nameAt({640 + 72, 360 + 60}), "b");  // inside the turned quad, above its old extent
+  EXPECT_EQ(nameAt({640 + 72 + 40, 360}), "a");  // right of the turned quad, still on a
+  EXPECT_EQ(nameAt({640 + 200, 360}), "none");
+  EXPECT_EQ(nameAt({90, 100}), "clipped");
+  EXPECT_EQ(nameAt({110, 100}), "none");
+  EXPECT_EQ(shown().SpritesAt({640 + 72, 360}).size(), 2u);
+}
+
+TEST(NullBackendText, MeasuresCodePointsNotBytes) {
+  engine::NullRenderBackend null;
+  Vec2 ascii = null.MeasureText(engine::kDefaultFont, 20, "abc");
+  Vec2 accented = null.MeasureText(engine::kDefaultFont, 20, "åäö");
+  EXPECT_FLOAT_EQ(ascii.x, accented.x);
+  EXPECT_GT(ascii.y, 20);
+  EXPECT_FLOAT_EQ(null.MeasureText(engine::kDefaultFont, 40, "abc").x, 2 * ascii.x);
+}
+
+TEST_F(RenderFixture, ClearColourIsTheLowestCamerasBackground) {
+  AddCamera("Above", 3)->backgroundColor = {1, 0, 0, 1};
+  camera->backgroundColor = {0, 1, 0, 1};
+  w.Step();
+  EXPECT_EQ(shown().lastClearColor(), (Color{0, 1, 0, 1}));
+}
+
+}  // namespace

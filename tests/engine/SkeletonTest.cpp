@@ -1,0 +1,316 @@
+// The skeletal runtime: data checks, track timing and callbacks, poses, skins, the components.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/animation/AnimationState.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/animation/SkeletonData.h"
+#include "engine/animation/SkeletonGraphic.h"
+#include "engine/animation/SkeletonRenderer.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/storage/DataTables.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using engine::SkeletonAnimation;
+using engine::SkeletonData;
+using engine::TrackEntry;
+using Json = nlohmann::ordered_json;
+using testing_support::TestWorld;
+
+class SkeletonTest : public ::testing::Test {
+ protected:
+  SkeletonTest() {
+    engine::DataTables tables(world.runtime().assetDir(), world.runtime().log());
+    character = SkeletonData::Load(tables, "skeletons/character", world.runtime().log());
+  }
+
+  // A character whose state writes "<frames since start> <callback> <animation>" into the journal.
+  SkeletonAnimation* Character() {
+    auto* c = world.CreateWith<SkeletonAnimation>("character", character);
+    engine::AnimationState& s = *c->state();
+    s.start.Add([this](TrackEntry& e) { Note("start " + e.animationName()); });
+    s.complete.Add([this](TrackEntry& e) { Note("complete " + e.animationName()); });
+    s.end.Add([this](TrackEntry& e) { Note("end " + e.animationName()); });
+    s.event.Add([this](TrackEntry&, const engine::SkeletonEvent& ev) { Note("event " + ev.name); });
+    start = world.runtime().requestFrame();
+    return c;
+  }
+  void Note(const std::string& what) {
+    journal.push_back(std::to_string(world.runtime().requestFrame() - start) + " " + what);
+  }
+
+  TestWorld world;
+  std::shared_ptr<const SkeletonData> character;
+  std::vector<std::string> journal;
+  std::int64_t start = 0;
+};
+
+using Journal = std::vector<std::string>;
+
+TEST_F(SkeletonTest, SampleCharacterHasItsPartsAnimationsAndEvent) {
+  ASSERT_TRUE(character);
+  for (const char* slot : {"body", "eyeL", "eyeR", "mouth"}) EXPECT_GE(character->FindSlot(slot), 0) << slot;
+  for (const char* anim : {"idle", "hit", "miss", "win", "lose"}) EXPECT_TRUE(character->FindAnimation(anim)) << anim;
+  EXPECT_EQ(character->events, (std::vector<std::string>{"shoot"}));
+  EXPECT_TRUE(character->defaultSkin());
+  EXPECT_TRUE(character->FindSkin("blue"));
+}
+
+TEST_F(SkeletonTest, CompletionAndEventsFireOnTheirFrames) {
+  struct Case {
+    const char* animation;  // miss: 0.8 s, "shoot" at 0.25 s; win: 1 s, "shoot" at 0.5 s
+    bool loop;
+    int frames;
+    Journal expected;
+  };
+  const Case cases[] = {
+      {"miss", false, 60, {"0 start miss", "8 event shoot", "24 complete miss"}},
+      {"miss",
+       true,
+       60,
+       {"0 start miss", "8 event shoot", "24 complete miss", "32 event shoot", "48 complete miss", "56 event shoot"}},
+      {"win", false, 45, {"0 start win", "15 event shoot", "30 complete win"}},
+      {"win", true, 60, {"0 start win", "15 event shoot", "30 complete win", "45 event shoot", "60 complete win"}},
+  };
+  for (const Case& c : cases) {
+    journal.clear();
+    SkeletonAnimation* s = Character();
+    s->state()->SetAnimation(0, c.animation, c.loop);
+    world.Step(c.frames + 1);
+    EXPECT_EQ(journal, c.expected) << c.animation << (c.loop ? " looping" : "");
+    world.runtime().Destroy(&s->gameObject());
+    world.Step();
+  }
+}
+
+TEST_F(SkeletonTest, TimeScalesOfEntryStateAndComponentMultiply) {
+  struct Case {
+    float entry, state, component;
+    int completeFrame;  // "win" lasts 1 s
+  };
+  for (const Case c : {Case{2, 1, 1, 15}, Case{1, 0.5f, 1, 60}, Case{1, 1, 2, 15}, Case{2, 2, 0.5f, 15}}) {
+    journal.clear();
+    SkeletonAnimation* s = Character();
+    s->state()->SetAnimation(0, "win", false)->SetTimeScale(c.entry);
+    s->state()->SetTimeScale(c.state);
+    s->SetTimeScale(c.component);
+    world.Step(70);
+    EXPECT_NE(std::find(journal.begin(), journal.end(), std::to_string(c.completeFrame) + " complete win"),
+              journal.end())
+        << c.entry << " " << c.state << " " << c.component;
+    world.runtime().Destroy(&s->gameObject());
+    world.Step();
+  }
+}
+
+TEST_F(SkeletonTest, UnknownAnimationsAndSkinsAreRefusedAndLogged) {
+  SkeletonAnimation* s = Character();
+  EXPECT_EQ(s->state()->SetAnimation(0, "dance", true), nullptr);
+  EXPECT_EQ(s->state()->AddAnimation(0, "dance", true, 0), nullptr);
+  EXPECT_EQ(s->state()->SetAnimation(-1, "idle", true), nullptr);
+  EXPECT_TRUE(world.log().Contains("no animation 'dance'"));
+  EXPECT_TRUE(journal.empty());
+
+  ASSERT_TRUE(s->skeleton()->SetSkin("blue"));
+  EXPECT_FALSE(s->skeleton()->SetSkin("green"));
+  EXPECT_EQ(s->skeleton()->skinName(), "blue") << "the skin in use stays";
+  EXPECT_TRUE(world.log().Contains("no skin 'green'"));
+  EXPECT_FALSE(s->skeleton()->SetAttachment("mouth", "frown"));
+  EXPECT_FALSE(s->skeleton()->SetAttachment("tail", "smile"));
+  EXPECT_EQ(s->skeleton()->FindSlot("mouth")->attachment, "smile");
+}
+
+TEST_F(SkeletonTest, ClearedTrackEndsOnceAndStaysSilent) {
+  SkeletonAnimation* s = Character();
+  s->state()->SetAnimation(0, "miss", true);
+  world.Step(10);
+  s->state()->ClearTrack(0);
+  world.Step(100);
+  EXPECT_EQ(journal, (Journal{"0 start miss", "8 event shoot", "10 end miss"}));
+  EXPECT_EQ(s->state()->GetCurrent(0), nullptr);
+  s->state()->ClearTracks();  // nothing left to end
+  EXPECT_EQ(journal.size(), 3u);
+}
+
+TEST_F(SkeletonTest, DisabledComponentFreezesItsTracks) {
+  SkeletonAnimation* s = Character();
+  std::shared_ptr<TrackEntry> e = s->state()->SetAnimation(0, "win", false);
+  world.Step(7);
+  const float frozen = e->trackTime();
+  s->SetEnabled(false);
+  world.Step(100);
+  EXPECT_EQ(e->trackTime(), frozen);
+  EXPECT_EQ(journal, (Journal{"0 start win"}));
+  s->SetEnabled(true);
+  world.Step(30);
+  EXPECT_EQ(journal.back(), "130 complete win") << "it goes on where it stopped: 6 + 24 frames of play";
+}
+
+TEST_F(SkeletonTest, QueuedAnimationTakesOverWhenThePreviousEnds) {
+  SkeletonAnimation* s = Character();
+  s->state()->SetAnimation(0, "hit", false);  // 0.6 s
+  s->state()->AddAnimation(0, "idle", true, 0);
+  world.Step(19);
+  EXPECT_EQ(journal, (Journal{"0 start hit", "18 complete hit", "18 end hit", "18 start idle"}));
+  EXPECT_EQ(s->animationName(), "idle");
+
+  // A take-over inside a frame cuts the previous entry there and gives the rest of the frame on.
+  start = world.runtime().requestFrame();
+  journal.clear();
+  s->state()->SetAnimation(0, "hit", false);
+  s->state()->AddAnimation(0, "miss", false, 0.55f);
+  world.Step(18);
+  EXPECT_EQ(journal, (Journal{"0 end idle", "0 start hit", "17 end hit", "17 start miss"}));
+  EXPECT_NEAR(s->state()->GetCurrent(0)->trackTime(), 17.0 / 30 - 0.55, 1e-5);
+
+  // Behind a loop that already plays, "when it ends" is the end of the loop under way.
+  s->state()->SetAnimation(0, "miss", true);  // 0.8 s
+  world.Step(30);
+  start = world.runtime().requestFrame();
+  journal.clear();
+  s->state()->AddAnimation(0, "win", false, 0);
+  world.Step(20);
+  EXPECT_EQ(journal, (Journal{"2 event shoot", "18 complete miss", "18 end miss", "18 start win"}));
+}
+
+TEST_F(SkeletonTest, CompletionCallbackMaySetTheNextAnimation) {
+  // The reaction pattern: when the reaction completes, go back to idle from that callback.
+  SkeletonAnimation* s = Character();
+  auto sub = s->state()->OnComplete("hit", [s](TrackEntry&) { s->state()->SetAnimation(0, "idle", false); });
+  int idleCompletes = 0;
+  auto idle = s->state()->OnComplete("idle", [&](TrackEntry&) { ++idleCompletes; });
+  s->state()->SetAnimation(0, "hit", false);
+  world.Step(19 + 36);
+  EXPECT_EQ(journal, (Journal{"0 start hit", "18 complete hit", "18 end hit", "18 start idle", "54 complete idle"}));
+  EXPECT_EQ(idleCompletes, 1);
+}
+
+TEST_F(SkeletonTest, TrackTimeCanBeResetAndCallbacksCountFromThere) {
+  SkeletonAnimation* s = Character();
+  std::shared_ptr<TrackEntry> e = s->state()->SetAnimation(0, "miss", false);
+  world.Step(21);
+  e->SetTrackTime(0);
+  world.Step(30);
+  EXPECT_EQ(journal, (Journal{"0 start miss", "8 event shoot", "28 event shoot", "44 complete miss"}));
+}
+
+TEST_F(SkeletonTest, AnimationsPoseBonesAndSlotsAndSkinsTintParts) {
+  SkeletonAnimation* s = Character();
+  engine::Skeleton& sk = *s->skeleton();
+  sk.SetSkin("blue");
+  s->state()->SetAnimation(0, "win", false);
+  world.Step(1 + 8);  // 8/30 s in: just past the jump's top (+0.3 at 0.25 s) on its way down
+  EXPECT_NEAR(sk.FindBone("body")->y, 0.5f + 0.28f, 0.005f);
+  EXPECT_EQ(sk.FindSlot("mouth")->attachment, "open");
+  EXPECT_NEAR(sk.FindBone("eyeL")->worldPosition().y, sk.FindBone("body")->worldPosition().y + 0.25f, 0.05f);
+
+  std::vector<engine::SkeletonPart> parts = sk.Parts();
+  ASSERT_EQ(parts.size(), 4u);
+  EXPECT_EQ(parts[0].attachment->sprite, "character/body");
+  EXPECT_NEAR(parts[0].color.b, 1.0f, 1e-6f);
+  EXPECT_LT(parts[0].color.r, 0.5f) << "the blue skin's body";
+  EXPECT_EQ(parts[3].attachment->sprite, "character/mouth_open");
+  s->SetAlpha(0.5f);
+  EXPECT_FLOAT_EQ(sk.Parts()[1].color.a, 0.5f);
+
+  s->ClearState();
+  EXPECT_EQ(sk.FindSlot("mouth")->attachment, "smile");
+  EXPECT_NEAR(sk.FindBone("body")->worldPosition().y, 0.5f, 1e-6f);
+}
+
+TEST_F(SkeletonTest, WorldSkeletonDrawsEachSlotAtTheObject) {
+  auto* cam = world.CreateWith<engine::Camera>("camera");
+  SkeletonAnimation* s = Character();
+  ASSERT_TRUE(s->renderer());
+  s->transform().SetPosition({2, 1, 0});
+  s->transform().SetLocalScale({2, 2, 1});
+  world.Step();
+  engine::DrawList list;
+  s->renderer()->Draw(list, *cam);
+  ASSERT_EQ(list.sprites().size(), 4u);
+  EXPECT_EQ(list.sprites()[0].name(), "character/body");
+  EXPECT_EQ(list.sprites()[1].name(), "character/eye");
+  // 720 px show 10 units: the body (1 unit, doubled) is 144 px, its centre 1 unit above the object.
+  EXPECT_NEAR(list.sprites()[0].size.x, 144, 2);
+  const engine::Vec3 body = cam->WorldToScreenPoint({2, 2, 0});
+  EXPECT_NEAR(list.sprites()[0].position.x, body.x, 3);
+  EXPECT_NEAR(list.sprites()[0].position.y, body.y, 3);
+  EXPECT_NEAR(s->renderer()->boundsCenter().x, 2, 0.05f);
+  EXPECT_GT(s->renderer()->boundsSize().y, 1.9f);
+}
+
+TEST_F(SkeletonTest, FrozenSkeletonStillShowsSoItsVisibilityCanWakeIt) {
+  world.CreateWith<engine::Camera>("camera");
+  engine::RenderSystem& render = world.runtime().Module<engine::RenderSystem>();
+  SkeletonAnimation* s = Character();
+  s->state()->SetAnimation(0, "idle", true);
+  world.Step();
+  s->SetEnabled(false);
+  world.Step();
+  EXPECT_EQ(render.lastFrame().sprites().size(), 4u);
+  EXPECT_TRUE(s->renderer()->isVisible());
+  s->transform().SetPosition({100, 0, 0});
+  world.Step();
+  EXPECT_FALSE(s->renderer()->isVisible()) << "off screen";
+  EXPECT_TRUE(render.lastFrame().empty());
+}
+
+TEST_F(SkeletonTest, UiComponentHasTheSameApiAndDrawsOnScreen) {
+  auto* g = world.CreateWith<engine::SkeletonGraphic>("eyes", character);
+  g->SetInitialSkinName("red");
+  ASSERT_TRUE(g->valid());
+  g->state()->SetAnimation(0, "idle", true);
+  world.Step(5);
+  EXPECT_EQ(g->animationName(), "idle");
+  engine::DrawList list;
+  g->Draw(list, engine::UiDrawState{});
+  ASSERT_EQ(list.sprites().size(), 4u);
+  EXPECT_EQ(list.sprites()[0].space, engine::DrawSpace::Screen);
+  EXPECT_NEAR(list.sprites()[0].size.y, g->pixelsPerUnit * g->skeleton()->FindBone("body")->scaleY, 2);
+  g->color.a = 0;
+  list.Clear();
+  g->Draw(list, engine::UiDrawState{});
+  EXPECT_TRUE(list.empty());
+}
+
+TEST_F(SkeletonTest, BrokenDataIsLoggedWithTheFaultAndRefused) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"bones": []})", "no bones"},
+      {R"({"bones": [{"name": "root"}, {"name": "arm", "parent": "leg"}]})", "parent 'leg'"},
+      {R"({"bones": [{"name": "root"}, {"name": "root", "parent": "root"}]})", "defined twice"},
+      {R"({"bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "hip"}]})", "unknown bone 'hip'"},
+      {R"({"bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "root", "attachment": "x"}]})",
+       "no skin has attachment 'x'"},
+      {R"({"bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "root"}],
+          "skins": {"default": {"s": {"a": {"width": 1}}}}})",
+       "'sprite' is missing"},
+      {R"({"bones": [{"name": "root"}], "animations": {"a": {"events": [{"time": 0.1, "name": "boom"}]}}})",
+       "unknown event 'boom'"},
+      {R"({"bones": [{"name": "root"}], "animations": {"a": {"bones": {"root": {"rotate": [[1, 0], [0.5, 1]]}}}}})",
+       "not in time order"},
+      {R"({"bones": [{"name": "root"}], "animations": {"a": {"bones": {"root": {"wiggle": [[0, 1]]}}}}})",
+       "unknown timeline"},
+      {R"({"bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "root", "color": "blue"}]})", "not a colour"},
+      {R"({"bones": [{"name": "root", "x": "far"}]})", "not a number"},
+  };
+  for (const auto& [text, fault] : cases) {
+    world.log().Clear();
+    EXPECT_FALSE(SkeletonData::FromJson(Json::parse(text), "test skeleton", world.runtime().log())) << text;
+    EXPECT_TRUE(world.log().Contains("test skeleton")) << text;
+    EXPECT_TRUE(world.log().Contains(fault)) << fault;
+  }
+  auto* s = world.CreateWith<SkeletonAnimation>("empty");
+  EXPECT_FALSE(s->Initialize(nullptr));
+  EXPECT_FALSE(s->valid());
+  world.Step();  // an invalid component updates and draws nothing, without failing
+}
+
+}  // namespace
