@@ -1,0 +1,45 @@
+// The headless purchase confirmation.
+#include "platform/store/HeadlessPurchaseConfirmView.h"
+
+#include "engine/core/Runtime.h"
+
+namespace platform {
+
+HeadlessPurchaseConfirmView::HeadlessPurchaseConfirmView(engine::Runtime& runtime, Answer answer, double seconds)
+    : runtime_(runtime), answer_(answer), seconds_(seconds) {}
+
+HeadlessPurchaseConfirmView::~HeadlessPurchaseConfirmView() { Hide(); }
+
+void HeadlessPurchaseConfirmView::Show(const StoreProduct& product, std::function<void(bool confirmed)> onAnswer) {
+  if (shown_) End(false);
+  Shown shown{product, std::move(onAnswer)};
+  if (answer_ != Answer::Wait) {
+    const bool confirm = answer_ == Answer::Confirm;
+    shown.timer = runtime_.scheduler().After(seconds_, [this, confirm] {
+      if (!shown_) return;
+      shown_->timer = 0;
+      End(confirm);
+    });
+  }
+  shown_ = std::move(shown);
+}
+
+void HeadlessPurchaseConfirmView::Hide() {
+  if (!shown_) return;
+  if (shown_->timer) runtime_.scheduler().Cancel(shown_->timer);
+  shown_.reset();
+}
+
+std::optional<StoreProduct> HeadlessPurchaseConfirmView::product() const {
+  return shown_ ? std::optional<StoreProduct>(shown_->product) : std::nullopt;
+}
+
+void HeadlessPurchaseConfirmView::End(bool confirmed) {
+  if (!shown_) return;
+  Shown ended = std::move(*shown_);
+  shown_.reset();
+  if (ended.timer) runtime_.scheduler().Cancel(ended.timer);
+  if (ended.onAnswer) ended.onAnswer(confirmed);
+}
+
+}  // namespace platform
