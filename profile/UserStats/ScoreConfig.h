@@ -26,13 +26,14 @@ class ScoreConfig : public Common::IUpdatableStorage {
   int GetValue(const std::string& id) const;
   void SetValue(const std::string& id, int value);
   const std::vector<ScoreData>& rows() const { return _scoreData; }
-  void UpdateConfigs() override {}
+  // Worksheet "Score": id, value per row.
+  bool UpdateConfigs() override;
 
  private:
   const ScoreData& GetData(const std::string& id) const;
   std::vector<ScoreData> _scoreData;
 };
 
-}  // namespace UserStats
+ENGINE_RECORD(ScoreData, Id, Value)
 
-ENGINE_RECORD(UserStats::ScoreData, Id, Value)
+}  // namespace UserStats

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "battle/weapons/BombButton.h"
+#include "engine/core/Log.h"
 #include "profile/UserStats/Configs/WinLoseInRow.h"
 #include "profile/UserStats/Data/IUserStatsData.h"
 #include "profile/UserStats/Gold/GoldConfig.h"
@@ -44,12 +45,13 @@ int* MatchCounterOf(int type) {
 
 UserStatsHandler::UserStatsHandler(ScoreConfig& scoreConfig, Gold::GoldConfig& goldConfig,
                                    Configs::WinLoseInRow& winLoseInRow, Data::IUserStatsData& backEnd, bool ignoreLoad,
-                                   QuestActionSink questActions)
+                                   QuestActionSink questActions, engine::Logger* log)
     : _scoreConfig(scoreConfig),
       _goldConfig(goldConfig),
       _winLoseInRowConfig(winLoseInRow),
       _userStats(backEnd),
       _questActions(std::move(questActions)) {
+  if (log) log->Log("Init user stats");
   if (!ignoreLoad) _userStats.Load();
 }
 

@@ -7,6 +7,10 @@
 
 #include "economy/quests/ActionId.h"
 
+namespace engine {
+class Logger;
+}
+
 namespace UserStats {
 class ScoreConfig;
 namespace Gold {
@@ -87,7 +91,8 @@ using QuestActionSink = std::function<void(ActionId, int, bool)>;
 class UserStatsHandler {
  public:
   UserStatsHandler(ScoreConfig& scoreConfig, Gold::GoldConfig& goldConfig, Configs::WinLoseInRow& winLoseInRow,
-                   Data::IUserStatsData& backEnd, bool ignoreLoad, QuestActionSink questActions = {});
+                   Data::IUserStatsData& backEnd, bool ignoreLoad, QuestActionSink questActions = {},
+                   engine::Logger* log = nullptr);
 
   void CheckForUnlockAchievements();
   void LoadLocalData();

@@ -27,12 +27,13 @@ class WinLoseInRow : public Common::IUpdatableStorage {
   // An empty table pays nothing.
   int GetReward(int previous, int current) const;
   std::vector<Row> GetCopyOfConfig() const { return _stats; }
-  void UpdateConfigs() override {}
+  // Worksheet "InRow": points threshold, coins per row.
+  bool UpdateConfigs() override;
 
  private:
   std::vector<Row> _stats;
 };
 
-}  // namespace UserStats::Configs
+ENGINE_RECORD(Row, Amount, Score)
 
-ENGINE_RECORD(UserStats::Configs::Row, Amount, Score)
+}  // namespace UserStats::Configs

@@ -38,8 +38,8 @@ struct LeaderboardUsers {
   std::string Icon;  // never filled by the back-ends
 };
 
-}  // namespace UserStats::Data
-
-ENGINE_RECORD(UserStats::Data::UserData, FullScreen, ScreenWidth, ScreenHeight, Language, NeedTotorial, BotAILevel,
+ENGINE_RECORD(UserData, FullScreen, ScreenWidth, ScreenHeight, Language, NeedTotorial, BotAILevel,
               BoardAnimationType, UserName, SkinID, EnemySkinID, PrematchCountdownTime, LastTimeVisited, MusicVolume,
               SfxVolume)
+
+}  // namespace UserStats::Data

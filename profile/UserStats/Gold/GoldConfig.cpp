@@ -20,4 +20,19 @@ int GoldConfig::GetReward(int previous, int current) const {
   return current < row.Score ? 0 : row.Amount;
 }
 
+bool GoldConfig::UpdateConfigs() {
+  auto rows = ReadWorksheet("Gold");
+  if (!rows) return false;
+  std::vector<GoldStat> parsed;
+  for (const auto& cells : *rows) {
+    if (cells.size() < 2) return false;
+    auto score = ParseInt(cells[0]);
+    auto amount = ParseInt(cells[1]);
+    if (!score || !amount) return false;
+    parsed.emplace_back(*amount, *score);
+  }
+  *this = GoldConfig(std::move(parsed));
+  return true;
+}
+
 }  // namespace UserStats::Gold

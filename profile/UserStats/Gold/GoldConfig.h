@@ -26,12 +26,13 @@ class GoldConfig : public Common::IUpdatableStorage {
   GoldStat GetRewardForPoints(int points) const;
   int GetReward(int previous, int current) const;
   std::vector<GoldStat> GetCopyOfConfig() const { return _stats; }
-  void UpdateConfigs() override {}
+  // Worksheet "Gold": points threshold, coins per row.
+  bool UpdateConfigs() override;
 
  private:
   std::vector<GoldStat> _stats;
 };
 
-}  // namespace UserStats::Gold
+ENGINE_RECORD(GoldStat, Amount, Score)
 
-ENGINE_RECORD(UserStats::Gold::GoldStat, Amount, Score)
+}  // namespace UserStats::Gold

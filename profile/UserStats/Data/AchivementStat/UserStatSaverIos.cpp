@@ -1,0 +1,128 @@
+// The statistics store.
+#include "profile/UserStats/Data/AchivementStat/UserStatSaverIos.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/storage/Preferences.h"
+#include "profile/UserStats/Data/GPG_CloudSaveSystem.h"
+
+namespace UserStats::Data::AchivementStat {
+
+UserStatSaverIos::UserStatSaverIos(engine::Preferences& preferences, engine::Logger& log, GPG_CloudSaveSystem* cloud,
+                                   ScoreReporter reportScore)
+    : preferences_(preferences), log_(log), cloud_(cloud), reportScore_(std::move(reportScore)) {
+  const std::string text = preferences_.GetString(kPreferenceKey, engine::ToJson(UserStatsData{}));
+  log_.Log("userStats : " + text);
+  if (text.empty()) {
+    _userStats = UserStatsData::Clean();
+    Save(false);
+  } else {
+    std::string error;
+    if (!engine::FromJson(text, _userStats, &error)) {
+      // Keep the damaged text aside before anything can overwrite it; the cloud merge may restore it.
+      log_.Error("user_stats.data is damaged (" + error + "): " + text);
+      preferences_.SetString(std::string(kPreferenceKey) + ".damaged", text);
+      _userStats = UserStatsData{};
+    }
+  }
+  if (_userStats.Datas.empty()) {
+    log_.Log("Load From Cloud");
+    _userStats = UserStatsData::Clean();
+  }
+  LoadFromCloudAndroid();
+}
+
+UserStatSaverIos::~UserStatSaverIos() { *alive_ = false; }
+
+bool UserStatSaverIos::LoadFromCloudAndroid() {
+  if (!cloud_ || !cloud_->Authenticated() || cloudReadPending_) return false;
+  std::weak_ptr<bool> alive = alive_;
+  cloudReadPending_ = true;
+  try {
+    cloud_->LoadFromCloud([this, alive](GPG_CloudSaveSystem::ReadResult result, const std::string& text) {
+      if (alive.expired()) return;  // meant for a store that was replaced
+      OnCloudRead(static_cast<int>(result), text);
+    });
+  } catch (const std::exception& e) {
+    cloudReadPending_ = false;
+    log_.Error(std::string("LoadFromCloudAndroid::LoadFromCloud failed: ") + e.what());
+  }
+  return true;
+}
+
+void UserStatSaverIos::OnCloudRead(int result, const std::string& text) {
+  cloudReadPending_ = false;
+  switch (static_cast<GPG_CloudSaveSystem::ReadResult>(result)) {
+    case GPG_CloudSaveSystem::ReadResult::Failed:
+      log_.Warning("The cloud copy could not be read; it is not written this run");
+      return;
+    case GPG_CloudSaveSystem::ReadResult::Empty:
+      log_.Log("on cloud : ");
+      break;
+    case GPG_CloudSaveSystem::ReadResult::Found: {
+      log_.Log("on cloud : " + text);
+      UserStatsData cloud;
+      std::string error;
+      if (!engine::FromJson(text, cloud, &error)) {
+        // A damaged cloud copy is not merged, and not overwritten either.
+        log_.Error("The cloud copy is damaged (" + error + ")");
+        return;
+      }
+      for (const StatData& s : cloud.Datas) log_.Log("int key: " + s.Id + "int value: " + std::to_string(s.value));
+      const StatData* score = _userStats.Find("TotalScore");
+      const int scoreBefore = score ? score->value : 0;
+      _userStats.MergeMax(cloud, &log_);
+      const StatData* merged = _userStats.Find("TotalScore");
+      if (merged && merged->value > scoreBefore && reportScore_) reportScore_(merged->value);
+      break;
+    }
+  }
+  cloudMerged_ = true;
+  Save(true);
+}
+
+int UserStatSaverIos::GetStat(const std::string& id) {
+  if (const StatData* s = _userStats.Find(id)) return s->value;
+  _userStats.Datas.push_back({id, 0});
+  return 0;
+}
+
+void UserStatSaverIos::SetStatValue(const std::string& id, int value) {
+  StatData* s = _userStats.Find(id);
+  const bool existed = s != nullptr;
+  const int old = existed ? s->value : 0;
+  if (existed) {
+    if (old < value) {
+      s->value = value;
+      Save(false);
+    }
+  } else {
+    _userStats.Datas.push_back({id, value});
+    Save(false);
+  }
+  if (id == "TotalScore" && existed && reportScore_) reportScore_(std::max(old, value));
+}
+
+void UserStatSaverIos::OverrideStat(const std::string& id, int value) {
+  if (StatData* s = _userStats.Find(id)) s->value = value;
+  else _userStats.Datas.push_back({id, value});
+  Save(false);
+}
+
+void UserStatSaverIos::Save(bool toCloud) {
+  const std::string text = engine::ToJson(_userStats);
+  preferences_.SetString(kPreferenceKey, text);
+  if (!toCloud || !cloud_) return;
+  if (!cloudMerged_) {
+    // Until this copy has seen the cloud copy it must not replace it.
+    if (cloud_->Authenticated()) log_.Log("Save To Cloud waits for the cloud copy");
+    return;
+  }
+  log_.Log("Save To Cloud");
+  cloud_->SetSaveGames(text);
+}
+
+std::string UserStatSaverIos::GetBytes() const { return engine::ToJson(_userStats); }
+
+}  // namespace UserStats::Data::AchivementStat

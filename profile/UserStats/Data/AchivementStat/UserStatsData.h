@@ -1,0 +1,41 @@
+// The persisted statistics: a list of id and value pairs.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/storage/JsonRecord.h"
+
+namespace engine {
+class Logger;
+}
+
+namespace UserStats::Data::AchivementStat {
+
+struct StatData {
+  std::string Id;
+  int value = 0;
+  bool operator==(const StatData&) const = default;
+};
+
+// The statistics as stored in "user_stats.data" and in the cloud save. Lookups take the first
+// entry with the id.
+struct UserStatsData {
+  std::vector<StatData> Datas;
+
+  // The clean set of a fresh installation.
+  static UserStatsData Clean();
+  const StatData* Find(const std::string& id) const;
+  StatData* Find(const std::string& id);
+  // Raises every own entry that `other` also holds to other's value when that is higher.
+  void CheckForUpdate(const UserStatsData& other, engine::Logger* log = nullptr);
+  // CheckForUpdate, and also takes the entries only `other` holds: afterwards every statistic is
+  // the maximum of the two copies.
+  void MergeMax(const UserStatsData& other, engine::Logger* log = nullptr);
+  bool operator==(const UserStatsData&) const = default;
+};
+
+ENGINE_RECORD(StatData, Id, value)
+ENGINE_RECORD(UserStatsData, Datas)
+
+}  // namespace UserStats::Data::AchivementStat

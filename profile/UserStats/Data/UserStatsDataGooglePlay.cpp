@@ -1,0 +1,315 @@
+// The Android back-end.
+#include "profile/UserStats/Data/UserStatsDataGooglePlay.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/Runtime.h"
+#include "platform/gameservices/IGameServices.h"
+#include "profile/UserStats/Data/AchivementStat/UserStatSaverIos.h"
+#include "profile/UserStats/Data/GPG_CloudSaveSystem.h"
+#include "profile/UserStats/Data/UserStatsAdTimer.h"
+
+namespace UserStats::Data {
+
+using AchivementStat::AndroidAchivement;
+using AchivementStat::UserAchievementsUnlock;
+using AchivementStat::UserStatSaverIos;
+
+namespace {
+constexpr const char* kUserConfigKey = "user_config.data";
+
+int NarrowScore(std::int64_t v) {
+  return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+}  // namespace
+
+UserStatsDataGooglePlay::UserStatsDataGooglePlay(engine::Runtime& runtime, platform::IGameServices& services,
+                                                 AchivementStat::AchivementDettector achievements, Config config,
+                                                 PurchaseHooks purchases)
+    : runtime_(runtime),
+      services_(services),
+      table_(std::move(achievements)),
+      config_(std::move(config)),
+      purchases_(std::move(purchases)),
+      cloud_(std::make_unique<GPG_CloudSaveSystem>(services, runtime.log())) {}
+
+UserStatsDataGooglePlay::~UserStatsDataGooglePlay() { *alive_ = false; }
+
+// ---- local record ----
+
+void UserStatsDataGooglePlay::LoadLocalData() {
+  auto& log = runtime_.log();
+  auto& prefs = runtime_.preferences();
+  log.Log("Load from local");
+  const std::string text = prefs.GetString(kUserConfigKey, engine::ToJson(UserData{}));
+  UserData loaded;
+  std::string error;
+  if (!engine::FromJson(text, loaded, &error)) {
+    log.Error(std::string("user_config.data is damaged (") + error + "): " + text);
+    prefs.SetString(std::string(kUserConfigKey) + ".damaged", text);
+    loaded = UserData{};
+  }
+  _userData = loaded;
+  _userData.UserName = "Player";  // the platform name replaces it after a successful sign-in
+  InitIap();
+}
+
+void UserStatsDataGooglePlay::InitIap() {
+  if (_iapReady) return;
+  _iapReady = true;
+}
+
+void UserStatsDataGooglePlay::SaveUserData() {
+  runtime_.preferences().SetString(kUserConfigKey, engine::ToJson(_userData));
+  Store().Save(true);
+}
+
+void UserStatsDataGooglePlay::Save() { Store().Save(false); }
+
+// ---- platform load ----
+
+void UserStatsDataGooglePlay::Load() {
+  auto& log = runtime_.log();
+  if (_loadStarted) {
+    log.Log("Load already started this run");
+    return;
+  }
+  _loadStarted = true;
+  _leaderboard.clear();
+  _achievements.emplace();
+  try {
+    services_.Configure({true, true});
+    services_.Initialize();
+    services_.Activate();
+  } catch (const std::exception& e) {
+    log.Error(std::string("Game services set-up failed: ") + e.what());
+  }
+
+  log.Log("Try auth from android");
+  auto answered = std::make_shared<bool>(false);
+  std::weak_ptr<bool> alive = alive_;
+  auto timer = std::make_shared<engine::Scheduler::TimerId>(0);
+  *timer = runtime_.scheduler().After(config_.signInTimeout, [this, alive, answered] {
+    if (alive.expired() || *answered) return;
+    *answered = true;
+    Continue(false, "Google play games timeout");
+  });
+  try {
+    services_.Authenticate([this, alive, answered, timer](bool success, const std::string& error) {
+      if (alive.expired()) return;
+      if (*answered) {
+        // Too late for this start; the profile already works from the device. Signed in now, the
+        // store may still read and merge the cloud copy, so later saves keep it whole.
+        if (success && _userStatSaverIos) _userStatSaverIos->LoadFromCloudAndroid();
+        return;
+      }
+      *answered = true;
+      runtime_.scheduler().Cancel(*timer);
+      Continue(success, error);
+    });
+  } catch (const std::exception& e) {
+    log.Error(std::string("Sign-in failed to start: ") + e.what());
+    *answered = true;
+    runtime_.scheduler().Cancel(*timer);
+    NewStore();
+    _adTimer = std::make_unique<UserStatsAdTimer>(runtime_.preferences(), runtime_.deviceClock(), &log);
+    _isLoaded = true;
+  }
+}
+
+void UserStatsDataGooglePlay::NewStore() {
+  _userStatSaverIos = std::make_unique<UserStatSaverIos>(runtime_.preferences(), runtime_.log(), cloud_.get(),
+                                                         [this](int score) { ReportScore(score); });
+}
+
+void UserStatsDataGooglePlay::Continue(bool success, const std::string& error) {
+  auto& log = runtime_.log();
+  NewStore();
+  _adTimer = std::make_unique<UserStatsAdTimer>(runtime_.preferences(), runtime_.deviceClock(), &log);
+  log.Log(std::string("new auth from android: ") + (success ? "True" : "False") + " error: " + error);
+  _isLoaded = true;
+  if (!success) return;
+  const platform::LocalUser user = services_.localUser();
+  if (!user.userName.empty()) _userData.UserName = user.userName;
+  log.Log("Loading achivement");
+  const auto stats = Store().UserStatsDataIds().Datas;
+  for (const auto& s : stats) CheckAchievements(s.Id, s.value);
+  std::weak_ptr<bool> alive = alive_;
+  runtime_.scheduler().After(0.2, [this, alive] {
+    if (!alive.expired()) ResolveAchivementStats();
+  });
+}
+
+void UserStatsDataGooglePlay::ResolveAchivementStats() {
+  auto& log = runtime_.log();
+  log.Log("Start to resolve stats");
+  if (_achievements) {
+    for (const AndroidAchivement& a : *_achievements) {
+      const int target = table_.GetAmountFromAchievemntUnlockPresentage(a.Id, a.Progress);
+      const auto stat = table_.IdForUserStat(a.Id);
+      if (!stat) continue;
+      const int current = Store().GetStat(*stat);
+      if (current < target) {
+        log.Log("Vals: " + std::to_string(current) + " old: " + std::to_string(target));
+        Store().SetStatValue(*stat, target);
+      }
+    }
+  }
+  log.Log("Finish load!");
+  _isLoaded = true;
+}
+
+// ---- statistics ----
+
+UserStatSaverIos& UserStatsDataGooglePlay::Store() {
+  if (!_userStatSaverIos) NewStore();
+  return *_userStatSaverIos;
+}
+
+UserAchievementsUnlock& UserStatsDataGooglePlay::Unlocks() {
+  if (!_userAchievementsUnlock)
+    _userAchievementsUnlock = std::make_unique<UserAchievementsUnlock>(runtime_.preferences(), runtime_.log());
+  return *_userAchievementsUnlock;
+}
+
+int UserStatsDataGooglePlay::GetCurrentStat(const std::string& id) { return Store().GetStat(id); }
+
+void UserStatsDataGooglePlay::OverriderStat(const std::string& id, int value) { Store().OverrideStat(id, value); }
+
+void UserStatsDataGooglePlay::SetCurrentStat(const std::string& id, int value) {
+  Unlocks();
+  if (value == Store().GetStat(id)) return;
+  Store().SetStatValue(id, value);
+  CheckAchievements(id, value);
+}
+
+void UserStatsDataGooglePlay::CheckAchievements(const std::string& id, int value) {
+  std::weak_ptr<bool> alive = alive_;
+  for (const auto& row : table_.GetUnlockAchivemnt(id, value)) {
+    const float reached = static_cast<float>(std::min(value, row.AmountToOpen));
+    const float percent = std::clamp(static_cast<float>(row.AmountToOpen) / reached * 100.f, 0.f, 100.f);
+    if (!Unlocks().GetAchievementsUnlocked(row.Id)) {
+      const std::string achievementId = row.Id;
+      services_.ReportProgress(achievementId, percent, [this, alive, achievementId, percent](bool ok) {
+        if (alive.expired()) return;
+        runtime_.log().Log(std::string("Achievement Sent - Status: ") + (ok ? "True" : "False"));
+        if (ok && static_cast<int>(percent) == 100) {
+          runtime_.log().Log("Achievement Saved");
+          Unlocks().SetAchievementsUnlocked(achievementId, true);
+        }
+      });
+    }
+    if (_achievements && std::none_of(_achievements->begin(), _achievements->end(),
+                                      [&](const AndroidAchivement& a) { return a.Id == row.Id; }))
+      _achievements->push_back({row.Id, percent});
+  }
+}
+
+void UserStatsDataGooglePlay::CheckForAmountOfUnlockAchievement() {
+  try {
+    if (!_achievements) return;
+    const int count = static_cast<int>(std::count_if(_achievements->begin(), _achievements->end(),
+                                                     [](const AndroidAchivement& a) { return a.Progress > 99.99f; }));
+    SetCurrentStat("UnlockAchvAmount", count);
+  } catch (...) {
+  }
+}
+
+void UserStatsDataGooglePlay::ReportScore(int score) {
+  const platform::LocalUser user = services_.localUser();
+  if (!user.exists || !user.authenticated) return;
+  std::weak_ptr<bool> alive = alive_;
+  services_.ReportScore(score, config_.leaderboardId, [this, alive](bool ok) {
+    if (!alive.expired()) runtime_.log().Log(std::string("Saved status leaderboard: ") + (ok ? "True" : "False"));
+  });
+}
+
+// ---- advertising ----
+
+void UserStatsDataGooglePlay::AdIsShown() { AdTimer().AdIsShown(); }
+float UserStatsDataGooglePlay::GetTimeOfVideoAd() { return AdTimer().GetTimeForNonInterstitial(); }
+
+UserStatsAdTimer& UserStatsDataGooglePlay::AdTimer() {
+  if (!_adTimer) _adTimer = std::make_unique<UserStatsAdTimer>(runtime_.preferences(), runtime_.deviceClock(), &runtime_.log());
+  return *_adTimer;
+}
+
+// ---- leaderboard ----
+
+void UserStatsDataGooglePlay::GetLeaderboardUsers(LeaderboardCallback callBack, bool forceGet) {
+  _leaderboard.clear();
+  if (!forceGet) {
+    if (callBack) callBack(_leaderboard);
+    return;
+  }
+  auto& log = runtime_.log();
+  log.Log("try to load leaderboard: " + config_.leaderboardId);
+  std::weak_ptr<bool> alive = alive_;
+  // Each request fills a list of its own, so two requests in flight never mix their rows.
+  services_.LoadScores(
+      config_.leaderboardId, platform::ScoreStart::TopScores, 10, platform::ScoreCollection::Public,
+      platform::ScoreTimeSpan::AllTime, [this, alive, callBack](const platform::LeaderboardScoreData& data) {
+        if (alive.expired()) return;
+        auto& log = runtime_.log();
+        log.Log(std::string("loaded leaderboard: ") + std::string(platform::ToString(data.status)));
+        log.Log("loaded leaderboard: " + std::to_string(data.approximateCount));
+        auto rows = std::make_shared<std::vector<LeaderboardUsers>>();
+        std::vector<std::string> ids;
+        for (const auto& s : data.scores) {
+          log.Log(s.userId + " " + std::to_string(s.value) + " " + std::to_string(s.rank) + " " +
+                  s.date.Format(engine::DateTime::kStorageFormat));
+          log.Log("ScoreLong: " + std::to_string(s.value));
+          LeaderboardUsers row;
+          row.Id = s.userId;
+          row.Name = s.userId;
+          row.Rank = static_cast<int>(s.rank);
+          row.Score = NarrowScore(s.value);
+          rows->push_back(row);
+          ids.push_back(s.userId);
+        }
+        if (data.playerScore) {
+          // A player without a score of his own gets no row of his own.
+          LeaderboardUsers me;
+          me.Id = data.playerScore->userId;
+          me.Name = services_.localUser().userName;
+          me.Rank = static_cast<int>(data.playerScore->rank);
+          me.Score = NarrowScore(data.playerScore->value);
+          me.IsMe = true;
+          rows->push_back(me);
+        }
+        services_.LoadUsers(ids, [this, alive, rows, callBack](const std::vector<platform::UserProfile>& profiles) {
+          if (alive.expired()) return;
+          runtime_.log().Log("loaded Users");
+          for (const auto& p : profiles)
+            for (auto& row : *rows)
+              if (row.Id == p.id) {
+                row.Name = p.userName;
+                break;
+              }
+          _leaderboard = *rows;
+          if (callBack) callBack(*rows);
+        });
+      });
+}
+
+// ---- store ----
+
+void UserStatsDataGooglePlay::Buy(const std::vector<std::string>& products, std::size_t index) {
+  if (index >= products.size()) return;
+  if (purchases_.buy) purchases_.buy(products[index]);
+  else runtime_.log().Warning("No store connected; cannot buy " + products[index]);
+}
+
+void UserStatsDataGooglePlay::Price(const std::vector<std::string>& products, std::size_t index, float& price,
+                                    std::string& currency) {
+  price = -1;
+  currency = "USD";
+  if (index >= products.size() || !purchases_.price) return;
+  if (auto known = purchases_.price(products[index])) {
+    price = known->first;
+    currency = known->second;
+  }
+}
+
+}  // namespace UserStats::Data
