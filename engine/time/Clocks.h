@@ -1,6 +1,7 @@
 // The three kinds of time of a runtime: frame time, device date-time, monotonic guard time.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 
@@ -36,18 +37,23 @@ class TimeSource {
 // forward or backward (the monotonic clock is untouched by that, as on a real device).
 class ManualTimeSource final : public TimeSource {
  public:
-  explicit ManualTimeSource(DateTime start = DateTime(2026, 6, 1, 12, 0, 0)) : now_(start) {}
-  DateTime LocalNow() override { return now_; }
+  explicit ManualTimeSource(DateTime start = DateTime(2026, 6, 1, 12, 0, 0)) : base_(start) {}
+  DateTime LocalNow() override { return base_.AddTicks(std::llround(elapsed_ * TimeSpan::kTicksPerSecond)); }
   double MonotonicSeconds() override { return monotonic_; }
+  // The date moves by the summed frame time, rounded once, so 1/30 s frames add up exactly.
   void OnFrame(double dt) override {
-    now_ = now_.AddSeconds(dt);
+    elapsed_ += dt;
     monotonic_ += dt;
   }
-  void SetNow(DateTime now) { now_ = now; }
+  void SetNow(DateTime now) {
+    base_ = now;
+    elapsed_ = 0;
+  }
   void AdvanceMonotonic(double seconds) { monotonic_ += seconds; }
 
  private:
-  DateTime now_;
+  DateTime base_;
+  double elapsed_ = 0;  // frame time since base_
   double monotonic_ = 0;
 };
 

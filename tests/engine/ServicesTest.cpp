@@ -88,3 +88,20 @@ TEST(MainThreadQueue, CallbacksFromAnotherThreadRunOnTheNextFrameInOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Clocks, FixedFramesAddUpExactlyOnTheDeviceAndMonotonicClocks) {
+  testing_support::TestWorld w;
+  const engine::DateTime start = w.runtime().deviceClock().Now();
+  const double monotonicStart = w.runtime().monotonic().Seconds();
+  w.Step(30 * 600);  // ten minutes of frames
+  EXPECT_EQ((w.runtime().deviceClock().Now() - start).Ticks(), 600 * engine::TimeSpan::kTicksPerSecond);
+  EXPECT_NEAR(w.runtime().monotonic().Seconds() - monotonicStart, 600.0, 1e-6);
+  w.clock().SetNow(start);  // the device clock set back: the monotonic clock goes on
+  w.Step();
+  EXPECT_LT(w.runtime().deviceClock().Now(), start.AddSeconds(1));
+  EXPECT_GT(w.runtime().monotonic().Seconds() - monotonicStart, 600.0);
+}
+
+}  // namespace
