@@ -23,7 +23,9 @@ std::string Usage() {
          "  --frames N        stop after N frames\n"
          "  --seed N          seed the random numbers\n"
          "  --scene NAME      start in that scene instead of the first one\n"
-         "  --screenshot PATH write the last frame as a PNG when the run ends (window only)\n";
+         "  --screenshot PATH write the last frame as a PNG when the run ends (window only)\n"
+         "  --remote-config FILE  remote settings (a JSON object of keys to texts) over the built-in ones\n"
+         "  --test-scenario N run as automated test scenario N (results in the data directory)\n";
 }
 
 ParseResult ParseAppOptions(const std::vector<std::string>& args) {
@@ -56,6 +58,13 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
     } else if (a == "--scene") {
       if (!value(v) || v.empty()) return fail("--scene needs a scene name");
       o.scene = v;
+    } else if (a == "--remote-config") {
+      if (!value(v) || v.empty()) return fail("--remote-config needs a file");
+      o.remoteConfig = v;
+    } else if (a == "--test-scenario") {
+      int n = 0;
+      if (!value(v) || !ParseNumber(v, n) || n < 0) return fail("--test-scenario needs a scenario number");
+      o.testScenario = n;
     } else if (a == "--screenshot") {
       if (!value(v) || v.empty()) return fail("--screenshot needs a file path");
       o.screenshot = v;

@@ -17,6 +17,8 @@ struct AppOptions {
   bool seedGiven = false;
   std::string scene;               // empty: the first scene of the game
   std::string screenshot;          // write the last frame here as PNG (window runs only)
+  std::string remoteConfig;        // a JSON file of remote settings that replace the built-in ones
+  std::optional<int> testScenario; // run as an automated test scenario
 };
 
 struct ParseResult {

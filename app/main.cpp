@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/AppOptions.h"
+#include "app/PlatformStack.h"
 #include "engine/core/Runtime.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
@@ -93,6 +94,12 @@ int main(int argc, char** argv) {
     sdlInput->SetPointerCapture([&] { return debugGui->WantsPointer(); });
     runtime.Module<engine::AudioSystem>().SetBackend(std::make_unique<engine::SdlAudioBackend>(runtime.log()));
   }
+
+  app::PlatformOptions platformOptions;
+  if (!options.remoteConfig.empty()) platformOptions.remoteConfig = options.remoteConfig;
+  platformOptions.testScenario = options.testScenario;
+  platformOptions.window = window != nullptr;
+  app::PlatformStack platformStack(runtime, platformOptions);
 
   scenes::RegisterGameScenes(runtime);
   runtime.scenes().LoadScene(sceneName);

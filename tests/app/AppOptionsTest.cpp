@@ -16,12 +16,17 @@ namespace {
 using app::ParseAppOptions;
 
 TEST(AppOptions, ReadsEveryOption) {
-  auto r = ParseAppOptions({"--headless", "--data-dir", "/tmp/x", "--frames", "300", "--seed", "7"});
+  auto r = ParseAppOptions({"--headless", "--data-dir", "/tmp/x", "--frames", "300", "--seed", "7", "--scene", "Game",
+                            "--screenshot", "/tmp/s.png", "--remote-config", "/tmp/r.json", "--test-scenario", "2"});
   ASSERT_TRUE(r.options);
   EXPECT_TRUE(r.options->headless);
   EXPECT_EQ(r.options->dataDir, "/tmp/x");
   EXPECT_EQ(r.options->frames, 300);
   EXPECT_EQ(r.options->seed, 7u);
+  EXPECT_EQ(r.options->scene, "Game");
+  EXPECT_EQ(r.options->screenshot, "/tmp/s.png");
+  EXPECT_EQ(r.options->remoteConfig, "/tmp/r.json");
+  EXPECT_EQ(r.options->testScenario, 2);
   EXPECT_TRUE(ParseAppOptions({"--help"}).options->help);
   EXPECT_FALSE(ParseAppOptions({}).options->frames.has_value());
 }
@@ -30,6 +35,7 @@ TEST(AppOptions, RefusesUnknownAndMalformedOptions) {
   const std::vector<std::vector<std::string>> bad = {
       {"--bogus"}, {"--frames"}, {"--frames", "ten"}, {"--frames", "-1"}, {"--frames", "5x"},
       {"--seed"},  {"--seed", "-3"}, {"--data-dir"}, {"--data-dir", ""}, {"headless"},
+      {"--scene"}, {"--screenshot"}, {"--remote-config"}, {"--test-scenario", "x"}, {"--test-scenario", "-2"},
   };
   for (const auto& args : bad) {
     auto r = ParseAppOptions(args);

@@ -41,9 +41,13 @@ void UserStatInstaller::InstallBindings(engine::Injector& container, bool ignore
     score_ = std::make_unique<ScoreConfig>(LoadRows<ScoreData>(tables, "profile/score"));
     gold_ = std::make_unique<Gold::GoldConfig>(LoadRows<Gold::GoldStat>(tables, "profile/gold"));
     streak_ = std::make_unique<Configs::WinLoseInRow>(LoadRows<Configs::Row>(tables, "profile/win_streak"));
-    auto& services = runtime_.injector().Resolve<platform::IGameServices>();
+    auto* services = runtime_.injector().TryResolve<platform::IGameServices>();
+    if (!services) {
+      runtime_.log().Error("The profile needs the game services; none is bound");
+      return;
+    }
     backEnd_ = std::make_unique<Data::UserStatsDataGooglePlay>(
-        runtime_, services, Data::AchivementStat::AchivementDettector::Load(tables, runtime_.log()),
+        runtime_, *services, Data::AchivementStat::AchivementDettector::Load(tables, runtime_.log()),
         Data::UserStatsDataGooglePlay::Config{});
     handler_ = std::make_unique<UserStatsHandler>(*score_, *gold_, *streak_, *backEnd_, ignoreLoad,
                                                   QuestsStatsHandler::Sender(runtime_), &runtime_.log());

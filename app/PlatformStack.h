@@ -1,0 +1,60 @@
+// The local platform services of the Linux game, made and bound for one run.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+namespace engine {
+class Runtime;
+}
+namespace platform {
+class IAdPlaceholderView;
+class IPurchaseConfirmView;
+class LocalRemoteSettings;
+class LocalAnalytics;
+class LocalMobileAnalytics;
+class LocalAdsClient;
+class LocalStore;
+class LocalNotificationScheduler;
+class LocalNetworkReachability;
+class LocalDevice;
+class LocalTestLab;
+class LocalGameServices;
+}  // namespace platform
+
+namespace app {
+
+struct PlatformOptions {
+  std::optional<std::filesystem::path> remoteConfig;  // --remote-config FILE
+  std::optional<int> testScenario;                    // --test-scenario N
+  bool window = false;                                // placeholder adverts and store panels drawn
+};
+
+// Makes every local service (their switches come from "platform.json" in the data directory),
+// binds each into the runtime's project container by its interface, and points the remote
+// configuration at the remote settings. Goes before the runtime it was made for.
+class PlatformStack {
+ public:
+  PlatformStack(engine::Runtime& runtime, const PlatformOptions& options);
+  ~PlatformStack();
+  PlatformStack(const PlatformStack&) = delete;
+  PlatformStack& operator=(const PlatformStack&) = delete;
+
+ private:
+  engine::Runtime& runtime_;
+  std::unique_ptr<platform::IAdPlaceholderView> headlessAds_;
+  std::unique_ptr<platform::IPurchaseConfirmView> headlessStore_;
+  std::unique_ptr<platform::LocalRemoteSettings> remoteSettings_;
+  std::unique_ptr<platform::LocalAnalytics> analytics_;
+  std::unique_ptr<platform::LocalMobileAnalytics> mobileAnalytics_;
+  std::unique_ptr<platform::LocalAdsClient> ads_;
+  std::unique_ptr<platform::LocalStore> store_;
+  std::unique_ptr<platform::LocalNotificationScheduler> notifications_;
+  std::unique_ptr<platform::LocalNetworkReachability> reachability_;
+  std::unique_ptr<platform::LocalDevice> device_;
+  std::unique_ptr<platform::LocalTestLab> testLab_;
+  std::unique_ptr<platform::LocalGameServices> gameServices_;
+};
+
+}  // namespace app
