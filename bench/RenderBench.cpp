@@ -11,6 +11,11 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -56,9 +61,41 @@ class RenderBenchScene {
       }
     });
   }
+  // `count` UI widgets on one canvas: buttons with a background image and a label, in a grid.
+  void AddWidgets(int count) {
+    engine::GameObject* canvas = runtime_.CreateGameObject("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    for (int i = 0; i < count; i += 3) {
+      engine::GameObject* button = Element(canvas, i, 120, 44);
+      button->AddComponent<engine::Image>()->sprite = "button";
+      button->AddComponent<engine::Button>();
+      engine::GameObject* label = Element(button, 0, 110, 36);
+      label->AddComponent<engine::Text>()->text = "Button " + std::to_string(i);
+      if (i + 2 < count) Element(canvas, i + 2, 40, 40)->AddComponent<engine::Image>()->sprite = "icon_coin";
+    }
+  }
+  // 300 running tweens: the sprites' moves plus scale pulses on the widgets' objects.
+  void TweenSprites(int count) {
+    int n = 0;
+    for (engine::SpriteRenderer* r : sprites_) {
+      if (n++ >= count) break;
+      engine::Tween::Move(runtime_, r->transform(), r->transform().position() + engine::Vec3{0, 0.2f, 0}, 1.f)
+          .SetLoops(-1, engine::LoopType::Yoyo);
+    }
+  }
   void Step() { runtime_.Step(); }
 
  private:
+  engine::GameObject* Element(engine::GameObject* parent, int i, float w, float h) {
+    engine::GameObject* go = runtime_.CreateGameObject("widget", parent);
+    auto* rt = go->AddComponent<engine::RectTransform>();
+    rt->SetAnchors({0, 0}, {0, 0});
+    rt->SetPivot({0, 0});
+    rt->SetSizeDelta({w, h});
+    rt->SetAnchoredPosition({static_cast<float>(i % 10) * 125, static_cast<float>(i / 10) * 50});
+    return go;
+  }
+
   engine::Runtime runtime_;
   engine::RenderSystem* render_ = nullptr;
   std::vector<engine::SpriteRenderer*> sprites_;
@@ -84,6 +121,20 @@ void BM_HeadlessFrame500TweenedSpritesAndTexts(benchmark::State& state) {
   for (auto _ : state) scene.Step();
 }
 BENCHMARK(BM_HeadlessFrame500TweenedSpritesAndTexts)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+
+// The frame the presentation layer is held to: 500 sprites, 300 running tweens, 100 UI widgets.
+void BM_HeadlessFrame500Sprites300Tweens100Widgets(benchmark::State& state) {
+  RenderBenchScene scene;
+  scene.AddSprites(500);
+  scene.TweenSprites(300);
+  scene.AddWidgets(100);
+  scene.Step();
+  for (auto _ : state) scene.Step();
+}
+BENCHMARK(BM_HeadlessFrame500Sprites300Tweens100Widgets)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(15)
     ->ReportAggregatesOnly(true);

@@ -21,6 +21,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.gameObject_ = this;
   components_.push_back(std::move(component));
+  ForgetLookups();
   runtime_.OnComponentAttached(c);
 }
 

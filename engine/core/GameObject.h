@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -52,15 +54,13 @@ class GameObject final : public Object {
 
   template <class T>
   T* GetComponent() const {
-    for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t) return t;
-    return nullptr;
+    const auto& found = Lookup<T>();
+    return found.empty() ? nullptr : static_cast<T*>(found.front());
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
-    for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t) out.push_back(t);
+    for (void* c : Lookup<T>()) out.push_back(static_cast<T*>(c));
     return out;
   }
   // This object first, then its parents.
@@ -96,6 +96,20 @@ class GameObject final : public Object {
   friend class Component;
   void Attach(std::unique_ptr<Component> component);
   void RefreshActiveInHierarchy();
+  // Look-ups by type are asked every frame (the UI walks its tree, the battle finds its views),
+  // so each answer is kept until the components change.
+  template <class T>
+  const std::vector<void*>& Lookup() const {
+    const std::type_info* key = &typeid(T);
+    for (const auto& [type, found] : lookupCache_)
+      if (type == key) return found;
+    std::vector<void*> found;
+    for (auto& c : components_)
+      if (T* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+    lookupCache_.emplace_back(key, std::move(found));
+    return lookupCache_.back().second;
+  }
+  void ForgetLookups() { lookupCache_.clear(); }
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) {
     if (!includeInactive && !activeInHierarchy_) return;
@@ -114,6 +128,7 @@ class GameObject final : public Object {
   bool activeInHierarchy_ = true;
   bool dead_ = false;  // its destruction ran; freed at the end of the destroy step
   std::vector<std::unique_ptr<Component>> components_;
+  mutable std::vector<std::pair<const std::type_info*, std::vector<void*>>> lookupCache_;
 };
 
 }  // namespace engine

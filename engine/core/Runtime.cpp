@@ -350,6 +350,7 @@ void Runtime::ApplyDestroys() {
       if (c->gameObject_->IsDestroyRequested()) continue;
       auto& list = c->gameObject_->components_;
       std::erase_if(list, [c](const auto& p) { return p.get() == c; });
+      c->gameObject_->ForgetLookups();
     }
     if (!tops.empty()) {
       for (GameObject* go : tops) go->transform_.Detach();

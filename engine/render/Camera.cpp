@@ -9,22 +9,46 @@
 
 namespace engine {
 
+const Screen& Camera::screen() const {
+  if (!screen_) screen_ = &runtime().Module<Screen>();  // lives as long as the runtime
+  return *screen_;
+}
+
+void Camera::LockView() {
+  locked_ = false;
+  lockedView_ = CurrentView();
+  locked_ = true;
+}
+
+Camera::View Camera::CurrentView() const {
+  if (locked_) return lockedView_;
+  View v;
+  v.pixels = pixelRect();
+  v.position = transform().position();
+  v.height = worldHeight();
+  v.width = v.pixels.height > 0 ? v.height * v.pixels.width / v.pixels.height : v.height;
+  return v;
+}
+
 Rect Camera::pixelRect() const {
-  const Screen& s = runtime().Module<Screen>();
+  if (locked_) return lockedView_.pixels;
+  const Screen& s = screen();
   return {viewport.x * static_cast<float>(s.width()), viewport.y * static_cast<float>(s.height()),
           viewport.width * static_cast<float>(s.width()), viewport.height * static_cast<float>(s.height())};
 }
 
 float Camera::worldWidth() const {
+  if (locked_) return lockedView_.width;
   Rect px = pixelRect();
   return px.height > 0 ? worldHeight() * px.width / px.height : worldHeight();
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
-  Rect px = pixelRect();
-  Vec3 cam = transform().position();
-  float u = (world.x - cam.x) / worldWidth() + 0.5f;
-  float v = (world.y - cam.y) / worldHeight() + 0.5f;
+  const View view = CurrentView();
+  const Rect& px = view.pixels;
+  const Vec3& cam = view.position;
+  float u = (world.x - cam.x) / view.width + 0.5f;
+  float v = (world.y - cam.y) / view.height + 0.5f;
   return {px.x + u * px.width, px.y + v * px.height, world.z - cam.z};
 }
 
@@ -39,8 +63,9 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
 Ray Camera::ScreenPointToRay(Vec2 screen) const { return {ScreenToWorldPoint({screen.x, screen.y, 0}), {0, 0, 1}}; }
 
 bool Camera::IsVisible(Vec3 center, Vec2 size) const {
-  Vec3 cam = transform().position();
-  return std::abs(center.x - cam.x) * 2 <= worldWidth() + size.x && std::abs(center.y - cam.y) * 2 <= worldHeight() + size.y;
+  const View view = CurrentView();
+  return std::abs(center.x - view.position.x) * 2 <= view.width + size.x &&
+         std::abs(center.y - view.position.y) * 2 <= view.height + size.y;
 }
 
 Camera* Camera::main(Runtime& runtime) {

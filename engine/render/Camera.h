@@ -39,6 +39,23 @@ class Camera : public Component {
 
   // The enabled camera tagged "MainCamera", or nothing.
   static Camera* main(Runtime& runtime);
+
+  // While the render system draws through this camera its view cannot change, so the view is
+  // worked out once for the whole pass instead of once per sprite.
+  void LockView();
+  void UnlockView() { locked_ = false; }
+
+ private:
+  struct View {
+    Rect pixels;
+    Vec3 position;
+    float width = 0, height = 0;
+  };
+  View CurrentView() const;
+  bool locked_ = false;
+  View lockedView_;
+  const class Screen& screen() const;
+  mutable const class Screen* screen_ = nullptr;
 };
 
 }  // namespace engine

@@ -48,16 +48,28 @@ const std::string& SpriteCommand::name() const {
   return sprite ? sprite->name : kNone;
 }
 
+namespace {
+// Packs the order into one number that compares like (space, camera depth, layer, order): each
+// signed field is biased into 16 unsigned bits (clamped), so the sort compares integers only.
+std::uint64_t PackKey(const DrawOrder& o) {
+  auto field = [](int v) { return static_cast<std::uint64_t>(std::clamp(v, -32768, 32767) + 32768); };
+  return (field(static_cast<int>(o.space)) << 48) | (field(o.cameraDepth) << 32) | (field(o.layer) << 16) |
+         field(o.order);
+}
+}  // namespace
+
 void DrawList::Add(SpriteCommand command) {
+  const std::uint64_t key = PackKey(command);
   sprites_.push_back(std::move(command));
   items_.push_back(
-      {Kind::Sprite, static_cast<std::uint32_t>(sprites_.size() - 1), static_cast<std::uint32_t>(items_.size())});
+      {Kind::Sprite, static_cast<std::uint32_t>(sprites_.size() - 1), static_cast<std::uint32_t>(items_.size()), key});
 }
 
 void DrawList::Add(TextCommand command) {
+  const std::uint64_t key = PackKey(command);
   texts_.push_back(std::move(command));
   items_.push_back(
-      {Kind::Text, static_cast<std::uint32_t>(texts_.size() - 1), static_cast<std::uint32_t>(items_.size())});
+      {Kind::Text, static_cast<std::uint32_t>(texts_.size() - 1), static_cast<std::uint32_t>(items_.size()), key});
 }
 
 void DrawList::Clear() {
@@ -72,11 +84,9 @@ const DrawOrder& DrawList::OrderOf(const Item& item) const {
 }
 
 void DrawList::Sort() {
-  auto key = [this](const Item& i) {
-    const DrawOrder& o = OrderOf(i);
-    return std::make_tuple(static_cast<int>(o.space), o.cameraDepth, o.layer, o.order, i.sequence);
-  };
-  std::sort(items_.begin(), items_.end(), [&](const Item& a, const Item& b) { return key(a) < key(b); });
+  std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+    return a.key != b.key ? a.key < b.key : a.sequence < b.sequence;
+  });
 }
 
 }  // namespace engine

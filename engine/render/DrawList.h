@@ -84,6 +84,7 @@ class DrawList {
     Kind kind;
     std::uint32_t index;     // into sprites() or texts()
     std::uint32_t sequence;  // submission number, the last sorting key
+    std::uint64_t key = 0;   // space, camera depth, layer and order packed, taken when added
   };
 
   void Add(SpriteCommand command);

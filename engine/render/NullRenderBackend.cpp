@@ -4,7 +4,7 @@
 namespace engine {
 
 void NullRenderBackend::Present(const DrawList& list, Color clear) {
-  last_ = list;
+  last_ = &list;
   clear_ = clear;
   ++frames_;
 }
@@ -21,9 +21,9 @@ Vec2 NullRenderBackend::MeasureText(std::string_view, float pixelSize, std::stri
 
 std::vector<const TextCommand*> NullRenderBackend::FindTexts(std::string_view part) const {
   std::vector<const TextCommand*> out;
-  for (const DrawList::Item& item : last_.items())
+  for (const DrawList::Item& item : lastFrame().items())
     if (item.kind == DrawList::Kind::Text) {
-      const TextCommand& t = last_.texts()[item.index];
+      const TextCommand& t = lastFrame().texts()[item.index];
       if (t.text.find(part) != std::string::npos) out.push_back(&t);
     }
   return out;
@@ -31,9 +31,9 @@ std::vector<const TextCommand*> NullRenderBackend::FindTexts(std::string_view pa
 
 std::vector<const SpriteCommand*> NullRenderBackend::FindSprites(std::string_view spriteName) const {
   std::vector<const SpriteCommand*> out;
-  for (const DrawList::Item& item : last_.items())
-    if (item.kind == DrawList::Kind::Sprite && last_.sprites()[item.index].name() == spriteName)
-      out.push_back(&last_.sprites()[item.index]);
+  for (const DrawList::Item& item : lastFrame().items())
+    if (item.kind == DrawList::Kind::Sprite && lastFrame().sprites()[item.index].name() == spriteName)
+      out.push_back(&lastFrame().sprites()[item.index]);
   return out;
 }
 
@@ -43,10 +43,10 @@ int NullRenderBackend::CountSprites(std::string_view spriteName) const {
 
 std::vector<const SpriteCommand*> NullRenderBackend::SpritesAt(Vec2 p) const {
   std::vector<const SpriteCommand*> out;
-  const auto& items = last_.items();
+  const auto& items = lastFrame().items();
   for (auto it = items.rbegin(); it != items.rend(); ++it)
-    if (it->kind == DrawList::Kind::Sprite && last_.sprites()[it->index].Contains(p))
-      out.push_back(&last_.sprites()[it->index]);
+    if (it->kind == DrawList::Kind::Sprite && lastFrame().sprites()[it->index].Contains(p))
+      out.push_back(&lastFrame().sprites()[it->index]);
   return out;
 }
 

@@ -18,7 +18,9 @@ class NullRenderBackend final : public RenderBackend {
   bool Screenshot(const std::filesystem::path& path) override;
   Vec2 MeasureText(std::string_view font, float pixelSize, std::string_view text) override;
 
-  const DrawList& lastFrame() const { return last_; }
+  // The last presented list. It is not copied: the list handed to Present must stay as it was
+  // until the next Present (the render system keeps each frame's list until then).
+  const DrawList& lastFrame() const { return last_ ? *last_ : empty_; }
   Color lastClearColor() const { return clear_; }
   long long framesPresented() const { return frames_; }
 
@@ -34,7 +36,8 @@ class NullRenderBackend final : public RenderBackend {
   std::vector<const SpriteCommand*> SpritesAt(Vec2 screenPoint) const;
 
  private:
-  DrawList last_;
+  const DrawList* last_ = nullptr;
+  DrawList empty_;
   Color clear_ = Color::Black();
   long long frames_ = 0;
 };

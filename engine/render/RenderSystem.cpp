@@ -23,7 +23,13 @@ void RenderSystem::SetBackend(std::unique_ptr<RenderBackend> backend) {
 
 NullRenderBackend* RenderSystem::nullBackend() { return dynamic_cast<NullRenderBackend*>(backend_.get()); }
 
+void RenderSystem::Add(Renderer* renderer) { renderers_.push_back(renderer); }
+
+void RenderSystem::Remove(Renderer* renderer) { std::erase(renderers_, renderer); }
+
 void RenderSystem::Render() {
+  current_ = 1 - current_;
+  DrawList& list_ = lists_[current_];
   list_.Clear();
 
   std::vector<Camera*> cameras;
@@ -33,13 +39,16 @@ void RenderSystem::Render() {
                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 
   const long long frame = frames_ + 1;
-  std::vector<Renderer*> renderers = runtime_.FindObjectsOfType<Renderer>();
+  // A copy: a renderer's Draw may enable or disable others.
+  const std::vector<Renderer*> renderers = renderers_;
   for (Camera* camera : cameras) {
+    camera->LockView();
     for (Renderer* r : renderers) {
       if (!r->isActiveAndEnabled() || !r->IsVisibleTo(*camera)) continue;
       r->visibleFrame_ = frame;
       runtime_.SafeCall(*r, "Draw", [&] { r->Draw(list_, *camera); });
     }
+    camera->UnlockView();
   }
 
   drawScreen.Raise(list_);

@@ -1,6 +1,8 @@
 // The frame's render step: cameras collect renderers, the UI adds screen commands, a back end draws.
 #pragma once
 
+#include <vector>
+
 #include <memory>
 #include <string_view>
 
@@ -9,6 +11,8 @@
 #include "engine/render/RenderBackend.h"
 
 namespace engine {
+
+class Renderer;
 
 class Camera;
 class Runtime;
@@ -38,17 +42,24 @@ class RenderSystem {
   // Builds and presents one frame now (the render step calls it).
   void Render();
   // The last frame's list, in drawing order.
-  const DrawList& lastFrame() const { return list_; }
+  const DrawList& lastFrame() const { return lists_[current_]; }
   long long framesRendered() const { return frames_; }
 
   Vec2 MeasureText(std::string_view font, float pixelSize, std::string_view text) {
     return backend_->MeasureText(font, pixelSize, text);
   }
 
+ // Kept by the renderers while they are enabled; drawn in the order they were added.
+  void Add(Renderer* renderer);
+  void Remove(Renderer* renderer);
+
  private:
+  std::vector<Renderer*> renderers_;
   Runtime& runtime_;
   std::unique_ptr<RenderBackend> backend_;
-  DrawList list_;
+  // Two lists in turn: the one presented last stays whole while the next frame is built.
+  DrawList lists_[2];
+  int current_ = 0;
   long long frames_ = 0;
   Subscription step_;
 };

@@ -13,7 +13,17 @@
 
 namespace engine {
 
-int Renderer::sortingLayerIndex() const { return SortingLayers::IndexOf(sortingLayerName); }
+void Renderer::OnEnable() { runtime().Module<RenderSystem>().Add(this); }
+void Renderer::OnDisable() { runtime().Module<RenderSystem>().Remove(this); }
+
+int Renderer::sortingLayerIndex() const {
+  // The name is a public field that may change at any time; the look-up runs only when it did.
+  if (cachedLayerIndex_ < 0 || cachedLayerName_ != sortingLayerName) {
+    cachedLayerName_ = sortingLayerName;
+    cachedLayerIndex_ = SortingLayers::IndexOf(sortingLayerName);
+  }
+  return cachedLayerIndex_;
+}
 
 Color Renderer::effectiveColor() const {
   Color c = color;

@@ -51,6 +51,14 @@ class Renderer : public Component {
   std::string TypeName() const override { return "Renderer"; }
 
  protected:
+  // A renderer is drawn while it is enabled: these keep the render system's list, so they are
+  // final (a renderer that needs to react to enabling does so in its own component).
+  void OnEnable() final;
+  void OnDisable() final;
+
+ public:
+
+ protected:
   // A sprite quad of `worldSize` at the transform (position, z rotation, scale sign as flip),
   // with this renderer's sorting, colour and material values.
   void DrawSpriteQuad(DrawList& list, const Camera& camera, const SpriteDef& sprite, Vec3 worldPosition, Vec2 worldSize,
@@ -58,6 +66,8 @@ class Renderer : public Component {
                       Color tint = Color::White()) const;
 
  private:
+  mutable std::string cachedLayerName_;
+  mutable int cachedLayerIndex_ = -1;
   friend class RenderSystem;
   MaterialPropertyBlock block_;
   long long visibleFrame_ = -1;  // the render system's frame that last drew it

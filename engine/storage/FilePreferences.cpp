@@ -1,10 +1,6 @@
-// File-backed preferences: loading with recovery, and the write-sync-rename save.
+// File-backed preferences: loading with recovery, and saving through the atomic file write.
 #include "engine/storage/FilePreferences.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <climits>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -12,6 +8,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/storage/AtomicFile.h"
 
 namespace engine {
 
@@ -52,31 +49,6 @@ std::string AsStored(std::string_view s) {
   if (IsValidUtf8(s)) return std::string(s);
   const std::string quoted = Json(std::string(s)).dump(-1, ' ', false, Json::error_handler_t::replace);
   return Json::parse(quoted).get<std::string>();
-}
-
-std::string ErrnoText(int err) { return std::error_code(err, std::generic_category()).message(); }
-
-// write() may write less than asked, or be interrupted.
-bool WriteAll(int fd, const std::string& text) {
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-// A fresh name beside the file for keeping a damaged copy.
-fs::path AsideName(const fs::path& file) {
-  std::error_code ec;
-  fs::path candidate = file.string() + ".damaged";
-  for (int n = 1; fs::exists(fs::symlink_status(candidate, ec)); ++n)
-    candidate = file.string() + ".damaged." + std::to_string(n);
-  return candidate;
 }
 
 }  // namespace
@@ -124,13 +96,9 @@ void FilePreferences::DeleteAll() {
 }
 
 void FilePreferences::Load() {
+  if (const auto tmp = DropUnfinishedWrite(path_))
+    log_->Warning("Preferences: ignored the unfinished save '" + tmp->string() + "'");
   std::error_code ec;
-  const fs::path tmp = path_.string() + ".tmp";
-  if (fs::exists(fs::symlink_status(tmp, ec))) {
-    // An interrupted save: the file itself is still the last complete one.
-    fs::remove(tmp, ec);
-    log_->Warning("Preferences: ignored the unfinished save '" + tmp.string() + "'");
-  }
   const fs::file_status status = fs::status(path_, ec);
   if (!fs::exists(status)) return;
   if (!fs::is_regular_file(status)) return KeepAside("not a regular file");
@@ -162,17 +130,16 @@ void FilePreferences::Load() {
 }
 
 void FilePreferences::KeepAside(std::string_view reason) {
-  const fs::path aside = AsideName(path_);
-  std::error_code ec;
-  fs::rename(path_, aside, ec);
-  if (ec) {
+  std::string failure;
+  const std::optional<fs::path> aside = MoveAside(path_, &failure);
+  if (!aside) {
     mayOverwrite_ = false;
     log_->Error("Preferences file '" + path_.string() + "' is damaged (" + std::string(reason) +
-                ") and could not be moved aside (" + ec.message() + "); it is left untouched and nothing will be saved");
+                ") and could not be moved aside (" + failure + "); it is left untouched and nothing will be saved");
     return;
   }
   log_->Error("Preferences file '" + path_.string() + "' is damaged (" + std::string(reason) + "); kept it as '" +
-              aside.string() + "' and started with empty preferences");
+              aside->string() + "' and started with empty preferences");
 }
 
 void FilePreferences::Save() {
@@ -184,54 +151,13 @@ void FilePreferences::Save() {
   Json json = Json::object();
   for (const auto& [key, value] : values_.Entries())
     std::visit([&json, &key](const auto& v) { json[key] = v; }, value);
-  std::string failure;
-  saved_ = WriteFile(json.dump(2, ' ', false, Json::error_handler_t::replace) + '\n', failure);
-  if (!saved_) log_->Error("Preferences not saved to '" + path_.string() + "': " + failure);
-}
-
-bool FilePreferences::WriteFile(const std::string& text, std::string& failure) {
-  std::error_code ec;
-  const fs::path dir = path_.has_parent_path() ? path_.parent_path() : fs::path(".");
-  fs::create_directories(dir, ec);
-  if (ec) {
-    failure = "cannot create '" + dir.string() + "': " + ec.message();
-    return false;
-  }
-  const std::string tmp = path_.string() + ".tmp";
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    failure = "cannot create '" + tmp + "': " + ErrnoText(errno);
-    return false;
-  }
-  bool ok = WriteAll(fd, text);
-  if (!ok) failure = "cannot write '" + tmp + "': " + ErrnoText(errno);
-  // The data must be on disk before the rename makes it the file, or a power cut could leave
-  // the new name pointing at an empty file.
-  if (ok && ::fsync(fd) != 0) {
-    ok = false;
-    failure = "cannot sync '" + tmp + "': " + ErrnoText(errno);
-  }
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    failure = "cannot close '" + tmp + "': " + ErrnoText(errno);
-  }
-  if (!ok) {
-    ::unlink(tmp.c_str());
-    return false;
-  }
-  if (hook_) hook_("written");
-  if (::rename(tmp.c_str(), path_.c_str()) != 0) {
-    failure = "cannot replace the file with '" + tmp + "': " + ErrnoText(errno);
-    ::unlink(tmp.c_str());
-    return false;
-  }
-  if (hook_) hook_("renamed");
-  // The rename itself lives in the directory; sync it so the new file survives a power cut.
-  const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd < 0 || ::fsync(dirFd) != 0)
-    log_->Warning("Preferences: could not sync the folder '" + dir.string() + "': " + ErrnoText(errno));
-  if (dirFd >= 0) ::close(dirFd);
-  return true;
+  AtomicWriteOptions options;
+  options.faultHook = hook_;
+  const AtomicWriteResult write =
+      WriteFileAtomically(path_, json.dump(2, ' ', false, Json::error_handler_t::replace) + '\n', options);
+  saved_ = write.replaced;
+  if (!saved_) log_->Error("Preferences not saved to '" + path_.string() + "': " + write.error);
+  if (!write.warning.empty()) log_->Warning("Preferences: " + write.warning);
 }
 
 }  // namespace engine

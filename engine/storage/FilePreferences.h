@@ -23,7 +23,7 @@ class FilePreferences final : public Preferences {
  public:
   // Called at points of a save: "written" once the temporary file is complete and synced (before
   // the rename) and "renamed" once it has replaced the file. A hook that throws simulates a crash
-  // there: the exception leaves the save half done, as a crash would.
+  // there: the exception leaves the save half done, as a crash would (see WriteFileAtomically).
   using FaultHook = std::function<void(std::string_view stage)>;
 
   FilePreferences(std::filesystem::path file, Logger& log);
@@ -47,7 +47,6 @@ class FilePreferences final : public Preferences {
   void Load();
   void KeepAside(std::string_view reason);
   void Save();
-  bool WriteFile(const std::string& text, std::string& failure);
 
   std::filesystem::path path_;
   Logger* log_;

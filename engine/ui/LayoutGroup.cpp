@@ -1,6 +1,8 @@
 // Layout groups: collecting the children and writing their places.
 #include "engine/ui/LayoutGroup.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
@@ -9,6 +11,37 @@ namespace engine {
 Vec2 LayoutGroup::AlignmentFactors() const {
   const int a = static_cast<int>(childAlignment);
   return {static_cast<float>(a % 3) * 0.5f, static_cast<float>(a / 3) * 0.5f};
+}
+
+std::vector<LayoutGroup::Placement> LayoutGroup::ComputeLine(const std::vector<RectTransform*>& children, Vec2 area,
+                                                             Axis axis, float spacing, bool controlAlong,
+                                                             bool controlAcross) const {
+  const bool horizontal = axis == Axis::Horizontal;
+  auto along = [horizontal](Vec2& v) -> float& { return horizontal ? v.x : v.y; };
+  auto across = [horizontal](Vec2& v) -> float& { return horizontal ? v.y : v.x; };
+  std::vector<Placement> out;
+  if (children.empty()) return out;
+  const float n = static_cast<float>(children.size());
+  const float shared = std::max(0.f, (along(area) - spacing * (n - 1)) / n);
+  std::vector<Vec2> sizes;
+  float total = spacing * (n - 1);
+  for (RectTransform* c : children) {
+    Vec2 s = c->size();
+    if (controlAlong) along(s) = shared;
+    if (controlAcross) across(s) = across(area);
+    sizes.push_back(s);
+    total += along(s);
+  }
+  Vec2 align = AlignmentFactors();
+  float position = (along(area) - total) * along(align);
+  for (Vec2 s : sizes) {
+    Vec2 topLeft;
+    along(topLeft) = position;
+    across(topLeft) = (across(area) - across(s)) * across(align);
+    out.push_back({topLeft, s});
+    position += along(s) + spacing;
+  }
+  return out;
 }
 
 void LayoutGroup::Apply(bool force) {

@@ -43,6 +43,13 @@ class LayoutGroup : public Component {
   // The alignment as fractions of the free space: x 0 left .. 1 right, y 0 top .. 1 bottom.
   Vec2 AlignmentFactors() const;
 
+  enum class Axis { Horizontal, Vertical };
+  // The rows and the columns are one layout turned on its side: children along `axis`, `spacing`
+  // apart, keeping their own sizes unless the group shares the line's length out equally
+  // (`controlAlong`) or gives each the line's breadth (`controlAcross`).
+  std::vector<Placement> ComputeLine(const std::vector<RectTransform*>& children, Vec2 area, Axis axis, float spacing,
+                                     bool controlAlong, bool controlAcross) const;
+
  private:
   struct Placed {
     Vec2 position;

@@ -44,4 +44,11 @@ void LocalAdsContext::LogLoad(std::string_view kind, const std::string& unitId, 
   runtime_.log().Log("Ads: loading " + std::string(kind) + " '" + unitId + "' (" + request.Describe() + ")");
 }
 
+bool LocalAdsContext::Fill(const std::string& unitId, const AdEvent<std::string>& failedToLoad) const {
+  const char* problem = unitId.empty() ? "Invalid ad unit id" : !settings_.fill ? "No fill" : nullptr;
+  if (!problem) return true;
+  Raise([&] { failedToLoad.Raise(problem); });
+  return false;
+}
+
 }  // namespace platform

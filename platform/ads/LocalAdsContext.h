@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ads/AdEvent.h"
 #include "platform/ads/AdRequest.h"
 #include "platform/ads/IAdPlaceholderView.h"
 #include "platform/ads/LocalAdsSettings.h"
@@ -36,6 +37,9 @@ class LocalAdsContext : public std::enable_shared_from_this<LocalAdsContext> {
   // `fill` after the fill delay of game time.
   void AfterFillDelay(std::function<void()> fill) const;
   void LogLoad(std::string_view kind, const std::string& unitId, const AdRequest& request) const;
+  // The answer to a load once its fill delay has passed, the same for every full-screen kind:
+  // true when it filled, else false after raising the client's message on failedToLoad.
+  bool Fill(const std::string& unitId, const AdEvent<std::string>& failedToLoad) const;
 
   // One full-screen advert at a time.
   bool fullScreenShowing = false;

@@ -20,14 +20,7 @@ void LocalRewardedAd::Load(const AdRequest& request) {
   context_->AfterFillDelay([weak = weak_from_this(), generation] {
     auto self = weak.lock();
     if (!self || self->loadGeneration_ != generation || self->showing_) return;
-    const LocalAdsContext& context = *self->context_;
-    if (self->unitId_.empty()) {
-      context.Raise([&] { self->failedToLoad.Raise("Invalid ad unit id"); });
-    } else if (!context.settings().fill) {
-      context.Raise([&] { self->failedToLoad.Raise("No fill"); });
-    } else {
-      self->loaded_ = true;
-    }
+    if (self->context_->Fill(self->unitId_, self->failedToLoad)) self->loaded_ = true;
   });
 }
 

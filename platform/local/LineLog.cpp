@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/storage/AtomicFile.h"
 
 namespace platform {
 
@@ -28,14 +29,6 @@ std::string ValidUtf8(std::string_view s) {
 bool IsText(std::string_view line) {
   if (line.find('\0') != std::string_view::npos) return false;
   return ValidUtf8(line) == line;
-}
-
-fs::path AsideName(const fs::path& file) {
-  std::error_code ec;
-  fs::path candidate = file.string() + ".damaged";
-  for (int n = 1; fs::exists(fs::symlink_status(candidate, ec)); ++n)
-    candidate = file.string() + ".damaged." + std::to_string(n);
-  return candidate;
 }
 
 }  // namespace
@@ -77,15 +70,15 @@ void LineLog::CheckExisting() {
   }
   if (problem.empty()) return;
 
-  const fs::path aside = AsideName(path_);
-  fs::rename(path_, aside, ec);
-  if (ec) {
+  std::string failure;
+  const std::optional<fs::path> aside = engine::MoveAside(path_, &failure);
+  if (!aside) {
     usable_ = false;
-    log_->Error("Log '" + path_.string() + "' is damaged (" + problem + ") and could not be moved aside (" +
-                ec.message() + "); nothing is written to it this run");
+    log_->Error("Log '" + path_.string() + "' is damaged (" + problem + ") and could not be moved aside (" + failure +
+                "); nothing is written to it this run");
     return;
   }
-  log_->Error("Log '" + path_.string() + "' is damaged (" + problem + "); moved it to '" + aside.string() +
+  log_->Error("Log '" + path_.string() + "' is damaged (" + problem + "); moved it to '" + aside->string() +
               "' and started a new one");
 }
 

@@ -1,0 +1,43 @@
+// Crash-safe replacement of a whole file, and keeping damaged files aside.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// How WriteFileAtomically writes. Private state (ids, tokens) asks for owner-only permissions.
+// The fault hook is called at points of the write: "written" once "<file>.tmp" is complete and
+// synced (before the rename) and "renamed" once it has replaced the file. A hook that throws
+// simulates a crash there: the exception leaves the write half done, as a crash would.
+struct AtomicWriteOptions {
+  std::filesystem::perms permissions = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                       std::filesystem::perms::group_read | std::filesystem::perms::others_read;
+  std::function<void(std::string_view stage)> faultHook;
+};
+
+// What came of WriteFileAtomically. `warning` may be set on success: the file was replaced, but
+// its folder could not be synced, so the change might not survive a power cut.
+struct AtomicWriteResult {
+  bool replaced = false;
+  std::string error;  // why the file was not replaced; the old one then stays
+  std::string warning;
+};
+
+// Replaces `file` with `bytes` through "<file>.tmp", fsync, rename and a sync of the folder, so a
+// crash at any moment leaves the old or the new file, never part of one. Missing folders are made.
+AtomicWriteResult WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes,
+                                      const AtomicWriteOptions& options = {});
+
+// For loading: a "<file>.tmp" beside the file is a write that never reached its rename, and the
+// file is still the last complete one. Removes it and returns its path, or nothing when none.
+std::optional<std::filesystem::path> DropUnfinishedWrite(const std::filesystem::path& file);
+
+// Renames a damaged file to "<file>.damaged" (".damaged.N" when taken, so no earlier copy is lost)
+// and returns where it went; nothing, with the reason in `error`, when it could not be moved.
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& damaged, std::string* error = nullptr);
+
+}  // namespace engine
