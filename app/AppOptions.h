@@ -11,14 +11,14 @@ namespace app {
 struct AppOptions {
   bool help = false;
   bool headless = false;
-  std::string dataDir;             // empty: under the user's XDG data home
-  std::optional<long long> frames; // stop after this many frames
+  std::string dataDir;              // empty: under the user's XDG data home
+  std::optional<long long> frames;  // stop after this many frames
   std::uint64_t seed = 1;
   bool seedGiven = false;
-  std::string scene;               // empty: the first scene of the game
-  std::string screenshot;          // write the last frame here as PNG (window runs only)
-  std::string remoteConfig;        // a JSON file of remote settings that replace the built-in ones
-  std::optional<int> testScenario; // run as an automated test scenario
+  std::string scene;                // empty: the first scene of the game
+  std::string screenshot;           // write the last frame here as PNG (window runs only)
+  std::string remoteConfig;         // a JSON file of remote settings that replace the built-in ones
+  std::optional<int> testScenario;  // run as an automated test scenario
 };
 
 struct ParseResult {

@@ -52,7 +52,8 @@ PlatformStack::PlatformStack(engine::Runtime& runtime, const PlatformOptions& op
   device_ = std::make_unique<LocalDevice>(runtime, dir, settings.Section<LocalDeviceSettings>("device"));
   testLab_ = std::make_unique<LocalTestLab>(runtime, dir, options.testScenario,
                                             settings.Section<LocalTestLabSettings>("testlab"));
-  gameServices_ = std::make_unique<LocalGameServices>(runtime, settings.Section<LocalGameServicesSettings>("gameservices"));
+  gameServices_ =
+      std::make_unique<LocalGameServices>(runtime, settings.Section<LocalGameServicesSettings>("gameservices"));
 
   bind.Bind<IRemoteSettings>(remoteSettings_.get());
   bind.Bind<IAnalytics>(analytics_.get());
@@ -67,8 +68,8 @@ PlatformStack::PlatformStack(engine::Runtime& runtime, const PlatformOptions& op
 
   IRemoteSettings* remote = remoteSettings_.get();
   RemoteConfig::Reset();
-  RemoteConfig::Install([remote](const std::string& key, const std::string& def) { return remote->GetString(key, def); },
-                        &runtime.log());
+  RemoteConfig::Install(
+      [remote](const std::string& key, const std::string& def) { return remote->GetString(key, def); }, &runtime.log());
 }
 
 PlatformStack::~PlatformStack() {

@@ -8,8 +8,8 @@
 
 #include "app/AppOptions.h"
 #include "app/PlatformStack.h"
-#include "engine/core/Runtime.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/sdl/SdlAudioBackend.h"

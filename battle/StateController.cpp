@@ -29,14 +29,14 @@ StateController::StateController(BattleSystemNotofier& playerNotifier, BattleSys
   auto& other = _enemyNotifier;
   _subscriptions.push_back(own.OnEnemyReady.Subscribe([this] { OnEnemyReady(); }));
   _subscriptions.push_back(own.OnPlayerReady.Subscribe([this] { OnPlayerReady(); }));
-  _subscriptions.push_back(own.OnPlayerShootResult.Subscribe(
-      [this](int c, SHOOT_RESULT r, int t) { OnPlayerShootResult(c, r, t); }));
+  _subscriptions.push_back(
+      own.OnPlayerShootResult.Subscribe([this](int c, SHOOT_RESULT r, int t) { OnPlayerShootResult(c, r, t); }));
   _subscriptions.push_back(own.OnWin.Subscribe([this] { OnWin(); }));
   _subscriptions.push_back(own.OnLoose.Subscribe([this] { OnLoose(); }));
   _subscriptions.push_back(own.OnSwitchToPlayerMove.Subscribe([this](bool on) { SwichMove(on); }));
   _subscriptions.push_back(own.OnPlayerShoot.Subscribe([this](int c, int t) { OnPlayerShoot(c, t); }));
-  _subscriptions.push_back(other.OnPlayerShootResult.Subscribe(
-      [this](int c, SHOOT_RESULT r, int t) { OnEnemyShootResult(c, r, t); }));
+  _subscriptions.push_back(
+      other.OnPlayerShootResult.Subscribe([this](int c, SHOOT_RESULT r, int t) { OnEnemyShootResult(c, r, t); }));
   _subscriptions.push_back(other.OnPlayerShoot.Subscribe([this](int c, int t) { OnEnemyShoot(c, t); }));
   _subscriptions.push_back(other.OnPlayerStateChange.Subscribe([this](BattleStates s) { OnEnemyStateChange(s); }));
 }
@@ -98,13 +98,17 @@ void StateController::EnemyTurn() {
 }
 
 void StateController::OnPlayerShootResult(int, SHOOT_RESULT result, int type) {
-  if (type != BombConsts::NonBomb || result == SHOOT_RESULT::MISS) EnemyTurn();
-  else PlayerTurn();
+  if (type != BombConsts::NonBomb || result == SHOOT_RESULT::MISS)
+    EnemyTurn();
+  else
+    PlayerTurn();
 }
 
 void StateController::OnEnemyShootResult(int, SHOOT_RESULT result, int type) {
-  if (type != BombConsts::NonBomb || result == SHOOT_RESULT::MISS) PlayerTurn();
-  else EnemyTurn();
+  if (type != BombConsts::NonBomb || result == SHOOT_RESULT::MISS)
+    PlayerTurn();
+  else
+    EnemyTurn();
 }
 
 void StateController::OnPlayerShoot(int, int type) {
@@ -122,14 +126,18 @@ void StateController::OnEnemyStateChange(BattleStates value) {
   _lastChange = now;
   _previousValue = value;
   if (_state != BattleStates::PlayerTurn && _state != BattleStates::EnemyTurn) return;
-  if (value == BattleStates::PlayerTurn) EnemyTurn();
-  else if (value == BattleStates::EnemyTurn) PlayerTurn();
+  if (value == BattleStates::PlayerTurn)
+    EnemyTurn();
+  else if (value == BattleStates::EnemyTurn)
+    PlayerTurn();
 }
 
 void StateController::SwichMove(bool playerMove) {
   if (_state == BattleStates::PlacingShips) return;
-  if (playerMove == _isHost) PlayerTurn();
-  else EnemyTurn();
+  if (playerMove == _isHost)
+    PlayerTurn();
+  else
+    EnemyTurn();
 }
 
 void StateController::TimeOut() {

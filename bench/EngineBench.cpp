@@ -27,7 +27,10 @@ void BM_FrameWithComponentsAndRoutines(benchmark::State& state) {
   runtime.Step();  // every Start done
   for (auto _ : state) runtime.Step();
 }
-BENCHMARK(BM_FrameWithComponentsAndRoutines)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FrameWithComponentsAndRoutines)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
 
 // 10,000 raises to 10 listeners.
 void BM_EventRaises(benchmark::State& state) {

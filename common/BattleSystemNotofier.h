@@ -75,8 +75,8 @@ class BattleSystemNotofier {
                            int type) {
     OnEnemyShowShips.Raise(hitCell, cells, shipType, shipVariant, startCellId, type);
   }
-  void PlayerShowRemainShip(int hitCell, const std::vector<int>& cells, int shipType, int shipVariant,
-                            int startCellId, int type) {
+  void PlayerShowRemainShip(int hitCell, const std::vector<int>& cells, int shipType, int shipVariant, int startCellId,
+                            int type) {
     OnPlayerShowShips.Raise(hitCell, cells, shipType, shipVariant, startCellId, type);
   }
   void PlayerWin() { OnWin.Raise(); }

@@ -22,5 +22,5 @@ struct AdsConfig {
 };
 
 ENGINE_RECORD(AdsConfig, JsonName, AdsDelay, StartNoAdsTimeSeconds, Admob_Android_BannerID,
-              Admob_Android_IntenstitialID, Admob_Android_RewardedVideoID, Admob_IOS_BannerID,
-              Admob_IOS_IntenstitialID, Admob_IOS_RewardedVideoID)
+              Admob_Android_IntenstitialID, Admob_Android_RewardedVideoID, Admob_IOS_BannerID, Admob_IOS_IntenstitialID,
+              Admob_IOS_RewardedVideoID)

@@ -80,5 +80,5 @@ ENGINE_RECORD(MonetisationConfig, JsonName, GoldSet1, GoldSet2, GoldSet3, Offlin
               OfflineReward_ForOneMinute, OfflineReward_StartToGiveAfterMinute, OfflineReward_MaxValue, PriceForBomb1,
               PriceForBomb2, PriceForBomb3, PriceForRadar, PriceForBombHor, PriceForBombVert, RewardCoinsLose,
               RewardCoinsWin, RewardVersion, RewardVersionMoney, RewardVersionBomb1, RewardVersionBomb2,
-              RewardVersionBomb3, RewardVersionRadar, RewardVersionBombHor, RewardVersionBombVert,
-              RewardableVideoCoins, SecondsForRewardedVideo, DailyReward)
+              RewardVersionBomb3, RewardVersionRadar, RewardVersionBombHor, RewardVersionBombVert, RewardableVideoCoins,
+              SecondsForRewardedVideo, DailyReward)

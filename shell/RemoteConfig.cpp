@@ -60,7 +60,8 @@ T& RemoteConfig::Read(std::unique_ptr<T>& cache, const char* devKey, const char*
   auto record = std::make_unique<T>(builtIn);
   std::string error;
   if (!engine::FromJson(text, *record, &error)) {
-    if (log_) log_->Error("Remote configuration " + key + " is damaged (" + error + "), using the built-in values: " + text);
+    if (log_)
+      log_->Error("Remote configuration " + key + " is damaged (" + error + "), using the built-in values: " + text);
     *record = builtIn;
   }
   cache = std::move(record);

@@ -19,8 +19,10 @@ Runtime& Component::runtime() const { return gameObject_->runtime(); }
 const std::string& Component::name() const { return gameObject_->name(); }
 
 void Component::SetEnabled(bool enabled) {
-  if (gameObject_) gameObject_->runtime().SetComponentEnabled(*this, enabled);
-  else enabled_ = enabled;
+  if (gameObject_)
+    gameObject_->runtime().SetComponentEnabled(*this, enabled);
+  else
+    enabled_ = enabled;
 }
 
 bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_ && gameObject_->activeInHierarchy(); }
@@ -75,7 +77,8 @@ void Component::Invoke(const std::string& name, float delay, std::function<void(
 void Component::Invoke(const std::string& name, float delay) {
   auto it = invokables_.find(name);
   if (it == invokables_.end()) {
-    if (gameObject_) runtime().log().Error("Trying to Invoke method: " + TypeName() + "." + name + " couldn't be called.");
+    if (gameObject_)
+      runtime().log().Error("Trying to Invoke method: " + TypeName() + "." + name + " couldn't be called.");
     return;
   }
   Invoke(name, delay, it->second);

@@ -114,8 +114,7 @@ class GameObject final : public Object {
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) {
     if (!includeInactive && !activeInHierarchy_) return;
     for (T* c : GetComponents<T>()) out.push_back(c);
-    for (Transform* child : transform_.children())
-      child->gameObject().CollectInChildren<T>(out, includeInactive);
+    for (Transform* child : transform_.children()) child->gameObject().CollectInChildren<T>(out, includeInactive);
   }
 
   Runtime& runtime_;

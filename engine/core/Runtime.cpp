@@ -119,7 +119,8 @@ void Runtime::RegisterPrefab(const std::string& path, PrefabFactory factory) { p
 
 bool Runtime::HasPrefab(const std::string& path) const { return prefabs_.contains(path); }
 
-GameObject* Runtime::Instantiate(const std::string& path, GameObject* parent, std::optional<Vec3> position, std::string name) {
+GameObject* Runtime::Instantiate(const std::string& path, GameObject* parent, std::optional<Vec3> position,
+                                 std::string name) {
   auto it = prefabs_.find(path);
   if (it == prefabs_.end()) {
     log_.Error("Prefab not found: " + path);
@@ -240,8 +241,10 @@ void Runtime::SetComponentEnabled(Component& c, bool enabled) {
   c.enabled_ = enabled;
   if (!c.awoken_ || c.IsDestroyRequested()) return;
   if (!c.gameObject().activeInHierarchy()) return;
-  if (enabled) EnableCall(c);
-  else DisableCall(c);
+  if (enabled)
+    EnableCall(c);
+  else
+    DisableCall(c);
 }
 
 void Runtime::OnActiveChanged(GameObject& top) {
@@ -269,8 +272,10 @@ void Runtime::OnActiveChanged(GameObject& top) {
       Component& c = *go->components_[i];
       if (c.IsDestroyRequested()) continue;
       if (constructionDepth_ > 0 && !c.injected_) continue;  // woken when the construction ends
-      if (!c.awoken_) Wake(c);
-      else if (c.enabled_ && go->activeInHierarchy_) EnableCall(c);
+      if (!c.awoken_)
+        Wake(c);
+      else if (c.enabled_ && go->activeInHierarchy_)
+        EnableCall(c);
     }
   }
 }
@@ -294,8 +299,10 @@ void Runtime::RunUpdates(bool late) {
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = updateList_[i];
     if (!c || !c->started_ || c->IsDestroyRequested() || !c->isActiveAndEnabled()) continue;
-    if (late) SafeCall(*c, "LateUpdate", [&] { c->LateUpdate(); });
-    else SafeCall(*c, "Update", [&] { c->Update(); });
+    if (late)
+      SafeCall(*c, "LateUpdate", [&] { c->LateUpdate(); });
+    else
+      SafeCall(*c, "Update", [&] { c->Update(); });
   }
 }
 

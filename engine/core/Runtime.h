@@ -6,8 +6,8 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <typeindex>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -26,10 +26,10 @@ namespace engine {
 class Component;
 
 struct RuntimeOptions {
-  std::unique_ptr<TimeSource> timeSource;     // default: manual time
-  std::unique_ptr<Preferences> preferences;   // default: in memory
+  std::unique_ptr<TimeSource> timeSource;    // default: manual time
+  std::unique_ptr<Preferences> preferences;  // default: in memory
   std::uint64_t seed = 1;
-  std::filesystem::path dataDir;              // where the player's files live
+  std::filesystem::path dataDir;                      // where the player's files live
   std::filesystem::path assetDir = TUVRIK_ASSET_DIR;  // the game's read-only data
 };
 

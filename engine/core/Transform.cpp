@@ -46,9 +46,7 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
 
 Vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
-void Transform::SetPosition(Vec3 world) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
-}
+void Transform::SetPosition(Vec3 world) { localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world; }
 
 Vec3 Transform::eulerAngles() const {
   float z = 0;
@@ -146,7 +144,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     SetEulerAngles(worldRot);
     Vec3 parentScale = parent ? parent->lossyScale() : Vec3::One();
     auto div = [](float a, float b) { return b == 0 ? 0.f : a / b; };
-    localScale_ = {div(worldScale.x, parentScale.x), div(worldScale.y, parentScale.y), div(worldScale.z, parentScale.z)};
+    localScale_ = {div(worldScale.x, parentScale.x), div(worldScale.y, parentScale.y),
+                   div(worldScale.z, parentScale.z)};
   }
   owner_.runtime().OnActiveChanged(owner_);
 }

@@ -84,9 +84,8 @@ const DrawOrder& DrawList::OrderOf(const Item& item) const {
 }
 
 void DrawList::Sort() {
-  std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
-    return a.key != b.key ? a.key < b.key : a.sequence < b.sequence;
-  });
+  std::sort(items_.begin(), items_.end(),
+            [](const Item& a, const Item& b) { return a.key != b.key ? a.key < b.key : a.sequence < b.sequence; });
 }
 
 }  // namespace engine

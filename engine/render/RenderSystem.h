@@ -49,7 +49,7 @@ class RenderSystem {
     return backend_->MeasureText(font, pixelSize, text);
   }
 
- // Kept by the renderers while they are enabled; drawn in the order they were added.
+  // Kept by the renderers while they are enabled; drawn in the order they were added.
   void Add(Renderer* renderer);
   void Remove(Renderer* renderer);
 

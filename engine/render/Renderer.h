@@ -57,7 +57,6 @@ class Renderer : public Component {
   void OnDisable() final;
 
  public:
-
  protected:
   // A sprite quad of `worldSize` at the transform (position, z rotation, scale sign as flip),
   // with this renderer's sorting, colour and material values.

@@ -9,7 +9,8 @@
 
 namespace engine {
 
-std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
+    std::coroutine_handle<promise_type> h) noexcept {
   auto& p = h.promise();
   if (p.continuation && p.state && !p.state->stopped) {
     p.state->current = p.continuation;
@@ -62,7 +63,8 @@ Scheduler::~Scheduler() {
 
 void Scheduler::ReportFailure(const detail::RoutineState& state, const std::string& message) {
   std::string who = state.owner ? state.owner->name() + " (" + state.owner->TypeName() + ")" : std::string("runtime");
-  log_.Error("Exception in routine " + (state.name.empty() ? std::string() : state.name + " ") + "of " + who + ": " + message);
+  log_.Error("Exception in routine " + (state.name.empty() ? std::string() : state.name + " ") + "of " + who + ": " +
+             message);
 }
 
 RoutineHandle Scheduler::Start(Routine routine, Component* owner, std::string name) {
@@ -198,8 +200,10 @@ void Scheduler::RunTimed() {
         Stop(e.routine);
         continue;
       }
-      if (ready) Resume(e.routine);
-      else keep.push_back(std::move(e));
+      if (ready)
+        Resume(e.routine);
+      else
+        keep.push_back(std::move(e));
     }
     // Routines parked on conditions while these ran were added to untils_ meanwhile.
     for (auto& e : untils_) keep.push_back(std::move(e));

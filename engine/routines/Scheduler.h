@@ -5,8 +5,8 @@
 #include <functional>
 #include <memory>
 #include <queue>
-#include <unordered_map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/routines/Routine.h"
@@ -41,7 +41,7 @@ class Scheduler {
   bool IsPending(TimerId id) const;
 
   // The frame steps, called by the runtime in its frame order.
-  void RunTimed();       // time waits, timed callbacks, frame waits, conditions
+  void RunTimed();  // time waits, timed callbacks, frame waits, conditions
   void RunEndOfFrame();
 
   // Called by the awaiters.

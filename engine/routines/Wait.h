@@ -13,8 +13,8 @@ enum class Kind { GameSeconds, RealSeconds, Frames, EndOfFrame, Until };
 // One awaitable for every kind of wait; the scheduler parks the routine until it is due.
 struct Awaiter {
   Kind kind;
-  double amount = 0;               // seconds or frames
-  std::function<bool()> condition; // Until
+  double amount = 0;                // seconds or frames
+  std::function<bool()> condition;  // Until
   bool await_ready() const { return kind == Kind::Until && condition && condition(); }
   void await_suspend(std::coroutine_handle<Routine::promise_type> h);
   void await_resume() const noexcept {}

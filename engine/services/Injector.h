@@ -49,7 +49,8 @@ class Injector {
   template <class T>
   T& Resolve(const std::string& id = {}) const {
     if (T* t = TryResolve<T>(id)) return *t;
-    throw std::runtime_error("Unable to resolve " + std::string(typeid(T).name()) + (id.empty() ? "" : " '" + id + "'"));
+    throw std::runtime_error("Unable to resolve " + std::string(typeid(T).name()) +
+                             (id.empty() ? "" : " '" + id + "'"));
   }
 
   Injector* parent() const { return parent_; }

@@ -26,15 +26,24 @@ bool IsValidUtf8(std::string_view s) {
     const unsigned char c = p[i];
     std::size_t len = 0;
     unsigned char lo = 0x80, hi = 0xBF;  // range of the second byte
-    if (c < 0x80) len = 1;
-    else if (c >= 0xC2 && c <= 0xDF) len = 2;
-    else if (c == 0xE0) len = 3, lo = 0xA0;
-    else if ((c >= 0xE1 && c <= 0xEC) || c == 0xEE || c == 0xEF) len = 3;
-    else if (c == 0xED) len = 3, hi = 0x9F;  // no UTF-16 surrogates
-    else if (c == 0xF0) len = 4, lo = 0x90;
-    else if (c >= 0xF1 && c <= 0xF3) len = 4;
-    else if (c == 0xF4) len = 4, hi = 0x8F;
-    else return false;
+    if (c < 0x80)
+      len = 1;
+    else if (c >= 0xC2 && c <= 0xDF)
+      len = 2;
+    else if (c == 0xE0)
+      len = 3, lo = 0xA0;
+    else if ((c >= 0xE1 && c <= 0xEC) || c == 0xEE || c == 0xEF)
+      len = 3;
+    else if (c == 0xED)
+      len = 3, hi = 0x9F;  // no UTF-16 surrogates
+    else if (c == 0xF0)
+      len = 4, lo = 0x90;
+    else if (c >= 0xF1 && c <= 0xF3)
+      len = 4;
+    else if (c == 0xF4)
+      len = 4, hi = 0x8F;
+    else
+      return false;
     if (i + len > n) return false;
     if (len > 1 && (p[i + 1] < lo || p[i + 1] > hi)) return false;
     for (std::size_t k = 2; k < len; ++k)
@@ -115,9 +124,9 @@ void FilePreferences::Load() {
   for (const auto& [key, value] : json.items()) {
     if (value.is_number_integer()) {
       // Unsigned values above INT64_MAX read as negative here and fail the range check too.
-      const bool fits = value.is_number_unsigned() ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX)
-                                                   : value.get<std::int64_t>() >= INT_MIN &&
-                                                         value.get<std::int64_t>() <= INT_MAX;
+      const bool fits = value.is_number_unsigned()
+                            ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX)
+                            : value.get<std::int64_t>() >= INT_MIN && value.get<std::int64_t>() <= INT_MAX;
       if (!fits) return KeepAside("the value of '" + key + "' is out of the int range");
       loaded.SetInt(key, value.get<int>());
     } else if (value.is_string()) {
@@ -149,8 +158,7 @@ void FilePreferences::Save() {
     return;
   }
   Json json = Json::object();
-  for (const auto& [key, value] : values_.Entries())
-    std::visit([&json, &key](const auto& v) { json[key] = v; }, value);
+  for (const auto& [key, value] : values_.Entries()) std::visit([&json, &key](const auto& v) { json[key] = v; }, value);
   AtomicWriteOptions options;
   options.faultHook = hook_;
   const AtomicWriteResult write =

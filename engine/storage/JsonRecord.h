@@ -22,22 +22,28 @@
 //
 // Supported fields: bool, integers (int, std::int64_t, ...), enums (as their number), float,
 // double, std::string, std::vector of any of these, and other records.
-#define ENGINE_RECORD(Type, ...)                                                           \
-  [[maybe_unused]] constexpr auto EngineRecordFields(const Type*) {                        \
-    using EngineRecordType = Type;                                                         \
-    return std::make_tuple(ENGINE_RECORD_FOR_EACH(ENGINE_RECORD_FIELD, __VA_ARGS__));      \
+#define ENGINE_RECORD(Type, ...)                                                      \
+  [[maybe_unused]] constexpr auto EngineRecordFields(const Type*) {                   \
+    using EngineRecordType = Type;                                                    \
+    return std::make_tuple(ENGINE_RECORD_FOR_EACH(ENGINE_RECORD_FIELD, __VA_ARGS__)); \
   }
 
-#define ENGINE_RECORD_FIELD(name) ::engine::record_detail::Field<EngineRecordType, decltype(EngineRecordType::name)>{#name, &EngineRecordType::name}
+#define ENGINE_RECORD_FIELD(name) \
+  ::engine::record_detail::Field<EngineRecordType, decltype(EngineRecordType::name)> { #name, &EngineRecordType::name }
 
 // A comma-separated macro map over up to 256 arguments, by repeated rescanning.
 #define ENGINE_RECORD_PARENS ()
-#define ENGINE_RECORD_EXPAND(...) ENGINE_RECORD_EXPAND4(ENGINE_RECORD_EXPAND4(ENGINE_RECORD_EXPAND4(ENGINE_RECORD_EXPAND4(__VA_ARGS__))))
-#define ENGINE_RECORD_EXPAND4(...) ENGINE_RECORD_EXPAND3(ENGINE_RECORD_EXPAND3(ENGINE_RECORD_EXPAND3(ENGINE_RECORD_EXPAND3(__VA_ARGS__))))
-#define ENGINE_RECORD_EXPAND3(...) ENGINE_RECORD_EXPAND2(ENGINE_RECORD_EXPAND2(ENGINE_RECORD_EXPAND2(ENGINE_RECORD_EXPAND2(__VA_ARGS__))))
-#define ENGINE_RECORD_EXPAND2(...) ENGINE_RECORD_EXPAND1(ENGINE_RECORD_EXPAND1(ENGINE_RECORD_EXPAND1(ENGINE_RECORD_EXPAND1(__VA_ARGS__))))
+#define ENGINE_RECORD_EXPAND(...) \
+  ENGINE_RECORD_EXPAND4(ENGINE_RECORD_EXPAND4(ENGINE_RECORD_EXPAND4(ENGINE_RECORD_EXPAND4(__VA_ARGS__))))
+#define ENGINE_RECORD_EXPAND4(...) \
+  ENGINE_RECORD_EXPAND3(ENGINE_RECORD_EXPAND3(ENGINE_RECORD_EXPAND3(ENGINE_RECORD_EXPAND3(__VA_ARGS__))))
+#define ENGINE_RECORD_EXPAND3(...) \
+  ENGINE_RECORD_EXPAND2(ENGINE_RECORD_EXPAND2(ENGINE_RECORD_EXPAND2(ENGINE_RECORD_EXPAND2(__VA_ARGS__))))
+#define ENGINE_RECORD_EXPAND2(...) \
+  ENGINE_RECORD_EXPAND1(ENGINE_RECORD_EXPAND1(ENGINE_RECORD_EXPAND1(ENGINE_RECORD_EXPAND1(__VA_ARGS__))))
 #define ENGINE_RECORD_EXPAND1(...) __VA_ARGS__
-#define ENGINE_RECORD_FOR_EACH(macro, ...) __VA_OPT__(ENGINE_RECORD_EXPAND(ENGINE_RECORD_FOR_EACH_STEP(macro, __VA_ARGS__)))
+#define ENGINE_RECORD_FOR_EACH(macro, ...) \
+  __VA_OPT__(ENGINE_RECORD_EXPAND(ENGINE_RECORD_FOR_EACH_STEP(macro, __VA_ARGS__)))
 #define ENGINE_RECORD_FOR_EACH_STEP(macro, first, ...) \
   macro(first) __VA_OPT__(, ENGINE_RECORD_FOR_EACH_AGAIN ENGINE_RECORD_PARENS(macro, __VA_ARGS__))
 #define ENGINE_RECORD_FOR_EACH_AGAIN() ENGINE_RECORD_FOR_EACH_STEP
@@ -55,7 +61,9 @@ struct Field {
 };
 
 template <class T>
-concept Record = requires(const T* p) { EngineRecordFields(p); };
+concept Record = requires(const T* p) {
+  EngineRecordFields(p);
+};
 
 template <class T>
 struct IsVector : std::false_type {};
@@ -63,8 +71,8 @@ template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
 
 template <class T>
-constexpr bool kSupported = std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string> ||
-                            IsVector<T>::value || Record<T>;
+constexpr bool kSupported =
+    std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string> || IsVector<T>::value || Record<T>;
 
 // The float as the shortest decimal that reads back as the same float, so 0.8f is written 0.8.
 double FloatToDouble(float value);

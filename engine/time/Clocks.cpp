@@ -18,8 +18,7 @@ DateTime SystemTimeSource::LocalNow() {
     return DateTime(1970, 1, 1).AddSeconds(static_cast<double>(secs)).AddTicks(fraction);
   }
   // A leap second (tm_sec 60) clamps to 59 in the constructor.
-  return DateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-                  local.tm_sec)
+  return DateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec)
       .AddTicks(fraction);
 }
 

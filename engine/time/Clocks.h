@@ -11,9 +11,9 @@ namespace engine {
 
 // Frame time as components read it. Advanced only by Runtime::Step.
 struct FrameClock {
-  double deltaTime = 0;          // scaled
+  double deltaTime = 0;  // scaled
   double unscaledDeltaTime = 0;
-  double time = 0;               // scaled seconds since start
+  double time = 0;  // scaled seconds since start
   double unscaledTime = 0;
   double realtimeSinceStartup = 0;
   double timeScale = 1;

@@ -74,13 +74,13 @@ std::int64_t ScaledTicks(double value, std::int64_t scale) {
 }
 
 bool ValidTime(int hour, int minute, int second, int millisecond) {
-  return hour >= 0 && hour < 24 && minute >= 0 && minute < 60 && second >= 0 && second < 60 &&
-         millisecond >= 0 && millisecond < 1000;
+  return hour >= 0 && hour < 24 && minute >= 0 && minute < 60 && second >= 0 && second < 60 && millisecond >= 0 &&
+         millisecond < 1000;
 }
 
 std::int64_t TimeTicks(int hour, int minute, int second, int millisecond) {
-  return hour * TimeSpan::kTicksPerHour + minute * TimeSpan::kTicksPerMinute +
-         second * TimeSpan::kTicksPerSecond + millisecond * TimeSpan::kTicksPerMillisecond;
+  return hour * TimeSpan::kTicksPerHour + minute * TimeSpan::kTicksPerMinute + second * TimeSpan::kTicksPerSecond +
+         millisecond * TimeSpan::kTicksPerMillisecond;
 }
 
 // ---- Patterns -------------------------------------------------------------------------------
@@ -93,16 +93,18 @@ struct Token {
 };
 
 bool IsFieldLetter(char c) {
-  return c == 'y' || c == 'M' || c == 'd' || c == 'H' || c == 'h' || c == 'm' || c == 's' || c == 'f' ||
-         c == 't';
+  return c == 'y' || c == 'M' || c == 'd' || c == 'H' || c == 'h' || c == 'm' || c == 's' || c == 'f' || c == 't';
 }
 
 // Counts beyond those the header lists read as the longest listed one (so "MMM" is "MM").
 int MaxCount(char field) {
   switch (field) {
-    case 'y': return 9;
-    case 'f': return 7;
-    default: return 2;
+    case 'y':
+      return 9;
+    case 'f':
+      return 7;
+    default:
+      return 2;
   }
 }
 
@@ -209,12 +211,27 @@ bool ParseToken(const Token& token, std::string_view text, std::size_t& pos, con
       if (n <= 2) year += year < 50 ? 2000 : 1900;  // two-digit years end at 2049
       return fields.Set(ParsedFields::kYear, year);
     }
-    case 'M': { auto v = digits(2); return v && fields.Set(ParsedFields::kMonth, *v); }
-    case 'd': { auto v = digits(2); return v && fields.Set(ParsedFields::kDay, *v); }
+    case 'M': {
+      auto v = digits(2);
+      return v && fields.Set(ParsedFields::kMonth, *v);
+    }
+    case 'd': {
+      auto v = digits(2);
+      return v && fields.Set(ParsedFields::kDay, *v);
+    }
     case 'H':
-    case 'h': { auto v = digits(2); return v && fields.Set(ParsedFields::kHour, *v); }
-    case 'm': { auto v = digits(2); return v && fields.Set(ParsedFields::kMinute, *v); }
-    case 's': { auto v = digits(2); return v && fields.Set(ParsedFields::kSecond, *v); }
+    case 'h': {
+      auto v = digits(2);
+      return v && fields.Set(ParsedFields::kHour, *v);
+    }
+    case 'm': {
+      auto v = digits(2);
+      return v && fields.Set(ParsedFields::kMinute, *v);
+    }
+    case 's': {
+      auto v = digits(2);
+      return v && fields.Set(ParsedFields::kSecond, *v);
+    }
     case 'f': {
       auto v = ReadDigits(text, pos, n, n);
       if (!v) return false;
@@ -235,7 +252,8 @@ bool ParseToken(const Token& token, std::string_view text, std::size_t& pos, con
       pos += pickPm ? pm.size() : am.size();
       return fields.Set(ParsedFields::kDesignator, pickPm ? 1 : 0);
     }
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -317,9 +335,7 @@ int DateTime::DayOfYear() const { return CivilFromTicks(ticks_).dayOfYear; }
 int DateTime::Hour() const { return static_cast<int>(InRange(ticks_) / TimeSpan::kTicksPerHour % 24); }
 int DateTime::Minute() const { return static_cast<int>(InRange(ticks_) / TimeSpan::kTicksPerMinute % 60); }
 int DateTime::Second() const { return static_cast<int>(InRange(ticks_) / TimeSpan::kTicksPerSecond % 60); }
-int DateTime::Millisecond() const {
-  return static_cast<int>(InRange(ticks_) / TimeSpan::kTicksPerMillisecond % 1000);
-}
+int DateTime::Millisecond() const { return static_cast<int>(InRange(ticks_) / TimeSpan::kTicksPerMillisecond % 1000); }
 
 engine::DayOfWeek DateTime::DayOfWeek() const {
   // 0001-01-01 was a Monday.
@@ -386,14 +402,30 @@ std::string DateTime::Format(std::string_view pattern, const CultureInfo& cultur
   for (const Token& token : Tokenize(pattern)) {
     const int n = token.count;
     switch (token.field) {
-      case 0: out += token.literal; break;
-      case 'y': AppendNumber(out, n <= 2 ? c.year % 100 : c.year, n); break;
-      case 'M': AppendNumber(out, c.month, n); break;
-      case 'd': AppendNumber(out, c.day, n); break;
-      case 'H': AppendNumber(out, hour, n); break;
-      case 'h': AppendNumber(out, hour % 12 == 0 ? 12 : hour % 12, n); break;
-      case 'm': AppendNumber(out, Minute(), n); break;
-      case 's': AppendNumber(out, Second(), n); break;
+      case 0:
+        out += token.literal;
+        break;
+      case 'y':
+        AppendNumber(out, n <= 2 ? c.year % 100 : c.year, n);
+        break;
+      case 'M':
+        AppendNumber(out, c.month, n);
+        break;
+      case 'd':
+        AppendNumber(out, c.day, n);
+        break;
+      case 'H':
+        AppendNumber(out, hour, n);
+        break;
+      case 'h':
+        AppendNumber(out, hour % 12 == 0 ? 12 : hour % 12, n);
+        break;
+      case 'm':
+        AppendNumber(out, Minute(), n);
+        break;
+      case 's':
+        AppendNumber(out, Second(), n);
+        break;
       case 'f': {
         std::int64_t fraction = t % TimeSpan::kTicksPerSecond;
         for (int i = n; i < 7; ++i) fraction /= 10;
@@ -405,7 +437,8 @@ std::string DateTime::Format(std::string_view pattern, const CultureInfo& cultur
         out += n == 1 ? FirstCodePoint(designator) : std::string_view(designator);
         break;
       }
-      default: break;
+      default:
+        break;
     }
   }
   return out;
@@ -435,10 +468,10 @@ std::optional<DateTime> DateTime::ParseExact(std::string_view text, std::string_
     if (hour == 12) hour = 0;
     if (pm) hour += 12;
   }
-  auto date = TryMake(static_cast<int>(f.value[ParsedFields::kYear]), static_cast<int>(f.value[ParsedFields::kMonth]),
-                      static_cast<int>(f.value[ParsedFields::kDay]), static_cast<int>(hour),
-                      static_cast<int>(f.value[ParsedFields::kMinute]),
-                      static_cast<int>(f.value[ParsedFields::kSecond]));
+  auto date =
+      TryMake(static_cast<int>(f.value[ParsedFields::kYear]), static_cast<int>(f.value[ParsedFields::kMonth]),
+              static_cast<int>(f.value[ParsedFields::kDay]), static_cast<int>(hour),
+              static_cast<int>(f.value[ParsedFields::kMinute]), static_cast<int>(f.value[ParsedFields::kSecond]));
   if (!date) return std::nullopt;
   return date->AddTicks(f.value[ParsedFields::kFraction]);
 }
@@ -448,7 +481,8 @@ std::optional<DateTime> DateTime::TryParse(std::string_view text, const CultureI
   while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
   while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
   const std::string general = culture.shortDatePattern + ' ' + culture.longTimePattern;
-  for (std::string_view pattern : {std::string_view(general), std::string_view(culture.shortDatePattern), kStorageFormat})
+  for (std::string_view pattern :
+       {std::string_view(general), std::string_view(culture.shortDatePattern), kStorageFormat})
     if (auto date = ParseExact(text, pattern, culture)) return date;
   return std::nullopt;
 }

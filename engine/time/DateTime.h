@@ -72,8 +72,8 @@ class DateTime {
   constexpr explicit DateTime(std::int64_t ticks) : ticks_(ticks) {}
   // Out-of-range fields are clamped into range; use TryMake to check them.
   DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int millisecond = 0);
-  static std::optional<DateTime> TryMake(int year, int month, int day, int hour = 0, int minute = 0,
-                                         int second = 0, int millisecond = 0);
+  static std::optional<DateTime> TryMake(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
+                                         int millisecond = 0);
   static DateTime MinValue();
   static DateTime MaxValue();
 

@@ -33,8 +33,8 @@ TEST(AppOptions, ReadsEveryOption) {
 
 TEST(AppOptions, RefusesUnknownAndMalformedOptions) {
   const std::vector<std::vector<std::string>> bad = {
-      {"--bogus"}, {"--frames"}, {"--frames", "ten"}, {"--frames", "-1"}, {"--frames", "5x"},
-      {"--seed"},  {"--seed", "-3"}, {"--data-dir"}, {"--data-dir", ""}, {"headless"},
+      {"--bogus"}, {"--frames"},     {"--frames", "ten"}, {"--frames", "-1"},       {"--frames", "5x"},
+      {"--seed"},  {"--seed", "-3"}, {"--data-dir"},      {"--data-dir", ""},       {"headless"},
       {"--scene"}, {"--screenshot"}, {"--remote-config"}, {"--test-scenario", "x"}, {"--test-scenario", "-2"},
   };
   for (const auto& args : bad) {

@@ -67,7 +67,8 @@ TEST(Persistence, WhatOneRunGrantsIsThereInTheNextAndThroughTheRealGame) {
     EXPECT_FALSE(quests.empty());
   }
   // The real game over the same directory must keep every value it finds.
-  const std::string cmd = std::string(TUVRIK_BINARY) + " --headless --frames 90 --data-dir " + dir.string() + " >/dev/null 2>&1";
+  const std::string cmd =
+      std::string(TUVRIK_BINARY) + " --headless --frames 90 --data-dir " + dir.string() + " >/dev/null 2>&1";
   int status = std::system(cmd.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);

@@ -31,7 +31,8 @@ TEST(BattleSystemNotofier, StateAndTurnFlagRaiseOnlyOnAChange) {
   hub.SetPlayerState(BattleStates::EnemyTurn);  // back from a win is a change too
   hub.SetIsPlayerTurn(false);
   hub.SetIsPlayerTurn(true);
-  EXPECT_EQ(states, (std::vector<BattleStates>{BattleStates::PlayerTurn, BattleStates::PlayerWin, BattleStates::EnemyTurn}));
+  EXPECT_EQ(states,
+            (std::vector<BattleStates>{BattleStates::PlayerTurn, BattleStates::PlayerWin, BattleStates::EnemyTurn}));
   EXPECT_EQ(switches, (std::vector<bool>{true}));
 }
 

@@ -70,7 +70,10 @@ TEST_F(DataTablesTest, LoadsATableByAPathWithSpaces) {
 TEST_F(DataTablesTest, AMissingOrDamagedFileIsReportedByName) {
   Write(assets() / "broken.json", R"({"id":"cruiser",)");
   Write(assets() / "empty.json", "");
-  struct Case { const char* path; const char* file; };
+  struct Case {
+    const char* path;
+    const char* file;
+  };
   for (const Case& c : {Case{"GameShips/absent", "absent.json"}, Case{"broken", "broken.json"},
                         Case{"empty", "empty.json"}, Case{"GameShips", "GameShips.json"}}) {
     SCOPED_TRACE(c.path);
@@ -81,8 +84,8 @@ TEST_F(DataTablesTest, AMissingOrDamagedFileIsReportedByName) {
 }
 
 TEST_F(DataTablesTest, PathsThatLeaveTheDataFolderAreRefused) {
-  const std::string bad[] = {"", "../secret", "GameShips/../../secret", "..", (root_ / "secret").string(),
-                             std::string("sec\0ret", 7)};
+  const std::string bad[] = {
+      "", "../secret", "GameShips/../../secret", "..", (root_ / "secret").string(), std::string("sec\0ret", 7)};
   for (const std::string& path : bad) {
     SCOPED_TRACE(path);
     sink_.Clear();

@@ -58,9 +58,12 @@ TEST(DateTime, EveryDayFollowsThePreviousOneAcrossCenturies) {
 }
 
 TEST(DateTime, LeapYearsFollowTheGregorianRule) {
-  struct Case { int year; bool leap; };
-  for (const Case& c : {Case{1900, false}, Case{2000, true}, Case{2023, false}, Case{2024, true},
-                        Case{2100, false}, Case{2400, true}}) {
+  struct Case {
+    int year;
+    bool leap;
+  };
+  for (const Case& c : {Case{1900, false}, Case{2000, true}, Case{2023, false}, Case{2024, true}, Case{2100, false},
+                        Case{2400, true}}) {
     SCOPED_TRACE(c.year);
     EXPECT_EQ(DateTime::IsLeapYear(c.year), c.leap);
     EXPECT_EQ(DateTime::DaysInMonth(c.year, 2), c.leap ? 29 : 28);
@@ -71,7 +74,10 @@ TEST(DateTime, LeapYearsFollowTheGregorianRule) {
 }
 
 TEST(DateTime, OutOfRangeFieldsAreClampedByTheConstructorAndRefusedByTryMake) {
-  struct Case { int y, mo, d, h, mi, s, ms; const char* clamped; };
+  struct Case {
+    int y, mo, d, h, mi, s, ms;
+    const char* clamped;
+  };
   const Case cases[] = {
       {2026, 13, 1, 0, 0, 0, 0, "2026-12-01 00:00:00.0000000"},
       {2026, 2, 30, 0, 0, 0, 0, "2026-02-28 00:00:00.0000000"},
@@ -90,11 +96,17 @@ TEST(DateTime, OutOfRangeFieldsAreClampedByTheConstructorAndRefusedByTryMake) {
 }
 
 TEST(DateTime, WeekdayOfKnownDates) {
-  struct Case { DateTime date; DayOfWeek weekday; };
+  struct Case {
+    DateTime date;
+    DayOfWeek weekday;
+  };
   const Case cases[] = {
-      {DateTime(1, 1, 1), DayOfWeek::Monday},       {DateTime(1970, 1, 1), DayOfWeek::Thursday},
-      {DateTime(2000, 1, 1), DayOfWeek::Saturday},  {DateTime(2024, 2, 29), DayOfWeek::Thursday},
-      {DateTime(2026, 6, 1, 23, 59, 59), DayOfWeek::Monday}, {DateTime(2026, 6, 7), DayOfWeek::Sunday},
+      {DateTime(1, 1, 1), DayOfWeek::Monday},
+      {DateTime(1970, 1, 1), DayOfWeek::Thursday},
+      {DateTime(2000, 1, 1), DayOfWeek::Saturday},
+      {DateTime(2024, 2, 29), DayOfWeek::Thursday},
+      {DateTime(2026, 6, 1, 23, 59, 59), DayOfWeek::Monday},
+      {DateTime(2026, 6, 7), DayOfWeek::Sunday},
       {DateTime::MaxValue(), DayOfWeek::Friday},
   };
   for (const Case& c : cases) {
@@ -105,7 +117,12 @@ TEST(DateTime, WeekdayOfKnownDates) {
 
 TEST(DateTime, AddingTimeCrossesMonthYearAndLeapBoundaries) {
   using Add = DateTime (DateTime::*)(double) const;
-  struct Case { DateTime start; Add add; double amount; const char* expected; };
+  struct Case {
+    DateTime start;
+    Add add;
+    double amount;
+    const char* expected;
+  };
   const Case cases[] = {
       {DateTime(2026, 1, 31), &DateTime::AddDays, 1, "2026-02-01 00:00:00.0000000"},
       {DateTime(2024, 2, 28), &DateTime::AddDays, 1, "2024-02-29 00:00:00.0000000"},
@@ -132,7 +149,11 @@ TEST(DateTime, AddingTimeCrossesMonthYearAndLeapBoundaries) {
 }
 
 TEST(DateTime, AddingMonthsClampsTheDayAndKeepsTheTime) {
-  struct Case { DateTime start; int months; const char* expected; };
+  struct Case {
+    DateTime start;
+    int months;
+    const char* expected;
+  };
   const Case cases[] = {
       {DateTime(2024, 1, 31), 1, "2024-02-29 00:00:00.0000000"},
       {DateTime(2023, 1, 31), 1, "2023-02-28 00:00:00.0000000"},
@@ -156,7 +177,11 @@ TEST(DateTime, ResultsBeyondTheCalendarClampToItsEnds) {
   const DateTime max = DateTime::MaxValue();
   const DateTime min = DateTime::MinValue();
   constexpr std::int64_t kHuge = std::numeric_limits<std::int64_t>::max();
-  struct Case { DateTime result; DateTime expected; const char* what; };
+  struct Case {
+    DateTime result;
+    DateTime expected;
+    const char* what;
+  };
   const Case cases[] = {
       {max.AddTicks(1), max, "max + 1 tick"},
       {max.AddDays(1), max, "max + 1 day"},
@@ -182,7 +207,11 @@ TEST(DateTime, ResultsBeyondTheCalendarClampToItsEnds) {
 }
 
 TEST(DateTime, MidnightOfTheNextDay) {
-  struct Case { DateTime now; const char* nextMidnight; double minutesLeft; };
+  struct Case {
+    DateTime now;
+    const char* nextMidnight;
+    double minutesLeft;
+  };
   const Case cases[] = {
       {DateTime(2026, 6, 1, 12), "2026-06-02 00:00:00.0000000", 720},
       {DateTime(2026, 6, 1), "2026-06-02 00:00:00.0000000", 1440},
@@ -202,7 +231,11 @@ TEST(DateTime, MidnightOfTheNextDay) {
 TEST(TimeSpan, ComponentsTruncateTowardZeroAndTotalsKeepTheFraction) {
   const TimeSpan span = TimeSpan::FromDays(1) + TimeSpan::FromHours(2) + TimeSpan::FromMinutes(3) +
                         TimeSpan::FromSeconds(4) + TimeSpan::FromMilliseconds(5);
-  struct Case { TimeSpan span; int d, h, m, s, ms; double totalHours; };
+  struct Case {
+    TimeSpan span;
+    int d, h, m, s, ms;
+    double totalHours;
+  };
   const Case cases[] = {
       {span, 1, 2, 3, 4, 5, 26 + 3 / 60.0 + 4 / 3600.0 + 5 / 3'600'000.0},
       {-span, -1, -2, -3, -4, -5, -(26 + 3 / 60.0 + 4 / 3600.0 + 5 / 3'600'000.0)},
@@ -229,7 +262,12 @@ TEST(TimeSpan, ComponentsTruncateTowardZeroAndTotalsKeepTheFraction) {
 TEST(DateTime, FormatsCustomPatterns) {
   const DateTime afternoon = DateTime(2026, 3, 5, 14, 7, 9, 45);
   const CultureInfo us = CultureInfo::Get("en-US");
-  struct Case { DateTime date; const char* pattern; CultureInfo culture; const char* expected; };
+  struct Case {
+    DateTime date;
+    const char* pattern;
+    CultureInfo culture;
+    const char* expected;
+  };
   const Case cases[] = {
       {afternoon, "yyyy-MM-dd HH:mm:ss", CultureInfo::Invariant(), "2026-03-05 14:07:09"},
       {afternoon, "yy/M/d h:m:s tt", us, "26/3/5 2:7:9 PM"},
@@ -250,7 +288,12 @@ TEST(DateTime, FormatsCustomPatterns) {
 }
 
 TEST(DateTime, CulturesWriteTheirGeneralAndShortDateTexts) {
-  struct Case { const char* culture; const char* general; const char* shortDate; const char* morning; };
+  struct Case {
+    const char* culture;
+    const char* general;
+    const char* shortDate;
+    const char* morning;
+  };
   const Case cases[] = {
       {"", "03/05/2026 14:07:09", "03/05/2026", "03/05/2026 09:05:03"},
       {"en-US", "3/5/2026 2:07:09 PM", "3/5/2026", "3/5/2026 9:05:03 AM"},
@@ -274,8 +317,8 @@ TEST(DateTime, CulturesWriteTheirGeneralAndShortDateTexts) {
 
 TEST(DateTime, TextsReadBackInEveryCulture) {
   const DateTime instants[] = {
-      DateTime(2026, 3, 5, 14, 7, 9), DateTime(2026, 12, 31, 23, 59, 59), DateTime(2024, 2, 29),
-      DateTime(2026, 1, 1, 12),       DateTime(2026, 1, 1, 0, 0, 1),      DateTime(1, 1, 1),
+      DateTime(2026, 3, 5, 14, 7, 9),     DateTime(2026, 12, 31, 23, 59, 59), DateTime(2024, 2, 29),
+      DateTime(2026, 1, 1, 12),           DateTime(2026, 1, 1, 0, 0, 1),      DateTime(1, 1, 1),
       DateTime(9999, 12, 31, 23, 59, 59),
   };
   for (const std::string& name : kCultures) {
@@ -295,7 +338,10 @@ TEST(DateTime, TryParseRefusesWhatTheCultureDoesNotWrite) {
   const CultureInfo us = CultureInfo::Get("en-US");
   const CultureInfo gb = CultureInfo::Get("en-GB");
   const CultureInfo de = CultureInfo::Get("de-DE");
-  struct Case { const char* text; CultureInfo culture; };
+  struct Case {
+    const char* text;
+    CultureInfo culture;
+  };
   const Case cases[] = {
       {"", inv},
       {"   ", us},
@@ -315,8 +361,8 @@ TEST(DateTime, TryParseRefusesWhatTheCultureDoesNotWrite) {
       {"2026-06-01T10:00:00", inv},
       {"+2026-06-01 10:00:00", inv},
       {"99999999999-06-01 10:00:00", inv},
-      {"25.12.2026 14:30:00", us},    // a German text on an American device
-      {"25/12/2026 14:30:00", us},    // day first: month 25
+      {"25.12.2026 14:30:00", us},  // a German text on an American device
+      {"25/12/2026 14:30:00", us},  // day first: month 25
       {"12/25/2026 2:30:00 PM", de},
       {"12/25/2026 2:30:00 PM", gb},  // month first: month 25
       {"12/25/2026 14:30:00", us},    // no designator
@@ -336,7 +382,11 @@ TEST(DateTime, TryParseRefusesWhatTheCultureDoesNotWrite) {
 TEST(DateTime, TryParseReadsTheCultureLeniently) {
   const CultureInfo us = CultureInfo::Get("en-US");
   const CultureInfo gb = CultureInfo::Get("en-GB");
-  struct Case { const char* text; CultureInfo culture; const char* expected; };
+  struct Case {
+    const char* text;
+    CultureInfo culture;
+    const char* expected;
+  };
   const Case cases[] = {
       {"3/5/2026 2:07:09 pm", us, "2026-03-05 14:07:09.0000000"},
       {"03/05/2026 02:07:09 PM", us, "2026-03-05 14:07:09.0000000"},
@@ -354,7 +404,11 @@ TEST(DateTime, TryParseReadsTheCultureLeniently) {
 }
 
 TEST(DateTime, ParseExactReadsTheWholePattern) {
-  struct Case { const char* text; const char* pattern; const char* expected; };
+  struct Case {
+    const char* text;
+    const char* pattern;
+    const char* expected;
+  };
   const Case cases[] = {
       {"05.03.26", "dd.MM.yy", "2026-03-05 00:00:00.0000000"},
       {"05.03.50", "dd.MM.yy", "1950-03-05 00:00:00.0000000"},

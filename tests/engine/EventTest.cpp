@@ -54,8 +54,8 @@ TEST(Event, ListenerListIsSnapshottedWhenARaiseStarts) {
   engine::ListenerId second = 0;
   e.Add([&] {
     log.push_back("first");
-    e.Remove(second);                          // removed inside the raise: still hears it
-    e.Add([&] { log.push_back("added"); });   // added inside: only later raises
+    e.Remove(second);                        // removed inside the raise: still hears it
+    e.Add([&] { log.push_back("added"); });  // added inside: only later raises
   });
   second = e.Add([&] { log.push_back("second"); });
   e.Raise();

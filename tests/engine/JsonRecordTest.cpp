@@ -50,8 +50,8 @@ struct Wide {
   int f31 = 31, f32 = 32, f33 = 33, f34 = 34, f35 = 35, f36 = 36, f37 = 37, f38 = 38, f39 = 39, f40 = 40;
   bool operator==(const Wide&) const = default;
 };
-ENGINE_RECORD(Wide, f01, f02, f03, f04, f05, f06, f07, f08, f09, f10, f11, f12, f13, f14, f15, f16, f17, f18, f19,
-              f20, f21, f22, f23, f24, f25, f26, f27, f28, f29, f30, f31, f32, f33, f34, f35, f36, f37, f38, f39, f40)
+ENGINE_RECORD(Wide, f01, f02, f03, f04, f05, f06, f07, f08, f09, f10, f11, f12, f13, f14, f15, f16, f17, f18, f19, f20,
+              f21, f22, f23, f24, f25, f26, f27, f28, f29, f30, f31, f32, f33, f34, f35, f36, f37, f38, f39, f40)
 
 Fleet SampleFleet() {
   Fleet f;
@@ -133,7 +133,10 @@ TEST(JsonRecord, WholeNumbersWrittenWithAFractionReadAsIntegers) {
 }
 
 TEST(JsonRecord, DamagedTextAndWrongTypesAreReportedWithoutTouchingTheRecord) {
-  struct Case { const char* text; const char* where; };
+  struct Case {
+    const char* text;
+    const char* where;
+  };
   const Case cases[] = {
       {"", "damaged JSON"},
       {"not json", "damaged JSON"},
@@ -169,10 +172,15 @@ TEST(JsonRecord, DamagedTextAndWrongTypesAreReportedWithoutTouchingTheRecord) {
 }
 
 TEST(JsonRecord, IntegersOutsideTheFieldTypeAreRefused) {
-  struct Case { const char* text; bool ok; };
+  struct Case {
+    const char* text;
+    bool ok;
+  };
   const Case cases[] = {
-      {R"({"screen":2147483647})", true},   {R"({"screen":2147483648})", false},
-      {R"({"screen":-2147483648})", true},  {R"({"screen":-2147483649})", false},
+      {R"({"screen":2147483647})", true},
+      {R"({"screen":2147483648})", false},
+      {R"({"screen":-2147483648})", true},
+      {R"({"screen":-2147483649})", false},
       {R"({"screen":18446744073709551615})", false},
   };
   for (const Case& c : cases) {

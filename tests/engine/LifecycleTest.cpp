@@ -92,8 +92,8 @@ TEST(Lifecycle, ComponentAddedDuringUpdateStartsBeforeItsFirstUpdateOnTheNextFra
     if (spawned++ == 0) self.runtime().CreateGameObject("child")->AddComponent<Recorder>(j, "c");
   };
   w.Step(3);
-  EXPECT_EQ(Filter(j, "c"), (Journal{"c.Awake", "c.OnEnable", "c.Start", "c.Update", "c.LateUpdate", "c.Update",
-                                     "c.LateUpdate"}));
+  EXPECT_EQ(Filter(j, "c"),
+            (Journal{"c.Awake", "c.OnEnable", "c.Start", "c.Update", "c.LateUpdate", "c.Update", "c.LateUpdate"}));
 }
 
 TEST(Lifecycle, ObjectDestroyedDuringUpdateIsNotCalledAgainAndItsHandleReadsNull) {

@@ -117,10 +117,12 @@ TEST_P(PreferencesContract, DeletingRemovesOnlyWhatItNames) {
 
 INSTANTIATE_TEST_SUITE_P(
     Stores, PreferencesContract,
-    ::testing::Values(StoreKind{"Memory", [](const fs::path&, engine::Logger&) -> std::unique_ptr<engine::Preferences> {
+    ::testing::Values(StoreKind{"Memory",
+                                [](const fs::path&, engine::Logger&) -> std::unique_ptr<engine::Preferences> {
                                   return std::make_unique<engine::MemoryPreferences>();
                                 }},
-                      StoreKind{"File", [](const fs::path& dir, engine::Logger& log) -> std::unique_ptr<engine::Preferences> {
+                      StoreKind{"File",
+                                [](const fs::path& dir, engine::Logger& log) -> std::unique_ptr<engine::Preferences> {
                                   return std::make_unique<FilePreferences>(dir / "prefs.json", log);
                                 }}),
     [](const ::testing::TestParamInfo<StoreKind>& info) { return std::string(info.param.name); });
@@ -128,8 +130,14 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- The file store ------------------------------------------------------------------------
 
 TEST_F(FilePreferencesTest, ValuesAndTheirKindsSurviveAReload) {
-  struct IntCase { const char* key; int value; };
-  struct StringCase { const char* key; const char* value; };
+  struct IntCase {
+    const char* key;
+    int value;
+  };
+  struct StringCase {
+    const char* key;
+    const char* value;
+  };
   const IntCase ints[] = {{"zero", 0}, {"negative", -5}, {"max", INT_MAX}, {"min", INT_MIN}};
   const StringCase strings[] = {{"empty", ""},
                                 {"looksLikeANumber", "42"},
@@ -173,7 +181,10 @@ TEST_F(FilePreferencesTest, EveryChangeIsOnDiskAtOnce) {
 
 // A crash before the rename must leave the old file; after it, the new one. Never a torn file.
 TEST_F(FilePreferencesTest, ASaveInterruptedByACrashLeavesTheOldOrTheNewFile) {
-  struct Case { const char* stage; int valueAfterRestart; };
+  struct Case {
+    const char* stage;
+    int valueAfterRestart;
+  };
   for (const Case& c : {Case{"written", 1}, Case{"renamed", 2}}) {
     SCOPED_TRACE(c.stage);
     fs::remove(file());
@@ -189,7 +200,8 @@ TEST_F(FilePreferencesTest, ASaveInterruptedByACrashLeavesTheOldOrTheNewFile) {
       prefs->SetFaultHook([&](std::string_view stage) {
         if (stage == "written") {
           const auto pending = nlohmann::ordered_json::parse(ReadText(tmp()), nullptr, false);
-          tempWasComplete = !pending.is_discarded() && pending.value("coins", 0) == 2 && pending.value("name", "") == "Ada";
+          tempWasComplete =
+              !pending.is_discarded() && pending.value("coins", 0) == 2 && pending.value("name", "") == "Ada";
         }
         if (stage == c.stage) throw SimulatedCrash();
       });
@@ -209,7 +221,11 @@ TEST_F(FilePreferencesTest, ASaveInterruptedByACrashLeavesTheOldOrTheNewFile) {
 }
 
 TEST_F(FilePreferencesTest, AStrayTemporaryFileIsIgnoredAndRemoved) {
-  struct Case { bool withFile; const char* tmpText; int expected; };
+  struct Case {
+    bool withFile;
+    const char* tmpText;
+    int expected;
+  };
   const Case cases[] = {
       {true, "{\"coins\":99}", 1},  // even a complete one: the rename never happened
       {true, "{\"coins\":", 1},
@@ -231,10 +247,20 @@ TEST_F(FilePreferencesTest, AStrayTemporaryFileIsIgnoredAndRemoved) {
 
 TEST_F(FilePreferencesTest, ADamagedFileIsKeptAsideAndReported) {
   const std::string damaged[] = {
-      "not json",          "",                   "{\"coins\":1",      "{\"coins\":1} trailing",
-      "[1,2]",             "42",                 "{\"coins\":1.5}",   "{\"coins\":true}",
-      "{\"coins\":null}",  "{\"coins\":{}}",     "{\"coins\":[1]}",   "{\"coins\":4294967296}",
-      "{\"coins\":-2147483649}", "{\"name\":\"\xff\"}",
+      "not json",
+      "",
+      "{\"coins\":1",
+      "{\"coins\":1} trailing",
+      "[1,2]",
+      "42",
+      "{\"coins\":1.5}",
+      "{\"coins\":true}",
+      "{\"coins\":null}",
+      "{\"coins\":{}}",
+      "{\"coins\":[1]}",
+      "{\"coins\":4294967296}",
+      "{\"coins\":-2147483649}",
+      "{\"name\":\"\xff\"}",
   };
   for (const std::string& text : damaged) {
     SCOPED_TRACE(text);

@@ -30,7 +30,8 @@ class SceneTest : public ::testing::Test {
   void SetUp() override {
     auto& scenes = w.runtime().scenes();
     for (const char* name : {"Start", "Game", "Menu"})
-      scenes.Register(name, [name](engine::Runtime& r, engine::Scene&) { r.CreateGameObject(std::string("root of ") + name); });
+      scenes.Register(
+          name, [name](engine::Runtime& r, engine::Scene&) { r.CreateGameObject(std::string("root of ") + name); });
     scenes.sceneLoaded.Add([this](const std::string& name, LoadSceneMode) { loaded.push_back(name); });
   }
   TestWorld w;

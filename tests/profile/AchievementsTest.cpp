@@ -32,7 +32,7 @@ TEST_F(AchievementsTest, CrossedThresholdIsReportedOnceAndConfirmedOnesNeverAgai
   w.Step();
   EXPECT_EQ(Reports("ach_win_10"), 1);
   EXPECT_EQ(services.progressCalls[0].percent, 100.0);
-  h.IncrementOnceById("TotalWin");  // 11: confirmed, not again
+  h.IncrementOnceById("TotalWin");   // 11: confirmed, not again
   h.SetStatToValue("TotalWin", 11);  // the stored value: nothing at all
   w.Step();
   EXPECT_EQ(Reports("ach_win_10"), 1);

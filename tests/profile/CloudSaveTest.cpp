@@ -130,7 +130,8 @@ TEST_F(CloudSaveTest, EmptyCloudTakesTheLocalCopy) {
 
 TEST_F(CloudSaveTest, FailedCloudReadKeepsTheCloudCopyUntouched) {
   services.saved.SetText(kSave, StatsJson({{"TotalGold", 999}}));
-  services.saved.read.Always(Reply::Now(), testing_support::FakeSavedGames::ReadAnswer{platform::ServiceStatus::NetworkError, {}});
+  services.saved.read.Always(Reply::Now(),
+                             testing_support::FakeSavedGames::ReadAnswer{platform::ServiceStatus::NetworkError, {}});
   auto& h = Make(true);
   w.AdvanceSeconds(1);
   h.IncrementGoldByValue(5);

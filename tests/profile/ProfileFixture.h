@@ -38,15 +38,17 @@ class ProfileFixture {
   }
 
   static UserStats::Data::AchivementStat::AchivementDettector Table() {
-    return UserStats::Data::AchivementStat::AchivementDettector(
-        {{"ach_win_10", 10, "TotalWin"}, {"ach_win_50", 50, "TotalWin"}, {"ach_score_1000", 1000, "TotalScore"},
-         {"ach_unlocked_5", 5, "UnlockAchvAmount"}});
+    return UserStats::Data::AchivementStat::AchivementDettector({{"ach_win_10", 10, "TotalWin"},
+                                                                 {"ach_win_50", 50, "TotalWin"},
+                                                                 {"ach_score_1000", 1000, "TotalScore"},
+                                                                 {"ach_unlocked_5", 5, "UnlockAchvAmount"}});
   }
 
   // A new start over the same preferences and cloud: a fresh back-end and facade.
   UserStatsHandler& Make(bool load = false) {
     handler.reset();
-    backEnd = std::make_unique<UserStatsDataGooglePlay>(w.runtime(), services, Table(), UserStatsDataGooglePlay::Config{});
+    backEnd =
+        std::make_unique<UserStatsDataGooglePlay>(w.runtime(), services, Table(), UserStatsDataGooglePlay::Config{});
     handler = std::make_unique<UserStatsHandler>(
         score, gold, streak, *backEnd, !load,
         [this](ActionId a, int amount, bool reset) {

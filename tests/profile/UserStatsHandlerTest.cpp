@@ -30,7 +30,8 @@ TEST_F(UserStatsHandlerTest, SetOverrideAndSetToValueEndAsTheirRulesSay) {
       {"points add", "TotalScore", 300, [](UserStatsHandler& h) { h.IncrementPointsByValue(50); }, 350, true, true},
       {"spending overrides below zero", "TotalGold", 20, [](UserStatsHandler& h) { h.DecrementGoldByValue(30); }, -10,
        true, false},
-      {"lower value overrides", "HitRow", 7, [](UserStatsHandler& h) { h.SetStatToValue("HitRow", 0); }, 0, true, false},
+      {"lower value overrides", "HitRow", 7, [](UserStatsHandler& h) { h.SetStatToValue("HitRow", 0); }, 0, true,
+       false},
       {"same value changes nothing", "HitRow", 7, [](UserStatsHandler& h) { h.SetStatToValue("HitRow", 7); }, 7, false,
        false},
       {"higher value raises", "HitRow", 7, [](UserStatsHandler& h) { h.SetStatToValue("HitRow", 9); }, 9, true, false},
@@ -74,8 +75,8 @@ TEST_F(UserStatsHandlerTest, WeaponTypesMapToTheirStockAndUnknownTypesThrow) {
     int* matchCounter;
   };
   const Case cases[] = {
-      {1, "TotalBombs1", &BombButton::bomb1Count},         {2, "TotalBombs2", &BombButton::bomb2Count},
-      {3, "TotalBombs3", &BombButton::bomb3Count},         {4, "TotalRadars", &BombButton::radarCount},
+      {1, "TotalBombs1", &BombButton::bomb1Count},          {2, "TotalBombs2", &BombButton::bomb2Count},
+      {3, "TotalBombs3", &BombButton::bomb3Count},          {4, "TotalRadars", &BombButton::radarCount},
       {6, "TotalHorizontalBombs", &BombButton::bomb5Count}, {7, "TotalVerticalBombs", &BombButton::bomb6Count},
   };
   for (const Case& c : cases) {

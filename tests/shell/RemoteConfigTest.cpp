@@ -51,11 +51,15 @@ TEST_F(RemoteConfigTest, WithNothingHeldEveryRecordIsTheBuiltInOne) {
 TEST_F(RemoteConfigTest, BuiltInJsonCarriesEveryFieldInOrder) {
   const std::string money = engine::ToJson(MonetisationConfig{});
   EXPECT_EQ(money.rfind(R"({"JsonName":"Local_Monetisation","GoldSet1":1250,"GoldSet2":2750,"GoldSet3":6250,)", 0), 0u);
-  EXPECT_NE(money.find(R"("DailyReward":{"Data":[{"Day":1,"Bomb1Amount":0,"Bomb2Amount":0,"Bomb3Amount":0,"GoldReward":100,)"),
+  EXPECT_NE(money.find(
+                R"("DailyReward":{"Data":[{"Day":1,"Bomb1Amount":0,"Bomb2Amount":0,"Bomb3Amount":0,"GoldReward":100,)"),
             std::string::npos);
   const std::string bundles = engine::ToJson(MonetisationBundlesConfig::GetDefault());
-  EXPECT_EQ(bundles.rfind(R"({"bundles":[{"bundle_id":"bundle1","bundle_percentage":30,"bundle_items":[{"item_id":"money","item_value":4400})", 0),
-            0u);
+  EXPECT_EQ(
+      bundles.rfind(
+          R"({"bundles":[{"bundle_id":"bundle1","bundle_percentage":30,"bundle_items":[{"item_id":"money","item_value":4400})",
+          0),
+      0u);
   EXPECT_NE(engine::ToJson(AdsConfig{}).find("\"Admob_Android_IntenstitialID\""), std::string::npos);
 }
 
@@ -97,10 +101,10 @@ TEST(CheckForUpdate, ComparesDottedPartsAsIntegers) {
     bool upToDate;
   };
   const Case cases[] = {
-      {"1.0.801", "1.0.800", false}, {"1.0.800", "1.0.800", true}, {"1.0.799", "1.0.800", true},
-      {"0.9.900", "1.0.800", true},  {"2.3", "2.1", false},        {"2.9", "2.10", true},
-      {"1.0.800.5", "1.0.800", true}, {"1.1", "1.0.800", false},   {"1.0", "1.0.800", true},
-      {"1", "1.0.800", true},         {"", "1.0.800", true},       {"1.x.2", "1.0.800", true},
+      {"1.0.801", "1.0.800", false},  {"1.0.800", "1.0.800", true}, {"1.0.799", "1.0.800", true},
+      {"0.9.900", "1.0.800", true},   {"2.3", "2.1", false},        {"2.9", "2.10", true},
+      {"1.0.800.5", "1.0.800", true}, {"1.1", "1.0.800", false},    {"1.0", "1.0.800", true},
+      {"1", "1.0.800", true},         {"", "1.0.800", true},        {"1.x.2", "1.0.800", true},
       {"1.0.800", "dev", true},
   };
   for (const auto& c : cases)

@@ -18,27 +18,43 @@ using C = UserStatsConsts;
 // The stock statistic of a weapon, or null for the plain shot and the bombing run (no stock).
 const char* StockOf(int type) {
   switch (type) {
-    case 0: return nullptr;
-    case 1: return C::TotalBombs1;
-    case 2: return C::TotalBombs2;
-    case 3: return C::TotalBombs3;
-    case 4: return C::TotalRadars;
-    case 5: return nullptr;
-    case 6: return C::TotalHorizontalBombs;
-    case 7: return C::TotalVerticalBombs;
-    default: throw std::runtime_error("Not found");
+    case 0:
+      return nullptr;
+    case 1:
+      return C::TotalBombs1;
+    case 2:
+      return C::TotalBombs2;
+    case 3:
+      return C::TotalBombs3;
+    case 4:
+      return C::TotalRadars;
+    case 5:
+      return nullptr;
+    case 6:
+      return C::TotalHorizontalBombs;
+    case 7:
+      return C::TotalVerticalBombs;
+    default:
+      throw std::runtime_error("Not found");
   }
 }
 
 int* MatchCounterOf(int type) {
   switch (type) {
-    case 1: return &BombButton::bomb1Count;
-    case 2: return &BombButton::bomb2Count;
-    case 3: return &BombButton::bomb3Count;
-    case 4: return &BombButton::radarCount;
-    case 6: return &BombButton::bomb5Count;
-    case 7: return &BombButton::bomb6Count;
-    default: return nullptr;
+    case 1:
+      return &BombButton::bomb1Count;
+    case 2:
+      return &BombButton::bomb2Count;
+    case 3:
+      return &BombButton::bomb3Count;
+    case 4:
+      return &BombButton::radarCount;
+    case 6:
+      return &BombButton::bomb5Count;
+    case 7:
+      return &BombButton::bomb6Count;
+    default:
+      return nullptr;
   }
 }
 }  // namespace
@@ -89,8 +105,10 @@ void UserStatsHandler::IncrementOnceById(const std::string& id) { _userStats.Set
 
 void UserStatsHandler::SetStatToValue(const std::string& id, int value) {
   // The max rule would keep a higher stored value; an override makes the statistic end at value.
-  if (value < GetUserStat(id)) _userStats.OverriderStat(id, value);
-  else _userStats.SetCurrentStat(id, value);
+  if (value < GetUserStat(id))
+    _userStats.OverriderStat(id, value);
+  else
+    _userStats.SetCurrentStat(id, value);
 }
 
 void UserStatsHandler::IncrementPointsByValue(int value) {

@@ -34,26 +34,27 @@ void GPG_CloudSaveSystem::StartWrite() {
   writeAgain_ = false;
   std::weak_ptr<bool> alive = alive_;
   try {
-    games->Open(m_saveName, platform::SavedGameSource::ReadCacheOrNetwork, platform::SavedGameConflict::LongestPlaytime,
-                [this, alive, games](platform::ServiceStatus status, const std::optional<platform::SavedGameMetadata>& meta) {
-                  if (alive.expired()) return;
-                  if (status != platform::ServiceStatus::Success || !meta) {
-                    log_.Warning("Error saving game: " + std::string(platform::ToString(status)));
-                    writing_ = false;
-                    return;
-                  }
-                  std::vector<std::uint8_t> bytes(saveString.begin(), saveString.end());
-                  games->Commit(*meta, std::move(bytes),
-                                [this, alive](platform::ServiceStatus s, const std::optional<platform::SavedGameMetadata>& m) {
-                                  if (alive.expired()) return;
-                                  if (s == platform::ServiceStatus::Success)
-                                    log_.Log("Game " + (m ? m->description : std::string()) + " written");
-                                  else
-                                    log_.Warning("Error saving game: " + std::string(platform::ToString(s)));
-                                  writing_ = false;
-                                  if (writeAgain_) SaveToCloud();
-                                });
-                });
+    games->Open(
+        m_saveName, platform::SavedGameSource::ReadCacheOrNetwork, platform::SavedGameConflict::LongestPlaytime,
+        [this, alive, games](platform::ServiceStatus status, const std::optional<platform::SavedGameMetadata>& meta) {
+          if (alive.expired()) return;
+          if (status != platform::ServiceStatus::Success || !meta) {
+            log_.Warning("Error saving game: " + std::string(platform::ToString(status)));
+            writing_ = false;
+            return;
+          }
+          std::vector<std::uint8_t> bytes(saveString.begin(), saveString.end());
+          games->Commit(*meta, std::move(bytes),
+                        [this, alive](platform::ServiceStatus s, const std::optional<platform::SavedGameMetadata>& m) {
+                          if (alive.expired()) return;
+                          if (s == platform::ServiceStatus::Success)
+                            log_.Log("Game " + (m ? m->description : std::string()) + " written");
+                          else
+                            log_.Warning("Error saving game: " + std::string(platform::ToString(s)));
+                          writing_ = false;
+                          if (writeAgain_) SaveToCloud();
+                        });
+        });
   } catch (const std::exception& e) {
     writing_ = false;
     log_.Error(std::string("SaveToCloud failed: ") + e.what());
@@ -65,33 +66,34 @@ void GPG_CloudSaveSystem::LoadFromCloud(ReadCallback callBack) {
   if (!games) return;
   log_.Log("Loading game progress from the cloud.");
   std::weak_ptr<bool> alive = alive_;
-  games->Open(
-      m_saveName, platform::SavedGameSource::ReadCacheOrNetwork, platform::SavedGameConflict::LongestPlaytime,
-      [this, alive, games, callBack](platform::ServiceStatus status, const std::optional<platform::SavedGameMetadata>& meta) {
-        if (alive.expired()) return;
-        log_.Log("start to ReadBinaryData");
-        if (!meta) {
-          log_.Warning("Error reading game: " + std::string(platform::ToString(status)));
-          callBack(ReadResult::Failed, {});
-          return;
-        }
-        games->Read(*meta, [this, alive, callBack](platform::ServiceStatus s, const std::vector<std::uint8_t>& data) {
-          if (alive.expired()) return;
-          log_.Log("Get ReadBinaryData: " + std::string(platform::ToString(s)));
-          if (s != platform::ServiceStatus::Success) {
-            callBack(ReadResult::Failed, {});
-            return;
-          }
-          std::string text(data.begin(), data.end());
-          log_.Log("Write to saveString: " + text);
-          if (text.empty()) {
-            callBack(ReadResult::Empty, {});
-            return;
-          }
-          saveString = text;
-          callBack(ReadResult::Found, text);
-        });
-      });
+  games->Open(m_saveName, platform::SavedGameSource::ReadCacheOrNetwork, platform::SavedGameConflict::LongestPlaytime,
+              [this, alive, games, callBack](platform::ServiceStatus status,
+                                             const std::optional<platform::SavedGameMetadata>& meta) {
+                if (alive.expired()) return;
+                log_.Log("start to ReadBinaryData");
+                if (!meta) {
+                  log_.Warning("Error reading game: " + std::string(platform::ToString(status)));
+                  callBack(ReadResult::Failed, {});
+                  return;
+                }
+                games->Read(*meta,
+                            [this, alive, callBack](platform::ServiceStatus s, const std::vector<std::uint8_t>& data) {
+                              if (alive.expired()) return;
+                              log_.Log("Get ReadBinaryData: " + std::string(platform::ToString(s)));
+                              if (s != platform::ServiceStatus::Success) {
+                                callBack(ReadResult::Failed, {});
+                                return;
+                              }
+                              std::string text(data.begin(), data.end());
+                              log_.Log("Write to saveString: " + text);
+                              if (text.empty()) {
+                                callBack(ReadResult::Empty, {});
+                                return;
+                              }
+                              saveString = text;
+                              callBack(ReadResult::Found, text);
+                            });
+              });
 }
 
 }  // namespace UserStats::Data

@@ -38,8 +38,7 @@ struct LeaderboardUsers {
   std::string Icon;  // never filled by the back-ends
 };
 
-ENGINE_RECORD(UserData, FullScreen, ScreenWidth, ScreenHeight, Language, NeedTotorial, BotAILevel,
-              BoardAnimationType, UserName, SkinID, EnemySkinID, PrematchCountdownTime, LastTimeVisited, MusicVolume,
-              SfxVolume)
+ENGINE_RECORD(UserData, FullScreen, ScreenWidth, ScreenHeight, Language, NeedTotorial, BotAILevel, BoardAnimationType,
+              UserName, SkinID, EnemySkinID, PrematchCountdownTime, LastTimeVisited, MusicVolume, SfxVolume)
 
 }  // namespace UserStats::Data

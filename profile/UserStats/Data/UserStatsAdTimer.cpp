@@ -15,7 +15,8 @@ UserStatsAdTimer::UserStatsAdTimer(engine::Preferences& preferences, const engin
   const std::string text = preferences_.GetString(_playerPrefsId, now);
   auto parsed = engine::DateTime::ParseExact(text, engine::DateTime::kStorageFormat);
   if (!parsed) {
-    if (log) log->Warning(std::string("LastShownVideoAd does not read as a date: '") + text + "'; the ad timer restarts");
+    if (log)
+      log->Warning(std::string("LastShownVideoAd does not read as a date: '") + text + "'; the ad timer restarts");
     parsed = engine::DateTime::ParseExact(now, engine::DateTime::kStorageFormat);
   }
   _lastShownVideo = *parsed;

@@ -20,7 +20,8 @@ namespace {
 constexpr const char* kUserConfigKey = "user_config.data";
 
 int NarrowScore(std::int64_t v) {
-  return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  return static_cast<int>(
+      std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 }  // namespace
 
@@ -231,7 +232,8 @@ void UserStatsDataGooglePlay::AdIsShown() { AdTimer().AdIsShown(); }
 float UserStatsDataGooglePlay::GetTimeOfVideoAd() { return AdTimer().GetTimeForNonInterstitial(); }
 
 UserStatsAdTimer& UserStatsDataGooglePlay::AdTimer() {
-  if (!_adTimer) _adTimer = std::make_unique<UserStatsAdTimer>(runtime_.preferences(), runtime_.deviceClock(), &runtime_.log());
+  if (!_adTimer)
+    _adTimer = std::make_unique<UserStatsAdTimer>(runtime_.preferences(), runtime_.deviceClock(), &runtime_.log());
   return *_adTimer;
 }
 
@@ -297,8 +299,10 @@ void UserStatsDataGooglePlay::GetLeaderboardUsers(LeaderboardCallback callBack, 
 
 void UserStatsDataGooglePlay::Buy(const std::vector<std::string>& products, std::size_t index) {
   if (index >= products.size()) return;
-  if (purchases_.buy) purchases_.buy(products[index]);
-  else runtime_.log().Warning("No store connected; cannot buy " + products[index]);
+  if (purchases_.buy)
+    purchases_.buy(products[index]);
+  else
+    runtime_.log().Warning("No store connected; cannot buy " + products[index]);
 }
 
 void UserStatsDataGooglePlay::Price(const std::vector<std::string>& products, std::size_t index, float& price,

@@ -50,7 +50,8 @@ class UserStatsDataGooglePlay final : public IUserStatsData {
   };
 
   UserStatsDataGooglePlay(engine::Runtime& runtime, platform::IGameServices& services,
-                          AchivementStat::AchivementDettector achievements, Config config, PurchaseHooks purchases = {});
+                          AchivementStat::AchivementDettector achievements, Config config,
+                          PurchaseHooks purchases = {});
   ~UserStatsDataGooglePlay() override;
 
   void StartGame() override {}

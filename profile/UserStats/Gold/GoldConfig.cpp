@@ -6,7 +6,8 @@
 namespace UserStats::Gold {
 
 GoldConfig::GoldConfig(std::vector<GoldStat> rows) : _stats(std::move(rows)) {
-  std::stable_sort(_stats.begin(), _stats.end(), [](const GoldStat& a, const GoldStat& b) { return a.Score < b.Score; });
+  std::stable_sort(_stats.begin(), _stats.end(),
+                   [](const GoldStat& a, const GoldStat& b) { return a.Score < b.Score; });
 }
 
 GoldStat GoldConfig::GetRewardForPoints(int points) const {

@@ -18,13 +18,40 @@ struct AchievementTable {
 ENGINE_RECORD(AchievementTable, iosPrefix, rows)
 
 const std::set<std::string>& KnownStatistics() {
-  static const std::set<std::string> known = {
-      "TotalGold", "TotalScore", "TotalWin", "TotalLose", "TotalKill", "TotalSteamGames", "TotalPlayBattles",
-      "TotalGamesPlayerGameCenter", "WinInRow", "LoseInRow", "WinOnNoCellAvailableToShoot", "FirstShootHit",
-      "ShipLeft50", "ShipLeft70", "LoseInRowBot", "VisitInRowDays", "BordersHit", "KillRowShip-1", "ComeBack",
-      "LastKillShip-4", "UnlockAchvAmount", "MissRow", "KillRow", "WinRemainsOneShip", "KillNoMissShip-4", "HitRow",
-      "TotalShots", "TotalUnetGames", "TotalLocalGames", "ClickRow10Sun", "ClickAllClickable", "MissMove",
-      "FastPlayGames", "TotalBotGames"};
+  static const std::set<std::string> known = {"TotalGold",
+                                              "TotalScore",
+                                              "TotalWin",
+                                              "TotalLose",
+                                              "TotalKill",
+                                              "TotalSteamGames",
+                                              "TotalPlayBattles",
+                                              "TotalGamesPlayerGameCenter",
+                                              "WinInRow",
+                                              "LoseInRow",
+                                              "WinOnNoCellAvailableToShoot",
+                                              "FirstShootHit",
+                                              "ShipLeft50",
+                                              "ShipLeft70",
+                                              "LoseInRowBot",
+                                              "VisitInRowDays",
+                                              "BordersHit",
+                                              "KillRowShip-1",
+                                              "ComeBack",
+                                              "LastKillShip-4",
+                                              "UnlockAchvAmount",
+                                              "MissRow",
+                                              "KillRow",
+                                              "WinRemainsOneShip",
+                                              "KillNoMissShip-4",
+                                              "HitRow",
+                                              "TotalShots",
+                                              "TotalUnetGames",
+                                              "TotalLocalGames",
+                                              "ClickRow10Sun",
+                                              "ClickAllClickable",
+                                              "MissMove",
+                                              "FastPlayGames",
+                                              "TotalBotGames"};
   return known;
 }
 }  // namespace

@@ -105,8 +105,10 @@ void UserStatSaverIos::SetStatValue(const std::string& id, int value) {
 }
 
 void UserStatSaverIos::OverrideStat(const std::string& id, int value) {
-  if (StatData* s = _userStats.Find(id)) s->value = value;
-  else _userStats.Datas.push_back({id, value});
+  if (StatData* s = _userStats.Find(id))
+    s->value = value;
+  else
+    _userStats.Datas.push_back({id, value});
   Save(false);
 }
 
