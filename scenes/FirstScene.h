@@ -9,7 +9,7 @@ class Scene;
 namespace scenes {
 
 // Makes the profile (once per run, bound for the whole run) and loads it from the device and the
-// game services, then the quests, which live across scenes. The rest of the start-up sequence
+// game services, then the quests and the music manager, which live across scenes. The rest of the start-up sequence
 // joins this scene as the shell lands.
 void BuildFirstScene(engine::Runtime& runtime, engine::Scene& scene);
 
