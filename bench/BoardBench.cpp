@@ -1,0 +1,65 @@
+// Board costs: placing the whole fleet automatically, and the cells a shot covers.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "battle/board/BoardShipHandlerUtils.h"
+#include "battle/board/BoardSystem.h"
+#include "battle/board/CellGrid.h"
+#include "battle/fleet/ShipKeeper.h"
+#include "battle/fleet/ShipTemplateTable.h"
+#include "battle/fleet/ShipTemplates.h"
+#include "battle/placement/ShipPlacementRules.h"
+#include "common/BattleTypes.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/services/Random.h"
+
+namespace {
+
+// One AutoPlaceAdvanced call for the shipped ten-ship fleet, after freeing it, with a new seed each
+// time so successful and failed calls both count as they come.
+void BM_AutoPlaceAdvancedWholeFleet(benchmark::State& state) {
+  engine::Runtime runtime;
+  auto& templates = runtime.Module<ShipTemplates>();
+  if (!templates.Load()) {
+    state.SkipWithError("ship templates did not load");
+    return;
+  }
+  std::vector<ShipKeeper*> fleet;
+  for (const FleetEntry& e : templates.table().fleet) {
+    auto* ship = runtime.Instantiate(ShipTemplateTable::PrefabPath("Classic", e.shipSize))->GetComponent<ShipKeeper>();
+    ship->SetVariantNumber(e.isHorizontal);
+    fleet.push_back(ship);
+  }
+  CellGrid grid;
+  engine::Random random(1);
+  std::int64_t placed = 0;
+  for (auto _ : state) {
+    ShipPlacer::ReleaseAll(fleet);
+    placed += ShipPlacer::AutoPlaceAdvanced(fleet, grid.flat(), random);
+  }
+  state.counters["success"] = benchmark::Counter(static_cast<double>(placed), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_AutoPlaceAdvancedWholeFleet)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+
+// The pattern of each shot type aimed at the centre of the board (the radar is the largest).
+void BM_GetHitCells(benchmark::State& state) {
+  CellGrid grid;
+  BoardSystem board;
+  board.SetBoard(grid.flat());
+  const int type = static_cast<int>(state.range(0));
+  const int id = grid.GetCell(5, 5)->Id();
+  for (auto _ : state) {
+    auto cells = BoardShipHandlerUtils::GetHitCells(id, type, board, 1);
+    benchmark::DoNotOptimize(cells.data());
+  }
+}
+BENCHMARK(BM_GetHitCells)
+    ->DenseRange(BombConsts::NonBomb, BombConsts::VerticalBomb)
+    ->Unit(benchmark::kNanosecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace

@@ -1,0 +1,47 @@
+// The ship graphics container: eye placement and the on-screen switch of the skeletons.
+#include "presentation/ships/ShipGraphicsContainter.h"
+
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/animation/SkeletonRenderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/render/RenderSystem.h"
+
+namespace com::Common {
+
+engine::SkeletonRenderer* ShipGraphicsContainter::BodyRenderer() const {
+  if (!SkeletonAnimationBody) return nullptr;
+  if (auto* r = SkeletonAnimationBody->renderer()) return r;
+  return SkeletonAnimationBody->gameObject().GetComponent<engine::SkeletonRenderer>();
+}
+
+bool ShipGraphicsContainter::IsVisable() const {
+  engine::SkeletonRenderer* r = BodyRenderer();
+  return r && r->isVisible();
+}
+
+void ShipGraphicsContainter::OnEnable() {
+  isShowingAnimation_ = true;
+  if (NeefOffcet && SkeletonAnimationEyes && SkeletonAnimationBody) {
+    engine::Transform& eyes = SkeletonAnimationEyes->transform();
+    float scale = eyes.lossyScale().x;
+    eyes.SetPosition(SkeletonAnimationBody->transform().position() + engine::Vec3{0, 0.33f, -2} * scale);
+    eyes.SetLocalScale({0.8f, 0.8f, 0.8f});
+  }
+}
+
+void ShipGraphicsContainter::Update() {
+  if (!SkeletonAnimationBody) return;
+  // Before the first drawn frame nothing is visible yet; freezing then would keep the skeleton
+  // unposed, and an unposed skeleton has no bounds to be seen by.
+  auto* render = runtime().FindModule<engine::RenderSystem>();
+  if (!render || render->framesRendered() == 0) return;
+  bool visible = IsVisable();
+  if (visible == isShowingAnimation_) return;
+  isShowingAnimation_ = visible;
+  SkeletonAnimationBody->SetEnabled(visible);
+  if (SkeletonAnimationEyes) SkeletonAnimationEyes->SetEnabled(visible);
+}
+
+}  // namespace com::Common

@@ -1,0 +1,32 @@
+// The ship looks of one running game: the character and skin tables, loaded once.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "presentation/ships/SpineAnimationConfig.h"
+#include "presentation/ships/SpineSkinConfig.h"
+
+namespace engine {
+class Runtime;
+}
+
+// A runtime module (runtime.Module<ShipLooksLibrary>()) that owns the character table and the
+// ship skin table for the life of the runtime, so every ship view can point at them. Install
+// loads both (faults are logged by the loaders), registers the servelet and confetti prefabs and
+// adds the fleet dresser to the ship templates, so every ship made from then on is dressed.
+class ShipLooksLibrary {
+ public:
+  explicit ShipLooksLibrary(engine::Runtime& runtime);
+
+  // False when a table could not be loaded; the fleet then stays undressed. Idempotent.
+  bool Install();
+  const SpineAnimationConfig* characters() const { return characters_ ? &*characters_ : nullptr; }
+  const SpineSkinConfig* skins() const { return skins_ ? &*skins_ : nullptr; }
+
+ private:
+  engine::Runtime& runtime_;
+  std::optional<SpineAnimationConfig> characters_;
+  std::optional<SpineSkinConfig> skins_;
+  bool installed_ = false;
+};
