@@ -16,4 +16,16 @@ std::optional<int> IUpdatableStorage::ParseInt(const std::string& text) {
   return value;
 }
 
+std::optional<std::vector<std::pair<int, int>>> IUpdatableStorage::ParseNumberPairs(const WorksheetRows& rows) {
+  std::vector<std::pair<int, int>> out;
+  for (const auto& cells : rows) {
+    if (cells.size() < 2) return std::nullopt;
+    auto first = ParseInt(cells[0]);
+    auto second = ParseInt(cells[1]);
+    if (!first || !second) return std::nullopt;
+    out.emplace_back(*first, *second);
+  }
+  return out;
+}
+
 }  // namespace UserStats::Common

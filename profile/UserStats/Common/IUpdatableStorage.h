@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace UserStats::Common {
@@ -29,6 +30,8 @@ class IUpdatableStorage {
   }
   // A whole decimal number, or nothing.
   static std::optional<int> ParseInt(const std::string& text);
+  // Rows of two whole numbers (first and second column), or nothing when a row does not parse.
+  static std::optional<std::vector<std::pair<int, int>>> ParseNumberPairs(const WorksheetRows& rows);
 
  private:
   WorksheetReader reader_;

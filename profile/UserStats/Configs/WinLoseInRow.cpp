@@ -26,15 +26,10 @@ int WinLoseInRow::GetReward(int previous, int current) const {
 
 bool WinLoseInRow::UpdateConfigs() {
   auto rows = ReadWorksheet("InRow");
-  if (!rows) return false;
+  auto pairs = rows ? ParseNumberPairs(*rows) : std::nullopt;
+  if (!pairs) return false;
   std::vector<Row> parsed;
-  for (const auto& cells : *rows) {
-    if (cells.size() < 2) return false;
-    auto score = ParseInt(cells[0]);
-    auto amount = ParseInt(cells[1]);
-    if (!score || !amount) return false;
-    parsed.emplace_back(*amount, *score);
-  }
+  for (auto [score, amount] : *pairs) parsed.emplace_back(amount, score);
   *this = WinLoseInRow(std::move(parsed));
   return true;
 }

@@ -23,15 +23,10 @@ int GoldConfig::GetReward(int previous, int current) const {
 
 bool GoldConfig::UpdateConfigs() {
   auto rows = ReadWorksheet("Gold");
-  if (!rows) return false;
+  auto pairs = rows ? ParseNumberPairs(*rows) : std::nullopt;
+  if (!pairs) return false;
   std::vector<GoldStat> parsed;
-  for (const auto& cells : *rows) {
-    if (cells.size() < 2) return false;
-    auto score = ParseInt(cells[0]);
-    auto amount = ParseInt(cells[1]);
-    if (!score || !amount) return false;
-    parsed.emplace_back(*amount, *score);
-  }
+  for (auto [score, amount] : *pairs) parsed.emplace_back(amount, score);
   *this = GoldConfig(std::move(parsed));
   return true;
 }
