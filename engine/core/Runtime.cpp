@@ -355,9 +355,9 @@ void Runtime::ApplyDestroys() {
 
     for (Component* c : components) {
       if (c->gameObject_->IsDestroyRequested()) continue;
-      auto& list = c->gameObject_->components_;
-      std::erase_if(list, [c](const auto& p) { return p.get() == c; });
-      c->gameObject_->ForgetLookups();
+      GameObject* owner = c->gameObject_;
+      std::erase_if(owner->components_, [c](const auto& p) { return p.get() == c; });  // frees c
+      owner->ForgetLookups();
     }
     if (!tops.empty()) {
       for (GameObject* go : tops) go->transform_.Detach();
