@@ -10,6 +10,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
+#include "presentation/ships/ShipAnimationController.h"
+#include "presentation/ships/ShipSoundController.h"
 #include "presentation/ships/SpineAnimationController.h"
 #include "presentation/ships/SpineSkinController.h"
 
@@ -27,6 +29,7 @@ void SetScaleBelow(engine::Transform& t, engine::Vec3 scale) {
 }  // namespace
 
 void ShipController::Start() {
+  if (animationController) animationController->PlayIdleWithRandomStart();
   if (character && character->settings()) character->PlayIdle();
 }
 
@@ -45,6 +48,7 @@ void ShipController::RotateShip(int isHorizontal) {
 }
 
 void ShipController::PlayShipAnimation(ShipState state) {
+  if (animationController && !animationController->CheckIfShipInIdleSate()) return;
   if (character && !character->IsIdle()) return;
   int animIndex = runtime().random().Range(0, missAnimAmount);
   if (character) {
@@ -62,6 +66,7 @@ void ShipController::PlayShipAnimation(ShipState state) {
         character->PlayMissAll();
         break;
       case ShipState::Miss:
+        // The character draws among the misses it has; graph and sound follow its pick.
         character->PlayMiss();
         animIndex = character->currentRandomEmotion();
         break;
@@ -69,6 +74,8 @@ void ShipController::PlayShipAnimation(ShipState state) {
         break;
     }
   }
+  if (animationController) animationController->PlayAnimation(state, animIndex);
+  if (soundController) soundController->PlaySound(state, animIndex);
   reactionSound.Raise(state, animIndex);
 }
 
@@ -86,7 +93,10 @@ void ShipController::MoveFace(engine::Vec3 newPos, int isHorizontal, engine::Ren
   rt.Module<engine::TweenManager>().Complete(&face);
   engine::Handle<ShipController> self(this);
   engine::Tween::Move(rt, face, face.position(), 0.2f).OnComplete([&rt, &face, target, self] {
-    if (self) self->moveFaceSound.Raise();
+    if (self) {
+      if (self->soundController) self->soundController->PlayMoveFaceSound();
+      self->moveFaceSound.Raise();
+    }
     engine::Tween::Move(rt, face, target, 0.4f);
   });
   if (enableOnActive) {

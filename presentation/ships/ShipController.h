@@ -15,17 +15,23 @@ class Renderer;
 class Transform;
 }  // namespace engine
 class CellKeeper;
+class ShipAnimationController;
+class ShipSoundController;
 class SpineAnimationController;
 class SpineSkinController;
 
 // What the battle asks of a ship's looks. It switches between the horizontal and vertical layout
 // (re-dressing the body when the ship graphics are attached), lets a reaction start only while
-// the character idles (a second hit during the first is ignored), glides the face along the
-// ship's axis and bursts the ship into confetti when it sinks. It decides nothing about the game.
+// the ship idles, both on its animator graph and on its character (a second hit during the first
+// is ignored, sound included), plays the reaction's sound with the same miss index the animation
+// got, glides the face along the ship's axis and bursts the ship into confetti when it sinks. It
+// decides nothing about the game.
 class ShipController : public engine::Component, public IShipView {
  public:
   enum class ShipState { Idle = 0, Hit = 1, Click = 2, Out = 3, All = 4, Miss = 5 };
 
+  ShipAnimationController* animationController = nullptr;
+  ShipSoundController* soundController = nullptr;
   engine::GameObject* shipHorizontalObj = nullptr;
   engine::GameObject* shipHorizontalBody = nullptr;
   engine::GameObject* shipVerticalObj = nullptr;
@@ -59,7 +65,8 @@ class ShipController : public engine::Component, public IShipView {
   engine::Transform* GetBody() const;
   engine::Transform* GetFace() const { return shipFace; }
 
-  // The reaction that started and the miss index drawn with it, for the ship's sounds.
+  // Raised with the ship's own sounds: the reaction that started with the miss index drawn for
+  // it, and the face setting off, for anything else that follows the ship's moods.
   engine::Event<ShipState, int> reactionSound;
   engine::Event<> moveFaceSound;
 

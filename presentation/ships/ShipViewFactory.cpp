@@ -2,19 +2,32 @@
 #include "presentation/ships/ShipViewFactory.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/fleet/Ship.h"
 #include "battle/fleet/ShipKeeper.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/animation/SkeletonRenderer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
+#include "presentation/ships/AnimatorResetBoolAtEnd.h"
+#include "presentation/ships/AnimatorResetBoolAtStart.h"
+#include "presentation/ships/AnimatorResetIntAtEnd.h"
+#include "presentation/ships/ShipAnimationController.h"
 #include "presentation/ships/ShipController.h"
 #include "presentation/ships/ShipGraphicsContainter.h"
+#include "presentation/ships/ShipLooksLibrary.h"
+#include "presentation/ships/ShipServeletsSetter.h"
+#include "presentation/ships/ShipSoundController.h"
+#include "presentation/ships/ShipSpineSetter.h"
 #include "presentation/ships/SpineAnimationConfig.h"
 #include "presentation/ships/SpineAnimationController.h"
 #include "presentation/ships/SpineSkinConfig.h"
@@ -30,11 +43,48 @@ constexpr const char* kGraphicsName = "ShipGraphics";
 engine::GameObject* MakeServelet(engine::Runtime& rt, engine::GameObject* parent, const char* name,
                                  std::vector<std::string> sprites) {
   engine::GameObject* go = rt.CreateGameObject(name, parent);
-  auto* r = go->AddComponent<engine::SpriteRenderer>(
-      sprites[static_cast<std::size_t>(rt.random().Range(0, static_cast<int>(sprites.size())))]);
+  auto* r = go->AddComponent<engine::SpriteRenderer>();
   r->sortingLayerName = "Ships";
   r->sortingOrder = 2;
+  go->AddComponent<ShipServeletsSetter>(std::move(sprites));
   return go;
+}
+
+// The state behaviours of the ship graph, by its naming: a state "X" plays while "isX" is up
+// and a "Miss ..." state per miss variant while "isMiss" is up. Every reaction state lowers its
+// flag and marks the ship idle as it ends (a miss also forgets its index); entering idle marks
+// the ship idle however the graph got there. The animator must be on the object already.
+void AttachStateBehaviours(engine::GameObject& ship, const engine::AnimatorController& graph) {
+  for (const engine::AnimatorState& state : graph.layers.front().states) {
+    if (state.name == "Idle") {
+      ship.AddComponent<AnimatorResetBoolAtStart>(state.name, ShipAnimationController::kIdle, true);
+      continue;
+    }
+    const bool miss = state.name.rfind("Miss", 0) == 0;
+    ship.AddComponent<AnimatorResetBoolAtEnd>(state.name, miss ? ShipAnimationController::kMiss : "is" + state.name,
+                                              false);
+    ship.AddComponent<AnimatorResetBoolAtEnd>(state.name, ShipAnimationController::kIdle, true);
+    if (miss) ship.AddComponent<AnimatorResetIntAtEnd>(state.name, ShipAnimationController::kMissIndex, 0);
+  }
+}
+
+// The reaction animator and the two sound sources on the ship object.
+void AttachReactions(engine::GameObject& ship, ShipController& controller) {
+  engine::Runtime& rt = ship.runtime();
+  ShipLooksLibrary& library = rt.Module<ShipLooksLibrary>();
+  auto* reactions = ship.AddComponent<ShipAnimationController>();
+  if (std::shared_ptr<const engine::AnimatorController> graph = library.ShipAnimator()) {
+    auto* animator = ship.AddComponent<engine::Animator>();
+    animator->SetController(graph);
+    AttachStateBehaviours(ship, *graph);
+    reactions->animator = animator;
+  }
+  auto* sounds = ship.AddComponent<ShipSoundController>();
+  sounds->audioSource_1 = ship.AddComponent<engine::AudioSource>();
+  sounds->audioSource_2 = ship.AddComponent<engine::AudioSource>();
+  library.EquipSounds(*sounds);
+  controller.animationController = reactions;
+  controller.soundController = sounds;
 }
 
 // A short burst of coloured pieces that fly out, fade and clean themselves up.
@@ -127,8 +177,15 @@ ShipController* ShipViewFactory::Dress(engine::GameObject& ship, int size, bool 
   controller->size = size;
   controller->missAnimAmount = std::max<int>(1, static_cast<int>(character.Eyes.States.Misses.size()));
   controller->graphicsRoot = &graphics->transform();
-  skin->ForceUpdate(size, horizontal, false);
-  animation->SetTypeOfEyes(size);
+  AttachReactions(ship, *controller);
+  // The graphics start themselves in the vertical layout; a horizontal ship turns at once, so
+  // the caller gets a ship dressed for where it lies before the first frame.
+  auto* setter = graphics->AddComponent<ShipSpineSetter>();
+  setter->ShipType = size;
+  setter->SpineAnimation = animation;
+  setter->SpineSkin = skin;
+  setter->Apply();
+  if (horizontal) skin->ForceUpdate(size, true, false);
   return controller;
 }
 

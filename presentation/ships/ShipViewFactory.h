@@ -15,8 +15,9 @@ class SpineAnimationConfig;
 class SpineSkinConfig;
 
 // The game's stand-in for the ship view prefab: it puts under a ship object a graphics object
-// with the body and eye skeletons, the container, the skin and character controllers and the ship
-// controller, dressed for the ship's size and orientation. Dressing an object that already wears
+// with the body and eye skeletons, the container, the skin and character controllers and their
+// start-up, and on the ship object the ship controller with its reaction animator, state
+// behaviours and sounds, dressed for the ship's size and orientation. Dressing an object that already wears
 // the looks only re-dresses it (one servelet, one face). The tables must outlive the looks.
 class ShipViewFactory {
  public:
