@@ -17,7 +17,11 @@ void Image::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.f, 
 
 const SpriteDef* Image::Sprite() {
   if (sprite.empty()) return nullptr;
-  return &runtime().Module<SpriteTable>().Get(sprite);
+  if (!cachedSprite_ || cachedSpriteName_ != sprite) {
+    cachedSprite_ = &runtime().Module<SpriteTable>().Get(sprite);  // entries never move once loaded
+    cachedSpriteName_ = sprite;
+  }
+  return cachedSprite_;
 }
 
 Rect Image::DrawnRect() {

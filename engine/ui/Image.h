@@ -39,6 +39,9 @@ class Image : public Graphic {
   void Emit(DrawList& list, const UiDrawState& state, Vec2 offset, Color c) override;
 
  private:
+  // The table entry of `sprite`, looked up again only when the name changes.
+  std::string cachedSpriteName_;
+  const SpriteDef* cachedSprite_ = nullptr;
   const SpriteDef* Sprite();
   // The part of the local rectangle the sprite covers (after preserving its aspect).
   Rect DrawnRect();

@@ -1,5 +1,6 @@
 // Rect transforms: anchoring through the parents and the Transform that carries the result.
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,6 +74,7 @@ void RectTransform::Refresh() const {
 }
 
 void RectTransform::RefreshChain() const {
+  if (UiSystem::layoutFresh()) return;
   std::vector<const RectTransform*> chain;
   for (const RectTransform* r = this; r; r = r->parentRect()) chain.push_back(r);
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->Refresh();

@@ -77,6 +77,10 @@ void UiSystem::Collect(Transform& node, UiDrawState state, std::vector<Visit>& o
 
 void UiSystem::Draw(DrawList& list) {
   RefreshLayout();
+  struct Fresh {
+    Fresh() { layoutFresh_ = true; }
+    ~Fresh() { layoutFresh_ = false; }
+  } fresh;
   for (Canvas* c : canvases()) {
     UiDrawState state;
     state.sortingOrder = c->sortingOrder;

@@ -23,6 +23,9 @@ class Transform;
 // and masks apply to everything below them.
 class UiSystem {
  public:
+  // True while the system draws, right after it laid every canvas out: rectangles need no
+  // refresh of their parents then (nothing moves between the layout and the drawing).
+  static bool layoutFresh() { return layoutFresh_; }
   explicit UiSystem(Runtime& runtime);
   UiSystem(const UiSystem&) = delete;
   UiSystem& operator=(const UiSystem&) = delete;
@@ -43,6 +46,7 @@ class UiSystem {
   void Unregister(Canvas* canvas);
 
  private:
+  static inline bool layoutFresh_ = false;
   struct Visit {
     Graphic* graphic;
     UiDrawState state;
