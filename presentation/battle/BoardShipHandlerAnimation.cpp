@@ -1,0 +1,228 @@
+// The shot outcome visuals.
+#include "presentation/battle/BoardShipHandlerAnimation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "battle/StateController.h"
+#include "battle/board/Cell.h"
+#include "battle/board/CellKeeper.h"
+#include "battle/fleet/Ship.h"
+#include "battle/fleet/ShipKeeper.h"
+#include "battle/placement/ShipPlaceSystemNotofier.h"
+#include "common/BattleSystemNotofier.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Renderer.h"
+#include "engine/routines/Wait.h"
+#include "presentation/battle/SimpleEyes.h"
+#include "presentation/effects/AnimationConsts.h"
+#include "presentation/effects/AnimationUtils.h"
+#include "presentation/effects/MeshAnimation.h"
+#include "presentation/effects/ShotFire.h"
+#include "presentation/effects/SpriteAnimation.h"
+#include "presentation/ships/ShipController.h"
+#include "presentation/ships/ShipPlacementUtils.h"
+#include "shell/MusicManager.h"
+
+namespace {
+
+ShipController* ControllerOf(Ship* ship) {
+  return ship && ship->shipKeeper ? ship->shipKeeper->shipController : nullptr;
+}
+
+// The board cell a ship's shape cell stands on (board cells map to themselves).
+Cell* OnBoard(Cell* c) { return c && c->boardCell ? c->boardCell : c; }
+
+}  // namespace
+
+void BoardShipHandlerAnimation::Setup(com::Graphics::Animations::ShotFire* shotFire,
+                                      StateSystem::StateController* stateController, SimpleEyes* simpleEyes,
+                                      GameSettingsSystem* gameSettings, BattleSystemNotofier* enemyNotifier,
+                                      BoardSystem* enemyBoard, ShipPlaceSystemNotofier* shipNotifier,
+                                      BattleSystemNotofier* playerNotifier, IBoardDataKeeper* data) {
+  _fireControllerAnimation = shotFire;
+  _stateController = stateController;
+  _simpleEyes = simpleEyes;
+  _gameSettings = gameSettings;
+  _enemyNotifier = enemyNotifier;
+  _enemyBoard = enemyBoard;
+  _shipNotifier = shipNotifier;
+  _playerNotifier = playerNotifier;
+  _data = data;
+}
+
+bool BoardShipHandlerAnimation::FromRight() const {
+  return _stateController && _stateController->State() != BattleStates::PlayerTurn;
+}
+
+void BoardShipHandlerAnimation::PlaySound(SoundType type, float volume) {
+  if (playSound) {
+    playSound(type, volume);
+    return;
+  }
+  if (MusicManager::Instance) MusicManager::Instance->PlaySoundWithVolume(type, volume, 0);
+}
+
+void BoardShipHandlerAnimation::ExplodeCell(CellKeeper* ck, SHOOT_RESULT result, bool isOnEnemyBoard, bool isBomb,
+                                            bool withPartcile, bool isSkink, bool hideBoomMesh, bool showPow) {
+  if (!ck || !ck->m_cell) return;
+  const bool isHit = result == SHOOT_RESULT::HIT;
+  if (isHit) {
+    ck->m_cell->setState(CELL_STATE::HIT);
+    Ship* ship = ck->m_cell->ship;
+    if (ship && ship->shipKeeper && ship->shipKeeper->Sunk) return;
+  }
+  if (!_fireControllerAnimation) return;
+  ArrivalContext context{isBomb, withPartcile, isSkink, showPow};
+  engine::Handle<BoardShipHandlerAnimation> self(this);
+  engine::Handle<CellKeeper> cell(ck);
+  _fireControllerAnimation->Fire(ck, isHit, FromRight(), isOnEnemyBoard, &ck->transform(), isBomb, hideBoomMesh,
+                                 !hideBoomMesh, showPow, [self, cell, context, isHit](MeshAnimation* p) {
+                                   if (!self || !cell) return;
+                                   if (isHit)
+                                     self->HitArrival(cell.get(), context, p);
+                                   else
+                                     self->MissArrival(cell.get(), context, p);
+                                 });
+}
+
+void BoardShipHandlerAnimation::HitArrival(CellKeeper* ck, const ArrivalContext& context, MeshAnimation* p) {
+  if (!ck) return;
+  Ship* ship = ck->m_cell ? ck->m_cell->ship : nullptr;
+  ShipController* controller = ControllerOf(ship);
+  if (p && ship && ship->shipKeeper) {
+    ShipKeeper* keeper = ship->shipKeeper;
+    keeper->AddObejctsOnSinkDisable(&p->gameObject());
+    p->transform().SetPosition(ck->transform().position() + engine::Vec3{0, 0.1f, 0});
+    if (!context.isBomb && controller) controller->PlayShipAnimation(ShipController::ShipState::Hit);
+    MoveEyes(ship, p);
+    if (!controller || !controller->GetFace()) return;
+    engine::Vec3 offset = p->transform().position() - controller->GetFace()->position();
+    if (keeper->VariantNumber() == 1) offset.y = 0;
+    float scale = ck->transform().lossyScale().x;
+    // Small boards squeeze the body more than the cells: stretch the offset back.
+    if (scale < 0.9f) {
+      offset.x *= 2 - scale;
+      offset.y *= 2 - scale;
+    }
+    if (auto* frames = p->gameObject().GetComponent<SpriteAnimation>()) {
+      frames->MoveAlongTheBone(controller->GetBody(), &keeper->transform(), offset);
+      frames->SetFromRandomSprites();
+    }
+    return;
+  }
+  if (!context.withPartcile) return;
+  AnimationUtils::AnimateCell(ck, 0.3f, 0.6f, 2);
+  ck->BlowConfitieOnHit(ck->transform().lossyScale(), 1.1f);
+  if (!context.isSkink && !context.isBomb && !context.showPow && _simpleEyes && p)
+    _simpleEyes->Play(ck->transform().position() + engine::Vec3{0, 0, -2}, &p->transform(), 0.5f);
+}
+
+void BoardShipHandlerAnimation::MissArrival(CellKeeper* ck, const ArrivalContext& /*context*/, MeshAnimation* p) {
+  if (!ck) return;
+  AnimationUtils::AnimateCell(ck, 0.3f, 0.3f, 1);
+  if (!p) return;
+  ck->Break();
+  if (ck->m_cell) ck->m_cell->setState(CELL_STATE::MISS);
+  ck->SetVisualEffect(CellVisualEffect::MISS);
+  if (!ck->m_cell) return;
+  std::vector<Ship*> neighbours;
+  for (Cell* border : ck->m_cell->BorderCell)
+    if (border && border->ship && std::find(neighbours.begin(), neighbours.end(), border->ship) == neighbours.end())
+      neighbours.push_back(border->ship);
+  if (neighbours.empty()) {
+    bool playerTurn = _stateController && _stateController->State() == BattleStates::PlayerTurn;
+    PlaySound(playerTurn ? SoundType::ShakeCookies : SoundType::EnemyShakeCookies, 0.5f);
+    return;
+  }
+  auto reaction = neighbours.size() >= 3 ? ShipController::ShipState::All : ShipController::ShipState::Miss;
+  for (Ship* ship : neighbours)
+    if (ShipController* controller = ControllerOf(ship)) controller->PlayShipAnimation(reaction);
+}
+
+void BoardShipHandlerAnimation::MoveEyes(Ship* ship, MeshAnimation* bullet) {
+  ShipController* controller = ControllerOf(ship);
+  if (!controller || !bullet || !controller->GetFace()) return;
+  engine::Vec3 a = bullet->transform().position();
+  engine::Vec3 b = controller->GetFace()->position();
+  float d = std::hypot(a.x - b.x, a.y - b.y);
+  // Only a projectile that lands on the face (or a face far off the board) moves it.
+  if (!(d < 0.8f || d > 100.f)) return;
+  bool everyCellHit = false;
+  engine::Vec3 pos = ShipPlacementUtils::GetBestPostionForEyes(*ship, runtime().random(), everyCellHit);
+  engine::Renderer* renderer = bullet->VisibleRenderer();
+  if (everyCellHit) {
+    if (renderer) renderer->SetEnabled(false);
+    return;
+  }
+  controller->MoveFace(pos, ship->shipKeeper->VariantNumber(), renderer);
+}
+
+void BoardShipHandlerAnimation::IShowArround(Cell* bordedCell, float del) {
+  StartCoroutine(ShowArround(bordedCell, del), "IShowArround");
+}
+
+engine::Routine BoardShipHandlerAnimation::ShowArround(Cell* bordedCell, float del) {
+  if (!bordedCell) co_return;
+  bordedCell->setState(CELL_STATE::MISS);
+  engine::Handle<CellKeeper> view(bordedCell->cellKeeper);
+  co_await engine::Wait::Seconds(del);
+  // AROUND_SINKED breaks the tile as well.
+  if (CellKeeper* ck = view.get()) ck->SetVisualEffect(CellVisualEffect::AROUND_SINKED);
+}
+
+void BoardShipHandlerAnimation::IShowEnemyShip(CellKeeper* uc, bool isBomb) {
+  StartCoroutine(ShowEnemyShip(uc, isBomb), "IShowEnemyShip");
+}
+
+engine::Routine BoardShipHandlerAnimation::ShowEnemyShip(CellKeeper* uc, bool isBomb) {
+  engine::Handle<CellKeeper> view(uc);
+  if (isBomb) co_await engine::Wait::Seconds(1);
+  CellKeeper* ck = view.get();
+  Ship* ship = ck && ck->m_cell ? ck->m_cell->ship : nullptr;
+  if (!ship || !ship->shipKeeper) co_return;
+  engine::Handle<ShipKeeper> keeper(ship->shipKeeper);
+  keeper->BlowConfitie();
+  co_await engine::Wait::Seconds(0.3);
+  if (!keeper) co_return;
+  engine::Transform& t = keeper->transform();
+  engine::Vec3 p = t.position();
+  p.z = -3;
+  t.SetPosition(p);
+  if (keeper->shipController) keeper->shipController->PlayShipAnimation(ShipController::ShipState::Miss);
+}
+
+void BoardShipHandlerAnimation::ShowMyShipSinkingAnimation(ShipKeeper* ship, int type, int hitcell) {
+  if (!ship || !ship->ship()) return;
+  std::vector<Cell*> cells;
+  for (Cell* shape : ship->ship()->Cells())
+    if (Cell* c = OnBoard(shape)) cells.push_back(c);
+  for (Cell* cell : cells) {
+    CellKeeper* ck = cell->cellKeeper;
+    if (!ck) continue;
+    ck->RemoveAllInsideBullets();
+    if (type == 0 && cell->Id() == hitcell)
+      ExplodeCell(ck, SHOOT_RESULT::HIT, false, false, false, false, false, true);
+    else
+      ExplodeCell(ck, SHOOT_RESULT::HIT, false, true, false, false, true, false);
+  }
+  std::vector<Cell*> ring;
+  for (Cell* cell : cells)
+    for (Cell* border : cell->BorderCell)
+      if (border && border->state() == CELL_STATE::EMPTY &&
+          std::find(cells.begin(), cells.end(), border) == cells.end() &&
+          std::find(ring.begin(), ring.end(), border) == ring.end())
+        ring.push_back(border);
+  for (Cell* border : ring) IShowArround(border, 3.5f);
+  ship->Sunk = true;
+  ship->SinkAnimation(Common::AnimationConsts::ShipSinkAnimation);
+  if (!_shipNotifier) return;
+  std::vector<ShipKeeper*> all = _shipNotifier->GetAllShips();
+  if (!all.empty() && std::all_of(all.begin(), all.end(), [](ShipKeeper* k) { return k && k->Sunk; })) NoMoreShips();
+}
+
+void BoardShipHandlerAnimation::NoMoreShips() {
+  if (_playerNotifier) _playerNotifier->OnLoose.Raise();
+}
