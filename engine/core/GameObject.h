@@ -63,6 +63,11 @@ class GameObject final : public Object {
     for (void* c : Lookup<T>()) out.push_back(static_cast<T*>(c));
     return out;
   }
+  // Calls f for each component of the type, without making a list (for per-frame walks).
+  template <class T, class F>
+  void ForEachComponent(F&& f) const {
+    for (void* c : Lookup<T>()) f(static_cast<T*>(c));
+  }
   // This object first, then its parents.
   template <class T>
   T* GetComponentInParent(bool includeInactive = false) {

@@ -84,8 +84,30 @@ const DrawOrder& DrawList::OrderOf(const Item& item) const {
 }
 
 void DrawList::Sort() {
-  std::sort(items_.begin(), items_.end(),
-            [](const Item& a, const Item& b) { return a.key != b.key ? a.key < b.key : a.sequence < b.sequence; });
+  // A frame has few distinct keys (layers times orders), so a stable counting sort by key is
+  // linear; items are still in submission order here, which the placement keeps.
+  constexpr std::size_t kMaxBuckets = 48;
+  std::vector<std::uint64_t>& keys = sortKeys_;
+  keys.clear();
+  for (const Item& item : items_) {
+    if (std::find(keys.begin(), keys.end(), item.key) != keys.end()) continue;
+    if (keys.size() == kMaxBuckets) {
+      std::sort(items_.begin(), items_.end(),
+                [](const Item& a, const Item& b) { return a.key != b.key ? a.key < b.key : a.sequence < b.sequence; });
+      return;
+    }
+    keys.push_back(item.key);
+  }
+  std::sort(keys.begin(), keys.end());
+  std::vector<std::size_t> start(keys.size() + 1, 0);
+  auto bucket = [&keys](std::uint64_t key) {
+    return static_cast<std::size_t>(std::lower_bound(keys.begin(), keys.end(), key) - keys.begin());
+  };
+  for (const Item& item : items_) ++start[bucket(item.key) + 1];
+  for (std::size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
+  sorted_.resize(items_.size());
+  for (const Item& item : items_) sorted_[start[bucket(item.key)]++] = item;
+  items_.swap(sorted_);
 }
 
 }  // namespace engine

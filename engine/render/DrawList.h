@@ -103,7 +103,9 @@ class DrawList {
  private:
   std::vector<SpriteCommand> sprites_;
   std::vector<TextCommand> texts_;
-  std::vector<Item> items_;  // submission order until Sort
+  std::vector<Item> items_;   // submission order until Sort
+  std::vector<Item> sorted_;  // Sort's scratch
+  std::vector<std::uint64_t> sortKeys_;
 };
 
 }  // namespace engine

@@ -30,14 +30,14 @@ bool Graphic::HitTest(Vec2 screen) { return rectTransform().ContainsScreenPoint(
 
 void Graphic::Draw(DrawList& list, const UiDrawState& state) {
   const Color own = DrawnColor(state.alpha);
-  for (Outline* outline : gameObject().GetComponents<Outline>()) {
-    if (!outline->isActiveAndEnabled()) continue;
+  gameObject().ForEachComponent<Outline>([&](Outline* outline) {
+    if (!outline->isActiveAndEnabled()) return;
     Color c = outline->effectColor;
     c.a *= outline->useGraphicAlpha ? own.a : state.alpha;
     const Vec2 d = outline->effectDistance;
     for (Vec2 offset : {Vec2{d.x, d.y}, Vec2{d.x, -d.y}, Vec2{-d.x, d.y}, Vec2{-d.x, -d.y}})
       Emit(list, state, offset, c);
-  }
+  });
   Emit(list, state, {}, own);
 }
 

@@ -42,8 +42,9 @@ void UiSystem::LayOut(Transform& node) const {
   auto* rect = go.GetComponent<RectTransform>();
   if (!rect || !go.activeInHierarchy()) return;
   rect->Refresh();
-  for (LayoutGroup* group : go.GetComponents<LayoutGroup>())
+  go.ForEachComponent<LayoutGroup>([](LayoutGroup* group) {
     if (group->isActiveAndEnabled()) group->Apply(false);
+  });
   for (Transform* child : node.children()) LayOut(*child);
 }
 
@@ -54,8 +55,8 @@ void UiSystem::RefreshLayout() {
 void UiSystem::Collect(Transform& node, UiDrawState state, std::vector<Visit>& out) const {
   GameObject& go = node.gameObject();
   if (!go.activeInHierarchy() || go.IsDestroyRequested()) return;
-  for (CanvasGroup* g : go.GetComponents<CanvasGroup>()) {
-    if (!g->enabled()) continue;
+  go.ForEachComponent<CanvasGroup>([&state](CanvasGroup* g) {
+    if (!g->enabled()) return;
     if (g->ignoreParentGroups) {
       state.alpha = g->alpha;
       state.blocksRaycasts = g->blocksRaycasts;
@@ -63,12 +64,14 @@ void UiSystem::Collect(Transform& node, UiDrawState state, std::vector<Visit>& o
       state.alpha *= g->alpha;
       state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts;
     }
-  }
+  });
   Mask* mask = nullptr;
-  for (Mask* m : go.GetComponents<Mask>())
+  go.ForEachComponent<Mask>([&mask](Mask* m) {
     if (m->enabled()) mask = m;
-  for (Graphic* g : go.GetComponents<Graphic>())
+  });
+  go.ForEachComponent<Graphic>([&](Graphic* g) {
     if (g->enabled() && !g->IsDestroyRequested()) out.push_back({g, state, !mask || mask->showMaskGraphic});
+  });
   if (mask)
     if (auto* rect = go.GetComponent<RectTransform>())
       state.clip = UiDrawState::Intersect(state.clip, rect->screenRect());
@@ -84,7 +87,8 @@ void UiSystem::Draw(DrawList& list) {
   for (Canvas* c : canvases()) {
     UiDrawState state;
     state.sortingOrder = c->sortingOrder;
-    std::vector<Visit> visits;
+    std::vector<Visit>& visits = drawVisits_;  // kept between frames: no allocation per frame
+    visits.clear();
     Collect(c->transform(), state, visits);
     for (const Visit& v : visits)
       if (v.drawn) c->runtime().SafeCall(*v.graphic, "Draw", [&] { v.graphic->Draw(list, v.state); });

@@ -53,6 +53,7 @@ class UiSystem {
     bool drawn;
   };
   void Collect(Transform& node, UiDrawState state, std::vector<Visit>& out) const;
+  std::vector<Visit> drawVisits_;
   void LayOut(Transform& node) const;
 
   std::vector<Canvas*> canvases_;
