@@ -25,20 +25,14 @@
 #include "presentation/ships/SpineAnimationConfig.h"
 #include "presentation/ships/SpineSkinConfig.h"
 #include "presentation/ships/SpineSkinController.h"
+#include "tests/presentation/ShippedShipLooks.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
 
 class FleetDressing : public ::testing::Test {
  protected:
-  FleetDressing() : tables(engine::DataTables::ShippedAssetDir(), w.runtime().log()) {
-    body = engine::SkeletonData::Load(tables, "skeletons/ship_body", w.runtime().log());
-    characters = *SpineAnimationConfig::Load(tables, "characters/characters", w.runtime().log());
-    skins = *SpineSkinConfig::Load(tables, "skins/ship_skins", body.get(), w.runtime().log());
-    ShipViewFactory::RegisterPrefabs(w.runtime());
-    engine::GameObject* cam = w.Create("Main Camera");
-    cam->transform().SetPosition({0, 0, -10});
-    cam->AddComponent<engine::Camera>();
+  FleetDressing() {
     templates = &w.runtime().Module<ShipTemplates>();
     templates->Load();
     templates->AddDresser(ShipViewFactory::MakeDresser(characters, skins));
@@ -49,10 +43,11 @@ class FleetDressing : public ::testing::Test {
   }
 
   testing_support::TestWorld w;
-  engine::DataTables tables;
-  std::shared_ptr<const engine::SkeletonData> body;
-  SpineAnimationConfig characters;
-  SpineSkinConfig skins;
+  presentation_test::ShippedShipLooks looks{w};
+  engine::DataTables& tables = looks.tables;
+  std::shared_ptr<const engine::SkeletonData>& body = looks.body;
+  SpineAnimationConfig& characters = looks.characters;
+  SpineSkinConfig& skins = looks.skins;
   ShipTemplates* templates = nullptr;
 };
 

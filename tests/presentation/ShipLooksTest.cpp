@@ -26,6 +26,7 @@
 #include "presentation/ships/SpineAnimationController.h"
 #include "presentation/ships/SpineSkinConfig.h"
 #include "presentation/ships/SpineSkinController.h"
+#include "tests/presentation/ShippedShipLooks.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -35,16 +36,6 @@ using testing_support::TestWorld;
 // The shipped tables, loaded the way the game loads them.
 class ShipLooks : public ::testing::Test {
  protected:
-  ShipLooks() : tables(engine::DataTables::ShippedAssetDir(), w.runtime().log()) {
-    body = engine::SkeletonData::Load(tables, "skeletons/ship_body", w.runtime().log());
-    characters = *SpineAnimationConfig::Load(tables, "characters/characters", w.runtime().log());
-    skins = *SpineSkinConfig::Load(tables, "skins/ship_skins", body.get(), w.runtime().log());
-    ShipViewFactory::RegisterPrefabs(w.runtime());
-    // The skeletons animate only while a camera sees them.
-    engine::GameObject* cam = w.Create("Main Camera");
-    cam->transform().SetPosition({0, 0, -10});
-    cam->AddComponent<engine::Camera>();
-  }
   ShipController* Ship(int size, bool horizontal, int skinId = 0) {
     w.runtime().Module<engine::RenderSystem>();
     engine::GameObject* go = w.Create("Ship");
@@ -65,10 +56,11 @@ class ShipLooks : public ::testing::Test {
   }
 
   TestWorld w;
-  engine::DataTables tables;
-  std::shared_ptr<const engine::SkeletonData> body;
-  SpineAnimationConfig characters;
-  SpineSkinConfig skins;
+  presentation_test::ShippedShipLooks looks{w};
+  engine::DataTables& tables = looks.tables;
+  std::shared_ptr<const engine::SkeletonData>& body = looks.body;
+  SpineAnimationConfig& characters = looks.characters;
+  SpineSkinConfig& skins = looks.skins;
 };
 
 TEST_F(ShipLooks, ShippedTablesLoadWithoutFaults) {

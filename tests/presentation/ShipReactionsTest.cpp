@@ -34,6 +34,7 @@
 #include "presentation/ships/SpineAnimationController.h"
 #include "presentation/ships/SpineSkinConfig.h"
 #include "presentation/ships/SpineSkinController.h"
+#include "tests/presentation/ShippedShipLooks.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -43,16 +44,7 @@ using testing_support::TestWorld;
 
 class ShipReactions : public ::testing::Test {
  protected:
-  ShipReactions() : tables(engine::DataTables::ShippedAssetDir(), w.runtime().log()) {
-    body = engine::SkeletonData::Load(tables, "skeletons/ship_body", w.runtime().log());
-    characters = *SpineAnimationConfig::Load(tables, "characters/characters", w.runtime().log());
-    skins = *SpineSkinConfig::Load(tables, "skins/ship_skins", body.get(), w.runtime().log());
-    ShipViewFactory::RegisterPrefabs(w.runtime());
-    engine::GameObject* cam = w.Create("Main Camera");
-    cam->transform().SetPosition({0, 0, -10});
-    cam->AddComponent<engine::Camera>();
-    w.runtime().Module<engine::RenderSystem>();
-  }
+  ShipReactions() { w.runtime().Module<engine::RenderSystem>(); }
   ShipController* Ship(int size = 1, bool horizontal = true) {
     ShipController* c = ShipViewFactory::Dress(*w.Create("Ship"), size, horizontal, characters, skins, 0);
     w.Step();
@@ -69,10 +61,11 @@ class ShipReactions : public ::testing::Test {
   }
 
   TestWorld w;
-  engine::DataTables tables;
-  std::shared_ptr<const engine::SkeletonData> body;
-  SpineAnimationConfig characters;
-  SpineSkinConfig skins;
+  presentation_test::ShippedShipLooks looks{w};
+  engine::DataTables& tables = looks.tables;
+  std::shared_ptr<const engine::SkeletonData>& body = looks.body;
+  SpineAnimationConfig& characters = looks.characters;
+  SpineSkinConfig& skins = looks.skins;
 };
 
 struct ReactionCase {
