@@ -17,7 +17,7 @@ LocalMobileAnalytics::LocalMobileAnalytics(engine::Runtime& runtime, const std::
     : runtime_(runtime),
       events_(In(dataDir, kEventsFileName), LineLog::Format::JsonLines, runtime.log()),
       state_(In(dataDir, kStateFileName), runtime.log()) {
-  if (auto doc = state_.Read()) {
+  if (auto doc = state_.Load()) {
     auto it = doc->is_object() ? doc->find("collectionEnabled") : doc->end();
     if (it != doc->end() && it->is_boolean())
       collectionEnabled_ = it->get<bool>();
@@ -45,7 +45,7 @@ void LocalMobileAnalytics::SetCollectionEnabled(bool enabled) {
   collectionEnabled_ = enabled;
   nlohmann::ordered_json doc = nlohmann::ordered_json::object();
   doc["collectionEnabled"] = enabled;
-  state_.Write(doc);
+  state_.Save(doc);
 }
 
 }  // namespace platform

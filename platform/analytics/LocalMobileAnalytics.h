@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "platform/analytics/IMobileAnalytics.h"
-#include "platform/local/JsonDataFile.h"
+#include "platform/local/StateFile.h"
 #include "platform/local/LineLog.h"
 
 namespace engine {
@@ -37,7 +37,7 @@ class LocalMobileAnalytics final : public IMobileAnalytics {
  private:
   engine::Runtime& runtime_;
   LineLog events_;
-  JsonDataFile state_;
+  StateFile state_;
   bool collectionEnabled_ = true;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

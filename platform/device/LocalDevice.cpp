@@ -9,7 +9,7 @@
 
 #include "engine/core/Runtime.h"
 #include "platform/device/ApplicationVersion.h"
-#include "platform/local/JsonDataFile.h"
+#include "platform/local/StateFile.h"
 
 namespace platform {
 
@@ -86,8 +86,8 @@ LocalDevice::LocalDevice(engine::Runtime& runtime, const std::filesystem::path& 
 }
 
 std::string LocalDevice::StoredOrNewId(const std::filesystem::path& dataDir) {
-  JsonDataFile file(dataDir.empty() ? std::filesystem::path() : dataDir / kFileName, runtime_.log());
-  if (auto doc = file.Read()) {
+  StateFile file(dataDir.empty() ? std::filesystem::path() : dataDir / kFileName, runtime_.log());
+  if (auto doc = file.Load()) {
     auto it = doc->is_object() ? doc->find("uniqueId") : doc->end();
     if (it != doc->end() && it->is_string() && IsValidId(it->get<std::string>())) return it->get<std::string>();
     file.SetAside("it holds no valid \"uniqueId\"");
@@ -95,7 +95,7 @@ std::string LocalDevice::StoredOrNewId(const std::filesystem::path& dataDir) {
   std::string id = NewId();
   nlohmann::ordered_json doc = nlohmann::ordered_json::object();
   doc["uniqueId"] = id;
-  file.Write(doc);
+  file.Save(doc);
   return id;
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/time/DateTime.h"
-#include "platform/gameservices/StateFile.h"
+#include "platform/local/StateFile.h"
 
 namespace engine {
 class Logger;

@@ -7,7 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "platform/gameservices/StateFile.h"
+#include "platform/local/StateFile.h"
 
 namespace platform {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/gameservices/ServiceReplies.h"
-#include "platform/gameservices/StateFile.h"
+#include "platform/local/StateFile.h"
 #include "platform/ios/IIosKeyValueStore.h"
 
 namespace engine {

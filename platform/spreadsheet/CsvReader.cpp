@@ -3,43 +3,11 @@
 
 #include <algorithm>
 
+#include "engine/core/Utf8.h"
+
 namespace platform {
 
 namespace {
-
-bool IsValidUtf8(std::string_view s) {
-  const auto* p = reinterpret_cast<const unsigned char*>(s.data());
-  const std::size_t n = s.size();
-  for (std::size_t i = 0; i < n;) {
-    const unsigned char c = p[i];
-    std::size_t len = 0;
-    unsigned char lo = 0x80, hi = 0xBF;
-    if (c < 0x80)
-      len = 1;
-    else if (c >= 0xC2 && c <= 0xDF)
-      len = 2;
-    else if (c == 0xE0)
-      len = 3, lo = 0xA0;
-    else if ((c >= 0xE1 && c <= 0xEC) || c == 0xEE || c == 0xEF)
-      len = 3;
-    else if (c == 0xED)
-      len = 3, hi = 0x9F;
-    else if (c == 0xF0)
-      len = 4, lo = 0x90;
-    else if (c >= 0xF1 && c <= 0xF3)
-      len = 4;
-    else if (c == 0xF4)
-      len = 4, hi = 0x8F;
-    else
-      return false;
-    if (i + len > n) return false;
-    if (len > 1 && (p[i + 1] < lo || p[i + 1] > hi)) return false;
-    for (std::size_t k = 2; k < len; ++k)
-      if ((p[i + k] & 0xC0) != 0x80) return false;
-    i += len;
-  }
-  return true;
-}
 
 std::optional<CsvReader::Records> Fail(std::string* error, int line, const std::string& what) {
   if (error) *error = "line " + std::to_string(line) + ": " + what;
@@ -50,7 +18,7 @@ std::optional<CsvReader::Records> Fail(std::string* error, int line, const std::
 
 std::optional<CsvReader::Records> CsvReader::Parse(std::string_view text, std::string* error) {
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-  if (!IsValidUtf8(text)) return Fail(error, 1, "the text is not UTF-8");
+  if (!engine::IsValidUtf8(text)) return Fail(error, 1, "the text is not UTF-8");
   Records records;
   std::vector<std::string> record;
   std::string field;

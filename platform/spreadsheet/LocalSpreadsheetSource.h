@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/gameservices/StateFile.h"
+#include "platform/local/StateFile.h"
 #include "platform/spreadsheet/ISpreadsheetSource.h"
 #include "platform/spreadsheet/SecretRedactor.h"
 

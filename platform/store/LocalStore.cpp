@@ -84,7 +84,7 @@ void LocalStore::LoadProducts() {
 }
 
 void LocalStore::LoadPurchases() {
-  std::optional<nlohmann::ordered_json> doc = file_.Read();
+  std::optional<nlohmann::ordered_json> doc = file_.Load();
   if (!doc) return;
   PurchaseFile read;
   std::string error;
@@ -102,7 +102,7 @@ void LocalStore::LoadPurchases() {
   purchases_ = std::move(read.purchases);
 }
 
-void LocalStore::SavePurchases() { file_.Write(engine::ToJsonValue(PurchaseFile{purchases_})); }
+void LocalStore::SavePurchases() { file_.Save(engine::ToJsonValue(PurchaseFile{purchases_})); }
 
 const StoreProduct* LocalStore::FindProduct(const std::string& id) const {
   auto it = std::find_if(products_.begin(), products_.end(), [&](const StoreProduct& p) { return p.id == id; });

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/storage/JsonRecord.h"
-#include "platform/local/JsonDataFile.h"
+#include "platform/local/StateFile.h"
 #include "platform/store/IStore.h"
 
 namespace engine {
@@ -74,7 +74,7 @@ class LocalStore final : public IStore {
   engine::Runtime& runtime_;
   IPurchaseConfirmView& view_;
   LocalStoreSettings settings_;
-  JsonDataFile file_;
+  StateFile file_;
   std::vector<StoreProduct> products_;
   std::vector<Purchase> purchases_;
   StoreListener listener_;

@@ -21,7 +21,8 @@ namespace platform {
 // moment leaves the old or the new file, never half of one. Loading never crashes and never loses
 // a file silently: a stray temporary file is dropped, and a file that cannot be read or parsed,
 // or that its owner rejects, is moved aside to "<file>.damaged" (".damaged.N" when taken) and
-// reported, so the service starts from a clean state and the bad copy stays for inspection.
+// reported, so the service starts from a clean state and the bad copy stays for inspection. A
+// damaged file that cannot be moved aside is left in place and never saved over.
 // An empty path keeps nothing: loads find no file and saves succeed without writing.
 class StateFile {
  public:
@@ -56,6 +57,7 @@ class StateFile {
  private:
   std::filesystem::path path_;
   engine::Logger* log_;
+  bool mayOverwrite_ = true;
 };
 
 }  // namespace platform

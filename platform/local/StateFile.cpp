@@ -1,5 +1,5 @@
 // State files: recovery on load, the atomic file write on save.
-#include "platform/gameservices/StateFile.h"
+#include "platform/local/StateFile.h"
 
 #include <fstream>
 #include <sstream>
@@ -53,20 +53,27 @@ std::optional<nlohmann::ordered_json> StateFile::Load() {
 }
 
 void StateFile::SetAside(std::string_view reason) {
-  const std::optional<fs::path> aside = engine::MoveAside(path_);
+  if (path_.empty()) return;
+  std::string failure;
+  const std::optional<fs::path> aside = engine::MoveAside(path_, &failure);
   if (!aside) {
-    std::error_code ec;
-    fs::remove(path_, ec);
-    log_->Error("'" + path_.string() + "' is damaged (" + std::string(reason) +
-                ") and could not be kept aside; starting from a clean state");
+    // Saving over a file we could not keep would lose it for good.
+    mayOverwrite_ = false;
+    log_->Error("'" + path_.string() + "' is damaged (" + std::string(reason) + ") and could not be moved aside (" +
+                failure + "); it is left as it is and nothing is saved over it");
     return;
   }
+  mayOverwrite_ = true;
   log_->Error("'" + path_.string() + "' is damaged (" + std::string(reason) + "); kept it as '" + aside->string() +
               "' and started from a clean state");
 }
 
 bool StateFile::Save(const nlohmann::ordered_json& json) {
   if (path_.empty()) return true;
+  if (!mayOverwrite_) {
+    log_->Error("Not saving '" + path_.string() + "': a damaged file is still in its place");
+    return false;
+  }
   const std::string text = json.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n';
   // Owner-only: these files hold the player's own state.
   engine::AtomicWriteOptions options;
