@@ -25,7 +25,9 @@ std::string Usage() {
          "  --scene NAME      start in that scene instead of the first one\n"
          "  --screenshot PATH write the last frame as a PNG when the run ends (window only)\n"
          "  --remote-config FILE  remote settings (a JSON object of keys to texts) over the built-in ones\n"
-         "  --test-scenario N run as automated test scenario N (results in the data directory)\n";
+         "  --test-scenario N run as automated test scenario N (results in the data directory)\n"
+         "  --autoplay        play the player's side of a battle (placement, then random shots)\n"
+         "  --battle-log FILE write every battle event as JSON lines to FILE\n";
 }
 
 ParseResult ParseAppOptions(const std::vector<std::string>& args) {
@@ -65,6 +67,11 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
       int n = 0;
       if (!value(v) || !ParseNumber(v, n) || n < 0) return fail("--test-scenario needs a scenario number");
       o.testScenario = n;
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
+    } else if (a == "--battle-log") {
+      if (!value(v) || v.empty()) return fail("--battle-log needs a file");
+      o.battleLog = v;
     } else if (a == "--screenshot") {
       if (!value(v) || v.empty()) return fail("--screenshot needs a file path");
       o.screenshot = v;

@@ -19,6 +19,8 @@ struct AppOptions {
   std::string screenshot;           // write the last frame here as PNG (window runs only)
   std::string remoteConfig;         // a JSON file of remote settings that replace the built-in ones
   std::optional<int> testScenario;  // run as an automated test scenario
+  bool autoplay = false;            // the game plays the player's side of a battle
+  std::string battleLog;            // write every battle event here as JSON lines
 };
 
 struct ParseResult {

@@ -19,6 +19,7 @@
 #include "engine/sdl/SdlWindow.h"
 #include "engine/storage/FilePreferences.h"
 #include "engine/ui/DebugGuiHost.h"
+#include "scenes/DeveloperRun.h"
 #include "scenes/GameScenes.h"
 
 namespace {
@@ -101,6 +102,13 @@ int main(int argc, char** argv) {
   platformOptions.window = window != nullptr;
   app::PlatformStack platformStack(runtime, platformOptions);
 
+  scenes::DeveloperRun developerRun;
+  developerRun.headless = window == nullptr;
+  developerRun.seed = options.seed;
+  developerRun.autoplay = options.autoplay;
+  developerRun.battleLog = options.battleLog;
+  runtime.injector().Bind(&developerRun);
+
   scenes::RegisterGameScenes(runtime);
   runtime.scenes().LoadScene(sceneName);
 
@@ -126,10 +134,22 @@ int main(int argc, char** argv) {
     std::cout << "draw time per frame: median " << sdlRender->MedianDrawMilliseconds() << " ms over "
               << sdlRender->drawTimes().size() << " frames (" << window->rendererName() << " renderer)\n";
   }
+  int status = 0;
+  if (options.autoplay) {
+    if (developerRun.battleOver) {
+      std::cout << developerRun.summary << "\n";
+    } else if (developerRun.headless) {
+      std::cerr << "tuvrik: the autoplayed battle did not end\n";
+      status = 1;
+    }
+  }
   // The overlay goes before the runtime that points at it.
   if (debugGui) {
     runtime.Module<engine::DebugGuiHost>().SetBackend(nullptr);
     sdlRender->beforePresent = nullptr;
   }
-  return 0;
+  // The objects save and report as they go, through the platform services: they go first.
+  runtime.DestroyAllObjects();
+  runtime.injector().Unbind<scenes::DeveloperRun>();
+  return status;
 }

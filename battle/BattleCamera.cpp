@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "battle/BattleController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/routines/Wait.h"
@@ -42,6 +43,12 @@ void BattleCamera::FreezePositionToX(float x) {
 }
 
 void BattleCamera::Update() {
+  if (::BattleController* driver = BattleController.get()) {
+    machine = driver->stateController();
+    _followsDriver = true;
+  } else if (_followsDriver) {
+    machine = nullptr;  // the driver went, and its machine with it
+  }
   if (!machine) return;
   const float flyTime = _gameSettings ? _gameSettings->FlyTimeToAnimationPos : 0.75f;
   if (machine->State() == BattleStates::PlayerTurn && PlayerCamShootPos)

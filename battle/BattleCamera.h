@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
+class BattleController;
 class GameSettingsSystem;
 
 namespace engine {
@@ -22,8 +23,10 @@ class BattleCamera : public engine::Component {
   engine::Transform* EnemyCamShootPos = nullptr;
   bool m_firstPlayerShoot = true;
   float WaitTimeOfcet = 0;
-  // The machine whose state is followed (the battle driver's).
+  // The machine whose state is followed. A scene sets the driver instead: its machine is built
+  // only when the driver starts, and is followed from then on while the driver exists.
   const StateSystem::StateController* machine = nullptr;
+  engine::Handle<::BattleController> BattleController;
 
   void Contructor(BattleSystemNotofier& battleSystemNotofier, GameSettingsSystem& gameSettingsSystem);
   void OnPlayerShoot(int cellid, int type);
@@ -42,5 +45,6 @@ class BattleCamera : public engine::Component {
   BattleSystemNotofier* _battlenotifier = nullptr;
   GameSettingsSystem* _gameSettings = nullptr;
   bool _isRadar = false;
+  bool _followsDriver = false;
   engine::Vec3 _lastPosX{0, 0, -3.4028235e38f};
 };

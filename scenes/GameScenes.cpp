@@ -3,6 +3,7 @@
 
 #include "engine/core/Runtime.h"
 #include "scenes/FirstScene.h"
+#include "scenes/GameScene.h"
 #include "scenes/ShapesTestScene.h"
 
 namespace scenes {
@@ -10,6 +11,7 @@ namespace scenes {
 void RegisterGameScenes(engine::Runtime& runtime) {
   runtime.scenes().Register(kFirstScene, BuildFirstScene);
   runtime.scenes().Register(kShapesTestScene, BuildShapesTestScene);
+  runtime.scenes().Register(kGameScene, BuildGameScene);
 }
 
 }  // namespace scenes

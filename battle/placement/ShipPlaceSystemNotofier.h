@@ -32,6 +32,8 @@ class ShipPlaceSystemNotofier {
   // A copy: later changes to the list do not affect it.
   std::vector<ShipKeeper*> GetAllShips() const { return m_AllShips; }
   void ClearShips() { m_AllShips.clear(); }
+  // The list itself, for the shot dispatch that shares it: a ship it removes leaves this list too.
+  std::vector<ShipKeeper*>& SharedShipList() { return m_AllShips; }
   void AllShipsReady() { OnAllShipsReady.Raise(); }
   void ShipsNotReady() { OnShipsNotReady.Raise(); }
 

@@ -57,8 +57,11 @@ class ShipPlacementRules {
   // Paints the ring around a ship and, through it, the rings of the ships standing next to it.
   static void AddOnBorederAndCloseShipEffect(Ship* ship, CellVisualEffect effect);
 
-  ShipPlacementRules() = delete;
+ protected:
+  // Only the placement screen (ShipPlacer) derives from it; nothing makes one on its own.
+  ShipPlacementRules() = default;
 };
 
-// The name the rest of the battle uses for these operations.
-using ShipPlacer = ShipPlacementRules;
+// The rest of the battle calls these operations as ShipPlacer::TryPlace and so on: ShipPlacer is
+// the placement screen, which offers them as its static side.
+#include "battle/placement/ShipPlacer.h"  // IWYU pragma: export

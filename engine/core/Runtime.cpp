@@ -26,14 +26,18 @@ Runtime::Runtime(RuntimeOptions options)
       scenes_(*this) {}
 
 Runtime::~Runtime() {
+  DestroyAllObjects();
+  modules_.clear();
+  while (!moduleOrder_.empty()) moduleOrder_.pop_back();
+}
+
+void Runtime::DestroyAllObjects() {
   for (auto& go : objects_)
     if (!go->transform().parent()) {
       MarkDestroy(*go);
       destroyObjects_.push_back(go.get());
     }
   ApplyDestroys();
-  modules_.clear();
-  while (!moduleOrder_.empty()) moduleOrder_.pop_back();
 }
 
 void Runtime::Step(double dt) {

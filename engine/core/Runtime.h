@@ -137,6 +137,9 @@ class Runtime {
 
   // Application.
   void Quit() { quitRequested_ = true; }
+  // Destroys every object at once (kept ones too), with the usual disable and destroy calls; the
+  // modules stay. The game calls it before the services its objects use go away.
+  void DestroyAllObjects();
   bool quitRequested() const { return quitRequested_; }
   void SetApplicationFocus(bool focused);
   // Runs the free-memory hooks (a loading scene calls it between two scenes).

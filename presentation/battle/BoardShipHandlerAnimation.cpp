@@ -3,16 +3,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <string>
 #include <vector>
 
+#include "battle/BattleControllerUtils.h"
+#include "battle/IBoardDataKeeper.h"
 #include "battle/StateController.h"
+#include "battle/board/BoardSystem.h"
 #include "battle/board/Cell.h"
 #include "battle/board/CellKeeper.h"
 #include "battle/fleet/Ship.h"
 #include "battle/fleet/ShipKeeper.h"
 #include "battle/placement/ShipPlaceSystemNotofier.h"
+#include "battle/placement/ShipPlacementRules.h"
 #include "common/BattleSystemNotofier.h"
+#include "engine/animation/SkeletonRenderer.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Renderer.h"
 #include "engine/routines/Wait.h"
@@ -24,6 +32,7 @@
 #include "presentation/effects/SpriteAnimation.h"
 #include "presentation/ships/ShipController.h"
 #include "presentation/ships/ShipPlacementUtils.h"
+#include "shell/GameSettingsSystem.h"
 #include "shell/MusicManager.h"
 
 namespace {
@@ -195,10 +204,18 @@ engine::Routine BoardShipHandlerAnimation::ShowEnemyShip(CellKeeper* uc, bool is
 }
 
 void BoardShipHandlerAnimation::ShowMyShipSinkingAnimation(ShipKeeper* ship, int type, int hitcell) {
-  if (!ship || !ship->ship()) return;
+  if (!ship) return;
+  Ship* shape = ship->ship();
+  std::vector<int> ids;
+  int startCellId = 0;
+  if (shape) BattleControllerUtils::ShipCells(*shape, ids, startCellId);
+  if (_playerNotifier)
+    _playerNotifier->PlayerShipSinked(hitcell, ids, ship->ShipType, ship->VariantNumber(), startCellId, type);
+  if (!shape || shape->Cells().empty()) return;
+
   std::vector<Cell*> cells;
-  for (Cell* shape : ship->ship()->Cells())
-    if (Cell* c = OnBoard(shape)) cells.push_back(c);
+  for (Cell* c : shape->Cells())
+    if (Cell* b = OnBoard(c)) cells.push_back(b);
   for (Cell* cell : cells) {
     CellKeeper* ck = cell->cellKeeper;
     if (!ck) continue;
@@ -207,22 +224,98 @@ void BoardShipHandlerAnimation::ShowMyShipSinkingAnimation(ShipKeeper* ship, int
       ExplodeCell(ck, SHOOT_RESULT::HIT, false, false, false, false, false, true);
     else
       ExplodeCell(ck, SHOOT_RESULT::HIT, false, true, false, false, true, false);
-  }
-  std::vector<Cell*> ring;
-  for (Cell* cell : cells)
+    // The ship's own cells are no part of its ring, even those not exploded yet.
     for (Cell* border : cell->BorderCell)
       if (border && border->state() == CELL_STATE::EMPTY &&
-          std::find(cells.begin(), cells.end(), border) == cells.end() &&
-          std::find(ring.begin(), ring.end(), border) == ring.end())
-        ring.push_back(border);
-  for (Cell* border : ring) IShowArround(border, 3.5f);
+          std::find(cells.begin(), cells.end(), border) == cells.end())
+        IShowArround(border, 3.5f);
+  }
+  const bool wasSunk = ship->Sunk;
   ship->Sunk = true;
   ship->SinkAnimation(Common::AnimationConsts::ShipSinkAnimation);
-  if (!_shipNotifier) return;
+  // The battle is lost once: by the sinking that takes the last ship afloat, not again when a
+  // later cell of the same shot, or a later shot, sinks a sunk ship once more.
+  if (wasSunk || !_shipNotifier) return;
   std::vector<ShipKeeper*> all = _shipNotifier->GetAllShips();
   if (!all.empty() && std::all_of(all.begin(), all.end(), [](ShipKeeper* k) { return k && k->Sunk; })) NoMoreShips();
 }
 
 void BoardShipHandlerAnimation::NoMoreShips() {
   if (_playerNotifier) _playerNotifier->OnLoose.Raise();
+}
+
+void BoardShipHandlerAnimation::ShowEnemyShipSinkedAnimation(SinkedShip ship, engine::Transform* parent,
+                                                             bool /*withSound*/) {
+  if (!_data) return;
+  std::vector<ShipKeeper*>& hidden = _data->EnemyShips();
+  // Against the computer its ships stand on its board; a remote opponent's ship objects stand
+  // nowhere until they are revealed, so any of the right size will do.
+  const bool localGame = _gameSettings && _gameSettings->LocalGame();
+  auto found = std::find_if(hidden.begin(), hidden.end(), [&](ShipKeeper* k) {
+    if (!k || k->ShipType != ship.shipType) return false;
+    if (!localGame) return true;
+    Cell* anchor = k->ship() ? OnBoard(k->ship()->startCell()) : nullptr;
+    return anchor && anchor->Id() == ship.startCellId;
+  });
+  if (found == hidden.end()) {
+    runtime().log().Warning("Not found ship " + std::to_string(ship.shipType) + " at " +
+                            std::to_string(ship.startCellId));
+    return;
+  }
+  ShipKeeper* keeper = *found;
+  for (auto* r : keeper->gameObject().GetComponentsInChildren<engine::SkeletonRenderer>(true)) r->SetEnabled(true);
+  hidden.erase(found);
+
+  const bool lost = _data->IsLost();
+  if (!lost) {
+    try {
+      std::vector<ShipData>& records = _data->Opponents();
+      auto record = std::find_if(records.begin(), records.end(), [&](const ShipData& r) {
+        return r.shiptype == ship.shipType && r.startCellId == ship.startCellId;
+      });
+      if (record != records.end()) records.erase(record);
+    } catch (const std::exception& e) {
+      runtime().log().Error(std::string("Removing the record of a revealed ship failed: ") + e.what());
+    }
+  }
+  // After the player's loss the battle has ended: revealing the rest must not end it again.
+  if (hidden.empty() && !lost && _enemyNotifier) _enemyNotifier->PlayerLoose();
+
+  keeper->SetVariantNumber(ship.shipVariant);
+  keeper->transform().SetParent(parent);
+
+  Cell* anchor = _enemyBoard ? _enemyBoard->FindCell(ship.startCellId) : nullptr;
+  if (!anchor) {
+    runtime().log().Warning("Not found cell " + std::to_string(ship.startCellId) + " to reveal a ship at");
+    return;
+  }
+  std::vector<Cell*> covered;
+  // Against the computer the ship already claims these cells, so the rule refuses it; the cells
+  // under it are reported either way.
+  if (ShipPlacementRules::TryPlace(anchor, keeper, &covered, false)) ShipPlacementRules::ShipTakePlace(keeper, true);
+  bool first = true;
+  for (Cell* under : covered) {
+    CellKeeper* view = under ? under->cellKeeper : nullptr;
+    if (!view) continue;
+    view->RemoveAllInsideBullets();
+    Cell* cell = view->m_cell;
+    if (!cell) continue;
+    view->SetDelayedCrackActive();
+    cell->setState(CELL_STATE::HIT);
+    for (Cell* border : cell->BorderCell)
+      if (border && border->state() == CELL_STATE::EMPTY &&
+          std::find(covered.begin(), covered.end(), border) == covered.end())
+        IShowArround(border, 1.f);
+    if (!cell->ship || !cell->ship->shipKeeper) continue;
+    engine::Transform& t = cell->ship->shipKeeper->transform();
+    engine::Vec3 p = t.position();
+    p.z = -3;
+    t.SetPosition(p);
+    if (!first) continue;
+    first = false;
+    const bool oneCell = keeper->ship() && keeper->ship()->Cells().size() == 1;
+    if (oneCell && ship.shipType == 1 && ship.bulletType >= 1 && ship.bulletType <= 3)
+      ExplodeCell(view, SHOOT_RESULT::HIT, false, true, false, true, false, false);
+    IShowEnemyShip(view, ship.bulletType != 0);
+  }
 }

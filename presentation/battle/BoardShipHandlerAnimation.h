@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "battle/board/SinkedShip.h"
 #include "common/BattleTypes.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -10,6 +11,9 @@
 
 namespace com::Graphics::Animations {
 class ShotFire;
+}
+namespace engine {
+class Transform;
 }
 namespace StateSystem {
 class StateController;
@@ -31,7 +35,10 @@ class SimpleEyes;
 // eyes on a hidden enemy ship), the crack and neighbour reactions of a miss, the marked ring
 // round a sunk ship and the reveal of a sunk enemy ship. It owns nothing: Setup hands it the
 // launcher, the state machine and the hubs, and its routines end with it. Nothing is cancelled
-// when a new shot comes, so the visuals of quick shots overlap.
+// when a new shot comes, so the visuals of quick shots overlap. Four of its operations carry
+// battle rules: ExplodeCell sets a hit cell's state, the own sinking marks the ship sunk and
+// raises the player's loss with the last one, the reveal of a sunk enemy ship drops its record
+// and raises the opponent's loss with the last one.
 class BoardShipHandlerAnimation : public engine::Component {
  public:
   // What one projectile's arrival step needs to know of its shot.
@@ -54,10 +61,21 @@ class BoardShipHandlerAnimation : public engine::Component {
   // ship already sunk), then one projectile flies in with the hit or the miss arrival step.
   void ExplodeCell(CellKeeper* ck, SHOOT_RESULT result, bool isOnEnemyBoard, bool isBomb, bool withPartcile,
                    bool isSkink, bool hideBoomMesh, bool showPow);
-  // An own ship went down: every cell is fired at as a hit, the still-empty ring is marked
-  // 3.5 s later, the ship bursts after the sinking delay; the last one raises the player's loss.
+  // An own ship went down: the player's hub hears of it, every cell is fired at as a hit (type 0:
+  // `hitcell` is the aimed cell), the still-empty ring turns MISS at once and is marked 3.5 s
+  // later, the ship bursts after the sinking delay. The sinking that leaves the player's fleet
+  // with no ship afloat raises the player's loss; sinking an already sunk ship again does not.
   void ShowMyShipSinkingAnimation(ShipKeeper* ship, int type, int hitcell);
+  // Raises the player's loss.
   void NoMoreShips();
+  // A sunk enemy ship shows up: its hidden ship object (against the computer the one standing at
+  // the anchor, otherwise the first of its size) leaves the hidden list, its record is dropped
+  // (not after the player lost), the last one raises the opponent's loss (not after the player
+  // lost: the battle has ended already), and it is laid at the anchor under `parent` in the
+  // record's orientation. Every cell under it turns HIT with its crack, every still-empty
+  // neighbour turns MISS at once and is marked 1 s later; the anchor cell starts the reveal effect.
+  // `withSound` is not read.
+  void ShowEnemyShipSinkedAnimation(SinkedShip ship, engine::Transform* parent, bool withSound);
 
   void HitArrival(CellKeeper* ck, const ArrivalContext& context, MeshAnimation* p);
   void MissArrival(CellKeeper* ck, const ArrivalContext& context, MeshAnimation* p);

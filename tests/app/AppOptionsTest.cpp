@@ -17,7 +17,8 @@ using app::ParseAppOptions;
 
 TEST(AppOptions, ReadsEveryOption) {
   auto r = ParseAppOptions({"--headless", "--data-dir", "/tmp/x", "--frames", "300", "--seed", "7", "--scene", "Game",
-                            "--screenshot", "/tmp/s.png", "--remote-config", "/tmp/r.json", "--test-scenario", "2"});
+                            "--screenshot", "/tmp/s.png", "--remote-config", "/tmp/r.json", "--test-scenario", "2",
+                            "--autoplay", "--battle-log", "/tmp/b.jsonl"});
   ASSERT_TRUE(r.options);
   EXPECT_TRUE(r.options->headless);
   EXPECT_EQ(r.options->dataDir, "/tmp/x");
@@ -27,15 +28,18 @@ TEST(AppOptions, ReadsEveryOption) {
   EXPECT_EQ(r.options->screenshot, "/tmp/s.png");
   EXPECT_EQ(r.options->remoteConfig, "/tmp/r.json");
   EXPECT_EQ(r.options->testScenario, 2);
+  EXPECT_TRUE(r.options->autoplay);
+  EXPECT_EQ(r.options->battleLog, "/tmp/b.jsonl");
   EXPECT_TRUE(ParseAppOptions({"--help"}).options->help);
   EXPECT_FALSE(ParseAppOptions({}).options->frames.has_value());
 }
 
 TEST(AppOptions, RefusesUnknownAndMalformedOptions) {
   const std::vector<std::vector<std::string>> bad = {
-      {"--bogus"}, {"--frames"},     {"--frames", "ten"}, {"--frames", "-1"},       {"--frames", "5x"},
-      {"--seed"},  {"--seed", "-3"}, {"--data-dir"},      {"--data-dir", ""},       {"headless"},
-      {"--scene"}, {"--screenshot"}, {"--remote-config"}, {"--test-scenario", "x"}, {"--test-scenario", "-2"},
+      {"--bogus"},      {"--frames"},         {"--frames", "ten"}, {"--frames", "-1"},       {"--frames", "5x"},
+      {"--seed"},       {"--seed", "-3"},     {"--data-dir"},      {"--data-dir", ""},       {"headless"},
+      {"--scene"},      {"--screenshot"},     {"--remote-config"}, {"--test-scenario", "x"}, {"--test-scenario", "-2"},
+      {"--battle-log"}, {"--battle-log", ""},
   };
   for (const auto& args : bad) {
     auto r = ParseAppOptions(args);

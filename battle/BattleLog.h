@@ -1,0 +1,37 @@
+// A developer record of a battle: every event of both battle hubs as one JSON line each.
+#pragma once
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "common/BattleSystemNotofier.h"
+#include "engine/core/Component.h"
+
+// Each line holds the game time in seconds ("t"), the hub's side ("player" or "enemy"), the
+// event's name as the hub calls it and its arguments by name, e.g.
+//   {"t":12.4,"side":"player","event":"OnPlayerShootResult","cellId":515,"result":"HIT","type":0}
+// Lines are flushed as they are written, so a run that stops early keeps what happened. The
+// subscriptions end with the component.
+class BattleLog : public engine::Component {
+ public:
+  // Starts writing to `path` (replacing an older file). False, with a logged warning, when the
+  // file cannot be opened; nothing is recorded then.
+  bool Open(const std::string& path, BattleSystemNotofier& player, BattleSystemNotofier& enemy);
+  bool isOpen() const { return out_.is_open(); }
+  int lines() const { return lines_; }
+
+  std::string TypeName() const override { return "BattleLog"; }
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  void Watch(BattleSystemNotofier& hub, const char* side);
+  template <class... Fields>
+  void Write(const char* side, const char* event, const Fields&... fields);
+
+  std::ofstream out_;
+  int lines_ = 0;
+  std::vector<engine::Subscription> subscriptions_;
+};

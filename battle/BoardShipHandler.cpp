@@ -1,0 +1,321 @@
+// The shot dispatch of the player's side.
+#include "battle/BoardShipHandler.h"
+
+#include <algorithm>
+
+#include "battle/BattleControllerUtils.h"
+#include "battle/board/BoardSystem.h"
+#include "battle/board/Cell.h"
+#include "battle/board/CellKeeper.h"
+#include "battle/fleet/Ship.h"
+#include "battle/fleet/ShipKeeper.h"
+#include "battle/fleet/ShipTemplateTable.h"
+#include "battle/fleet/ShipTemplates.h"
+#include "battle/weapons/BombingController.h"
+#include "battle/weapons/RadarController.h"
+#include "common/BattleSystemNotofier.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "presentation/battle/BoardShipHandlerAnimation.h"
+
+namespace {
+
+CellKeeper* ViewOf(const BoardSystem* board, int cellId) {
+  Cell* c = board ? board->FindCell(cellId) : nullptr;
+  return c ? c->cellKeeper : nullptr;
+}
+
+// The board cell at a position, or null off the board.
+const Cell* CellAt(const BoardSystem& board, IntVector2 p) {
+  const Cell* c = board.FindCell(p.GetHashCode());
+  return c && c->position == p ? c : nullptr;
+}
+
+}  // namespace
+
+void BoardShipHandler::SetUp(BattleSystemNotofier* playerNotifier, BattleSystemNotofier* enemyNotifier,
+                             BoardSystem* playerBoard, BoardSystem* enemyBoard, std::vector<ShipKeeper*>* playerShips,
+                             std::vector<ShipKeeper*>* enemyShips, StateSystem::StateController* stateController,
+                             ShipPlaceSystemNotofier* shipNotifier, com::Graphics::Animations::ShotFire* shotFire,
+                             GameSettingsSystem* gameSettings, SimpleEyes* simpleEyes, RadarController* radarController,
+                             BombingController* bombingController) {
+  _playerNotifier = playerNotifier;
+  _enemyNotifier = enemyNotifier;
+  _playerBoard = playerBoard;
+  _enemyBoard = enemyBoard;
+  _playerShips = playerShips;
+  _enemyShips = enemyShips;
+  _stateController = stateController;
+  _shipNotifier = shipNotifier;
+  _fireControllerAnimation = shotFire;
+  _gameSettings = gameSettings;
+  _simpleEyes = simpleEyes;
+  _radarController = radarController;
+  _bombingController = bombingController;
+
+  if (!_anim) _anim = gameObject().AddComponent<BoardShipHandlerAnimation>();
+  _anim->Setup(shotFire, stateController, simpleEyes, gameSettings, enemyNotifier, enemyBoard, shipNotifier,
+               playerNotifier, this);
+  _utils = std::make_unique<BoardShipHandlerUtils>(enemyBoard, &_opponents, playerBoard,
+                                                   [this]() -> std::vector<ShipData>* { return &_myShips; });
+
+  _subscriptions.clear();
+  if (!playerNotifier) return;
+  _subscriptions.push_back(playerNotifier->OnPlayerShoot.Subscribe([this](int c, int t) { OnPlayerShoot(c, t); }));
+  _subscriptions.push_back(playerNotifier->OnEnemyShoot.Subscribe([this](int c, int t) { OnEnemyShoot(c, t); }));
+  _subscriptions.push_back(playerNotifier->OnLoose.Subscribe([this] { OnLoose(); }));
+}
+
+void BoardShipHandler::OnDestroy() { _subscriptions.clear(); }
+
+const ShipTemplateTable* BoardShipHandler::Shapes() const {
+  ShipTemplates& templates = runtime().Module<ShipTemplates>();
+  if (!templates.loaded() && !templates.Load()) return nullptr;
+  return &templates.table();
+}
+
+std::string BoardShipHandler::CheckEnemyRecord(const ShipData& data, const BoardSystem* board,
+                                               const ShipTemplateTable* shapes, const std::vector<ShipData>& held) {
+  const std::string size = std::to_string(data.shiptype);
+  if (!board || board->Board().empty()) return "no opponent board";
+  if (data.shiptype < 1 || data.shiptype > 4) return "size " + size + " outside 1..4";
+  if (data.shipvariant != 0 && data.shipvariant != 1)
+    return "orientation " + std::to_string(data.shipvariant) + " is neither 0 nor 1";
+  if (data.cells.size() != static_cast<std::size_t>(data.shiptype))
+    return std::to_string(data.cells.size()) + " cells for a ship of size " + size;
+  const Cell* anchor = board->FindCell(data.startCellId);
+  if (!anchor) return "anchor " + std::to_string(data.startCellId) + " is not on the board";
+  for (int id : data.cells)
+    if (!board->FindCell(id)) return "cell " + std::to_string(id) + " is not on the board";
+
+  const ShipSizeTemplate* shape = shapes ? shapes->FindSize(data.shiptype) : nullptr;
+  if (!shape || shape->variants.size() <= static_cast<std::size_t>(data.shipvariant))
+    return "no ship shape of size " + size;
+  // The shape laid with its anchor on the record's anchor, as placement lays it: a shape place
+  // (column, row from the bottom) lands at the anchor cell plus its offset from the shape's anchor.
+  const ShipShapeTemplate& variant = shape->variants[static_cast<std::size_t>(data.shipvariant)];
+  std::size_t rows = 0;
+  for (const Column& c : variant.columns) rows = std::max(rows, c.columnData.size());
+  std::vector<int> expected;
+  for (std::size_t i = 0; i < variant.columns.size(); ++i) {
+    const auto& column = variant.columns[i].columnData;
+    for (std::size_t k = 0; k < column.size(); ++k) {
+      if (column[k] == 0) continue;
+      const int row = static_cast<int>(rows - 1 - k);
+      const IntVector2 at(anchor->position.x + static_cast<int>(i) - variant.anchor.x,
+                          anchor->position.y + row - variant.anchor.y);
+      const Cell* c = CellAt(*board, at);
+      if (!c) return "the ship does not fit on the board at anchor " + std::to_string(data.startCellId);
+      expected.push_back(c->Id());
+    }
+  }
+  std::vector<int> got = data.cells;
+  std::sort(expected.begin(), expected.end());
+  std::sort(got.begin(), got.end());
+  if (got != expected)
+    return "cells are not the " + std::string(data.shipvariant == 0 ? "vertical" : "horizontal") + " ship of size " +
+           size + " at anchor " + std::to_string(data.startCellId);
+
+  for (const ShipData& other : held)
+    for (int id : data.cells)
+      if (other.IsColliding(id))
+        return "cell " + std::to_string(id) + " already belongs to the ship at " + std::to_string(other.startCellId);
+  return {};
+}
+
+bool BoardShipHandler::AppendEnemyShips(const ShipData& data) {
+  const std::string why = CheckEnemyRecord(data, _enemyBoard, Shapes(), _opponents);
+  if (!why.empty()) {
+    runtime().log().Warning("Dropped opponent fleet record at " + std::to_string(data.startCellId) + ": " + why);
+    return false;
+  }
+  ShipData record = data;
+  record.sinkedCells.assign(record.cells.size(), false);
+  _opponents.push_back(std::move(record));
+  return true;
+}
+
+void BoardShipHandler::UpdateEnemyData(const std::vector<ShipData>* data) {
+  // Assigned into, never replaced: the resolution holds this list object.
+  if (data) _opponents = *data;
+  _myShips = std::vector<ShipData>();
+  if (!_playerBoard) return;
+  std::vector<const Ship*> seen;
+  for (Cell* c : _playerBoard->Board()) {
+    const Ship* shape = c ? c->ship : nullptr;
+    if (!shape || std::find(seen.begin(), seen.end(), shape) != seen.end()) continue;
+    seen.push_back(shape);
+    ShipData record;
+    if (!BattleControllerUtils::ShipCells(*shape, record.cells, record.startCellId)) continue;
+    record.shiptype = shape->shipKeeper ? shape->shipKeeper->ShipType : static_cast<int>(record.cells.size());
+    record.shipvariant = shape->shipKeeper ? shape->shipKeeper->VariantNumber() : 0;
+    record.sinkedCells.assign(record.cells.size(), false);
+    _myShips.push_back(std::move(record));
+  }
+}
+
+int BoardShipHandler::GetEnemyShipHitType(int cellId) const {
+  for (const ShipData& r : _opponents)
+    if (r.IsColliding(cellId)) return r.shiptype;
+  return 0;
+}
+
+bool BoardShipHandler::BombingAngle(int& angle) const {
+  angle = _bombingController ? _bombingController->angleIndex : 0;
+  if (angle >= 0 && angle < Cell::kBombingDirections) return true;
+  runtime().log().Warning("Dropped bombing run: direction " + std::to_string(angle) + " is not one of 0..3");
+  return false;
+}
+
+void BoardShipHandler::OnPlayerShoot(int cellid, int type) {
+  if (!_utils) return;
+  auto answer = [this, cellid, type](bool isHit, const SinkedShip& ship, int id) {
+    AnswerOwnCell(isHit, ship, id, cellid, type);
+  };
+  switch (type) {
+    case BombConsts::NonBomb:
+    case BombConsts::Bomb1:
+    case BombConsts::Bomb2:
+    case BombConsts::Bomb3:
+    case BombConsts::HorizontalBomb:
+    case BombConsts::VerticalBomb:
+      _utils->HitOnCell(cellid, type, true, answer, _bombingController ? _bombingController->angleIndex : 0);
+      return;
+    case BombConsts::Radar: {
+      if (!_enemyBoard) return;
+      std::vector<Cell*> pattern = BoardShipHandlerUtils::GetHitCells(cellid, BombConsts::Radar, *_enemyBoard, 0);
+      CellKeeper* aimed = pattern.empty() ? nullptr : pattern.front()->cellKeeper;
+      if (!aimed) {
+        runtime().log().Warning("Dropped radar: cell " + std::to_string(cellid) + " is not on the board");
+        return;
+      }
+      std::vector<CellKeeper*> withShips;
+      for (Cell* c : pattern) {
+        CellKeeper* view = c->cellKeeper;
+        if (!view || !view->m_cell || view->m_cell->state() != CELL_STATE::EMPTY) continue;
+        const int id = view->m_cell->Id();
+        if (std::any_of(_opponents.begin(), _opponents.end(), [id](const ShipData& r) { return r.IsColliding(id); }))
+          withShips.push_back(view);
+      }
+      if (_radarController) _radarController->ShowRadar(aimed, withShips);
+      return;
+    }
+    case BombConsts::Bombing: {
+      int angle = 0;
+      if (!BombingAngle(angle)) return;
+      _utils->HitOnCell(cellid, type, true, answer, angle);
+      if (_bombingController) _bombingController->ConsumeBombingButton();
+      runtime().log().Log("shoot bombing");
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+void BoardShipHandler::AnswerOwnCell(bool isHit, const SinkedShip& ship, int cellId, int aimedId, int type) {
+  const bool aimed = cellId == aimedId;
+  CellKeeper* view = ViewOf(_enemyBoard, cellId);
+  BoardShipHandlerAnimation* anim = _anim.get();
+  if (!isHit) {
+    if (anim) anim->ExplodeCell(view, SHOOT_RESULT::MISS, false, true, false, false, !aimed, aimed && type != 0);
+    if (_playerNotifier) _playerNotifier->PlayerShootResult(cellId, SHOOT_RESULT::MISS, type);
+    return;
+  }
+  if (!ship.IsSinked) {
+    if (anim) anim->ExplodeCell(view, SHOOT_RESULT::HIT, true, !aimed, true, false, !aimed, aimed && type != 0);
+    if (_playerNotifier) _playerNotifier->PlayerShootResult(cellId, SHOOT_RESULT::HIT, type);
+    return;
+  }
+  if (anim) anim->ExplodeCell(view, SHOOT_RESULT::HIT, true, !aimed, true, true, !aimed, aimed);
+  if (std::find(_singedShips.begin(), _singedShips.end(), ship.startCellId) != _singedShips.end()) return;
+  _singedShips.push_back(ship.startCellId);
+  Invoke("RevealEnemyShip", kRevealDelay, [this, ship] { RevealEnemyShip(ship); });
+  if (_playerNotifier)
+    _playerNotifier->EnemyShipSinked(aimedId, ship.cells, ship.shipType, ship.shipVariant, ship.startCellId, type);
+}
+
+void BoardShipHandler::OnEnemyShoot(int cellid, int type) {
+  if (!_utils) return;
+  Cell* aimedCell = _playerBoard ? _playerBoard->FindCell(cellid) : nullptr;
+  auto answer = [this, cellid, type](bool isHit, const SinkedShip& ship, int id) {
+    AnswerEnemyCell(isHit, ship, id, cellid, type);
+  };
+  switch (type) {
+    case BombConsts::NonBomb:
+    case BombConsts::Bomb1:
+    case BombConsts::Bomb2:
+    case BombConsts::Bomb3:
+    case BombConsts::HorizontalBomb:
+    case BombConsts::VerticalBomb:
+      _utils->HitOnCell(cellid, type, false, answer, _bombingController ? _bombingController->angleIndex : 0);
+      return;
+    case BombConsts::Radar: {
+      CellKeeper* aimed = aimedCell ? aimedCell->cellKeeper : nullptr;
+      if (!aimed) {
+        runtime().log().Warning("Dropped opponent radar: cell " + std::to_string(cellid) + " is not on the board");
+        return;
+      }
+      if (_radarController) _radarController->ShowEnemyRadar(aimed);
+      return;
+    }
+    case BombConsts::Bombing: {
+      int angle = 0;
+      if (!BombingAngle(angle)) return;
+      _utils->HitOnCell(cellid, type, false, answer, angle);
+      if (_bombingController && aimedCell) _bombingController->ShowEnemyBombing(aimedCell);
+      runtime().log().Log("shoot bombing");
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+void BoardShipHandler::AnswerEnemyCell(bool isHit, const SinkedShip& ship, int cellId, int aimedId, int type) {
+  const bool aimed = cellId == aimedId;
+  Cell* cell = _playerBoard ? _playerBoard->FindCell(cellId) : nullptr;
+  CellKeeper* view = cell ? cell->cellKeeper : nullptr;
+  BoardShipHandlerAnimation* anim = _anim.get();
+  if (!isHit) {
+    if (anim) anim->ExplodeCell(view, SHOOT_RESULT::MISS, false, true, false, false, !aimed, aimed && type != 0);
+    if (_playerNotifier) _playerNotifier->EnemyShootResult(cellId, SHOOT_RESULT::MISS, type);
+    return;
+  }
+  if (!ship.IsSinked) {
+    if (anim) anim->ExplodeCell(view, SHOOT_RESULT::HIT, false, !aimed, false, false, !aimed, aimed && type != 0);
+  } else {
+    MyShipSinked(cellId, cell && cell->ship ? cell->ship->shipKeeper : nullptr, aimed ? 0 : type);
+  }
+  if (_playerNotifier) _playerNotifier->EnemyShootResult(cellId, SHOOT_RESULT::HIT, type);
+}
+
+void BoardShipHandler::MyShipSinked(int hitCell, ShipKeeper* ship, int type) {
+  if (BoardShipHandlerAnimation* anim = _anim.get()) anim->ShowMyShipSinkingAnimation(ship, type, hitCell);
+}
+
+void BoardShipHandler::OnLoose() {
+  if (_isLost) return;
+  _isLost = true;
+  Invoke("RevealRemainingShips", kLossRevealDelay, [this] { RevealRemainingShips(); });
+}
+
+void BoardShipHandler::RevealRemainingShips() {
+  // A copy: the reveals leave the records alone once the player has lost, but a listener may not.
+  const std::vector<ShipData> remaining = _opponents;
+  for (const ShipData& r : remaining)
+    RevealEnemyShip(SinkedShip{r.cells, r.shiptype, r.shipvariant, r.startCellId, 0, false});
+}
+
+void BoardShipHandler::RevealEnemyShip(const SinkedShip& ship) {
+  if (BoardShipHandlerAnimation* anim = _anim.get())
+    anim->ShowEnemyShipSinkedAnimation(ship, EnemyBoardObject(), false);
+}
+
+engine::Transform* BoardShipHandler::EnemyBoardObject() const {
+  if (!_enemyBoard || _enemyBoard->Board().empty()) return nullptr;
+  Cell* first = _enemyBoard->Board().front();
+  return first && first->cellKeeper ? first->cellKeeper->transform().parent() : nullptr;
+}

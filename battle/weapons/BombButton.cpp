@@ -1,0 +1,220 @@
+// A weapon button of the battle.
+#include "battle/weapons/BombButton.h"
+
+#include <algorithm>
+#include <string>
+
+#include "battle/BattleController.h"
+#include "battle/BoardAnimationEventHandler.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/MaterialPropertyBlock.h"
+#include "engine/services/Injector.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "profile/UserStats/Common/UserStatsHandler.h"
+#include "shell/analytics/AnalyticsHandler.h"
+
+namespace {
+constexpr float kPulseSpeed = 0.2f;
+constexpr float kPulseLow = 1.0f;
+constexpr float kPulseHigh = 1.3f;
+}  // namespace
+
+void BombButton::ResetBattleCounters() {
+  bomb1Count = kCap;
+  bomb2Count = kCap;
+  bomb3Count = kCap;
+  radarCount = kRadarCap;
+  bomb5Count = kCap;
+  bomb6Count = kCap;
+}
+
+int* BombButton::CounterOf(int buttonNumber) {
+  switch (buttonNumber) {
+    case 0:
+      return &bomb1Count;
+    case 1:
+      return &bomb2Count;
+    case 2:
+      return &bomb3Count;
+    case 3:
+      return &radarCount;
+    case 5:
+      return &bomb5Count;
+    case 6:
+      return &bomb6Count;
+    default:
+      return nullptr;
+  }
+}
+
+void BombButton::Inject(engine::Injector& injector) {
+  if (!_userStatsHandler) _userStatsHandler = injector.TryResolve<UserStats::Common::UserStatsHandler>();
+}
+
+void BombButton::Start() {
+  ResetBattleCounters();
+  _enabled = false;
+  UpdateButton();
+  if (_battleController && _battleController->m_battleSystem) {
+    BattleSystemNotofier& hub = *_battleController->m_battleSystem;
+    Listen(hub.OnPlayerShoot, [this](int cell, int type) { OnPlayerShoot(cell, type); });
+    Listen(hub.OnPlayerStateChange, [this](BattleStates state) { EnableButtons(state); });
+  }
+  if (BoardAnimationEventHandler* gate = BoardAnimationEventHandler::Instance) {
+    Listen(gate->OnPlayerTurnBeforeAnimation, [this] { OnPlayerReset(); });
+    Listen(gate->OnEnemyTurnBeforeAnimation, [this] { OnPlayerReset(); });
+  }
+  RememberIconHome();
+}
+
+int BombButton::GetAmount() const {
+  if (!_userStatsHandler) return 0;
+  const UserStats::Common::UserStatsHandler& stats = *_userStatsHandler;
+  switch (bombType) {
+    case 0:
+      return stats.TotalBomb1();
+    case 1:
+      return stats.TotalBomb2();
+    case 2:
+      return stats.TotalBomb3();
+    case 3:
+      return stats.TotalRadar();
+    case 5:
+      return stats.TotalHorizontalBomb();
+    case 6:
+      return stats.TotalVerticalBomb();
+    default:
+      return 0;
+  }
+}
+
+int BombButton::GetAmountForBattle() const {
+  const int* counter = CounterOf(bombType);
+  return counter ? std::min(GetAmount(), *counter) : 0;
+}
+
+void BombButton::UpdateText() {
+  const int n = GetAmountForBattle();
+  if (n <= 0)
+    SetToBlack();
+  else
+    SetToWhite();
+  if (_text) _text->text = std::to_string(n);
+}
+
+void BombButton::UpdateButton() {
+  UpdateText();
+  if (GetAmount() <= 0) {
+    _enabled = false;
+    ShowGlow(false);
+    return;
+  }
+  if (_enabled) {
+    OnBombSelected.Raise(bombType);
+    Enable();
+  } else {
+    OnBombDeselected.Raise(bombType);
+    Disable();
+  }
+}
+
+void BombButton::Enable() {
+  ResetToggles();
+  ShowGlow(true);
+  SetDriverShotType();
+}
+
+void BombButton::Disable() {
+  _enabled = false;
+  ShowGlow(false);
+  if (_battleController) _battleController->SetNonBombState();
+}
+
+void BombButton::SetDriverShotType() {
+  if (!_battleController) return;
+  BattleController& driver = *_battleController;
+  switch (bombType) {
+    case 0:
+      driver.SetBombState();
+      break;
+    case 1:
+      driver.SetBomb2State();
+      break;
+    case 2:
+      driver.SetBomb3State();
+      break;
+    case 3:
+      driver.SetRadarState();
+      break;
+    case 5:
+      driver.SetHorizontalBombState();
+      break;
+    case 6:
+      driver.SetVerticalBombState();
+      break;
+    default:
+      break;
+  }
+}
+
+void BombButton::SetToBlack() {
+  if (_iconImg) _iconImg->material.SetFloat(engine::MaterialPropertyBlock::kEffectAmount, 1);
+}
+
+void BombButton::SetToWhite() {
+  if (_iconImg) _iconImg->material.SetFloat(engine::MaterialPropertyBlock::kEffectAmount, 0);
+}
+
+void BombButton::OnPress() {
+  if (!_buttonEnabled || GetAmountForBattle() <= 0) return;
+  _enabled = !_enabled;
+  if (_enabled) AnalyticsHandler::PressBomb(runtime());
+  UpdateButton();
+}
+
+void BombButton::BeginDrag() {
+  if (!_buttonEnabled || GetAmountForBattle() <= 0) return;
+  AnalyticsHandler::DragBomb(runtime());
+  _stopDrag = false;
+  LiftIcon();
+  _enabled = true;
+  UpdateButton();
+}
+
+void BombButton::Drag() {
+  if (!_buttonEnabled || GetAmountForBattle() <= 0 || _stopDrag) return;
+  FollowPointer();
+}
+
+void BombButton::EndDrag() {
+  // A drop that fired the last usable shot still brings the icon home: the slot stays greyed.
+  if (GetAmountForBattle() > 0 || iconLifted()) ReturnIcon();
+}
+
+void BombButton::OnPlayerReset() {
+  _enabled = false;
+  UpdateButton();
+  if (_battleController) _battleController->SetNonBombState();
+  _stopDrag = true;
+  EndDrag();
+}
+
+void BombButton::OnPlayerShoot(int, int) {
+  _enabled = false;
+  UpdateButton();
+  if (_battleController) _battleController->SetNonBombState();
+}
+
+void BombButton::EnableButtons(BattleStates state) { _buttonEnabled = state == BattleStates::PlayerTurn; }
+
+void BombButton::Update() {
+  if (!_enabled) {
+    power = 1;
+    return;
+  }
+  power += static_cast<float>(runtime().time().deltaTime) * sign * kPulseSpeed;
+  if (power > kPulseHigh || power < kPulseLow) sign = power < kPulseLow ? 1.f : -1.f;
+  if (_mainImg) _mainImg->material.SetFloat(engine::MaterialPropertyBlock::kBrightnessAmount, power);
+}

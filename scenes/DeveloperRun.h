@@ -1,0 +1,20 @@
+// The developer switches of one run, bound in the runtime's container by the game's main.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace scenes {
+
+struct DeveloperRun {
+  bool headless = false;
+  std::uint64_t seed = 1;  // also seeds the computer opponent's own draws
+  bool autoplay = false;   // the game plays the player's side of the battle
+  std::string battleLog;   // JSON lines of every battle hub event; empty: none
+
+  // Filled in when an autoplayed battle ends.
+  bool battleOver = false;
+  std::string summary;
+};
+
+}  // namespace scenes

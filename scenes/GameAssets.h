@@ -1,0 +1,49 @@
+// The game's editor-made shared objects: made once per run and shared by every scene.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "battle/board/BoardSystem.h"
+#include "battle/placement/ShipPlaceSystemNotofier.h"
+#include "common/BattleSystemNotofier.h"
+#include "presentation/effects/HitEffectConfig.h"
+#include "shell/GameSettingsSystem.h"
+#include "shell/SettingsSystem.h"
+
+namespace engine {
+class Runtime;
+}
+
+namespace scenes {
+
+// A runtime module (runtime.Module<GameAssets>()): the two battle hubs, the two board holders,
+// the two fleet hubs, the match and player settings and the shot effect table. They outlive the
+// scenes that use them, as the components that hold them only refer to them; each scene's
+// components unsubscribe when they go.
+class GameAssets {
+ public:
+  explicit GameAssets(engine::Runtime& runtime);
+
+  BattleSystemNotofier& playerHub() { return *playerHub_; }
+  BattleSystemNotofier& enemyHub() { return *enemyHub_; }
+  BoardSystem playerBoard;
+  BoardSystem enemyBoard;
+  ShipPlaceSystemNotofier playerFleet;
+  ShipPlaceSystemNotofier enemyFleet;
+  GameSettingsSystem gameSettings;
+  SettingsSystem settings;
+  // Null (logged) when the shipped table cannot be read.
+  const HitEffectConfig* hitEffects() const { return hitEffects_ ? &*hitEffects_ : nullptr; }
+
+  // Fresh hubs and fleets for a new battle scene (a hub keeps its flags between battles). Only
+  // between scenes: the components of the last battle must be gone.
+  void ResetBattle();
+
+ private:
+  std::unique_ptr<BattleSystemNotofier> playerHub_ = std::make_unique<BattleSystemNotofier>();
+  std::unique_ptr<BattleSystemNotofier> enemyHub_ = std::make_unique<BattleSystemNotofier>();
+  std::optional<HitEffectConfig> hitEffects_;
+};
+
+}  // namespace scenes

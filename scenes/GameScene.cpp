@@ -1,0 +1,361 @@
+// The battle scene.
+#include "scenes/GameScene.h"
+
+#include <string>
+#include <vector>
+
+#include "battle/BattleCamera.h"
+#include "battle/BattleConnector.h"
+#include "battle/BattleController.h"
+#include "battle/BattleLog.h"
+#include "battle/BoardAnimationEventHandler.h"
+#include "battle/InputController.h"
+#include "battle/ai/AiBot.h"
+#include "battle/board/CellKeeper.h"
+#include "battle/board/GameBoard.h"
+#include "battle/fleet/ShipBoxData.h"
+#include "battle/fleet/ShipTemplates.h"
+#include "battle/placement/ShipPlacer.h"
+#include "battle/turns/BoardAnimationHandler.h"
+#include "battle/weapons/BombingController.h"
+#include "battle/weapons/RadarController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "presentation/battle/BoardAnimation.h"
+#include "presentation/effects/EffectPrefabs.h"
+#include "presentation/effects/ShotFire.h"
+#include "presentation/ships/ShipLooksLibrary.h"
+#include "profile/UserStats/Common/UserStatInstaller.h"
+#include "scenes/AutoPlayer.h"
+#include "scenes/DeveloperRun.h"
+#include "scenes/GameAssets.h"
+#include "scenes/RunServices.h"
+#include "shell/GameSettingsInstallers.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+
+constexpr const char* kCellPrefab = "Battle/Cell";
+constexpr int kCellLayer = 8;  // the aiming layer: mask 256
+constexpr float kCameraSize = 7;
+constexpr float kCameraZ = -10;
+
+// Where the boards stand (their centres). During placement the player's board is left of the
+// camera with the ship box beside it and the computer's board waits off screen to the right; the
+// layouts bring the boards to their spots at the first turn.
+constexpr Vec3 kPlayerBoardStart{-5, 0, 0};
+constexpr Vec3 kEnemyBoardStart{24, 0, 0};
+constexpr Vec3 kShipBoxCentre{8, 0, 0};
+// The turn-switch spots: the active spot takes the board being shot at, full size; the player's
+// board waits small at the left.
+constexpr Vec3 kActiveSpot{3, 0, 0};
+constexpr Vec3 kPlayerAside{-8.5f, -1.5f, 0};
+constexpr Vec3 kEnemyAside{9.5f, -1.5f, 0};
+// The camera-pose reference: the layouts put both poses at this x plus their own offset.
+constexpr Vec3 kCameraReference{-2, 0, 0};
+
+void RegisterCellPrefab(engine::Runtime& runtime) {
+  runtime.RegisterPrefab(kCellPrefab, [](engine::Runtime& rt, GameObject* parent) {
+    GameObject* go = rt.CreateGameObject("Cell", parent);
+    go->SetTag("TargetCell");
+    go->SetLayer(kCellLayer);
+    auto* tile = go->AddComponent<engine::SpriteRenderer>("cell");
+    tile->size = {0.94f, 0.94f};
+    tile->sortingLayerName = "Board";
+    auto* collider = go->AddComponent<engine::BoxCollider2D>();
+    collider->size = {1, 1};
+    auto* keeper = go->AddComponent<CellKeeper>();
+    GameObject* crack = rt.CreateGameObject("Crack", go);
+    auto* crackSprite = crack->AddComponent<engine::SpriteRenderer>("crack");
+    crackSprite->size = {0.8f, 0.8f};
+    crackSprite->sortingLayerName = "Board";
+    crackSprite->sortingOrder = 1;
+    keeper->Crack = crack;
+    return go;
+  });
+}
+
+GameObject* Spot(engine::Runtime& runtime, GameObject* parent, const char* name, Vec3 position) {
+  GameObject* go = runtime.CreateGameObject(name, parent);
+  go->transform().SetPosition(position);
+  return go;
+}
+
+engine::SpriteRenderer* Sprite(engine::Runtime& runtime, GameObject* parent, const char* name, const char* sprite,
+                               Vec3 local, Vec2 size, const char* layer, int order, engine::Color color) {
+  GameObject* go = runtime.CreateGameObject(name, parent);
+  go->transform().SetLocalPosition(local);
+  auto* r = go->AddComponent<engine::SpriteRenderer>(sprite);
+  r->size = size;
+  r->sortingLayerName = layer;
+  r->sortingOrder = order;
+  r->color = color;
+  return r;
+}
+
+// One board: its root (moved and scaled by the layouts), the frame, shadow and dimming sprite,
+// and the scaler that parents the cell views, with the cells laid from the lower-left corner.
+struct BoardParts {
+  GameObject* root = nullptr;
+  GameObject* scaler = nullptr;
+  GameObject* cells = nullptr;
+  engine::SpriteRenderer* shadow = nullptr;
+  engine::SpriteRenderer* blacker = nullptr;
+};
+
+BoardParts MakeBoard(engine::Runtime& runtime, const char* name, Vec3 position, BoardSystem& holder, bool startActive) {
+  BoardParts b;
+  b.root = Spot(runtime, nullptr, name, position);
+  b.shadow = Sprite(runtime, b.root, "Shadow", "board_shadow", {0.35f, -0.35f, 0.2f}, {10.8f, 10.8f}, "Background", 1,
+                    {1, 1, 1, 1});
+  Sprite(runtime, b.root, "Frame", "board_frame", {0, 0, 0.1f}, {10.6f, 10.6f}, "Background", 2, {1, 1, 1, 1});
+  b.scaler = runtime.CreateGameObject("Scaler", b.root);
+  b.cells = runtime.CreateGameObject("Cells", b.scaler);
+  b.cells->transform().SetLocalPosition({-4.5f, -4.5f, 0});
+  b.cells->SetActive(startActive);
+  auto* board = b.cells->AddComponent<GameBoard>();
+  board->m_BoardSystem = &holder;
+  board->cellViewTemplate = kCellPrefab;
+  b.blacker = Sprite(runtime, b.root, "Blacker", "white_rounded", {0, 0, -0.5f}, {10.4f, 10.4f}, "Effects", 0,
+                     {0.02f, 0.05f, 0.12f, 0});
+  return b;
+}
+
+// The player's ship box: one waiting place per fleet entry, a column of ships from the largest
+// down, and the box backdrop (its collider lies behind the ships, off the aiming layer).
+GameObject* MakeShipBox(engine::Runtime& runtime, const ShipTemplateTable& table) {
+  GameObject* box = Spot(runtime, nullptr, "ShipBox", kShipBoxCentre);
+  GameObject* backdrop = runtime.CreateGameObject("BoxBackdrop", box);
+  backdrop->transform().SetLocalPosition({0, 0, 0.5f});
+  auto* panel = backdrop->AddComponent<engine::SpriteRenderer>("panel_dark");
+  panel->size = {9, 11};
+  panel->sortingLayerName = "Background";
+  panel->sortingOrder = 3;
+  panel->color = {1, 1, 1, 0.55f};
+  backdrop->AddComponent<engine::BoxCollider2D>()->size = {9, 11};
+
+  auto* data = box->AddComponent<ShipBoxData>();
+  // Rows from the top: each ship lies horizontally in the box so the fleet reads at a glance; the
+  // fleet table's first variant is kept.
+  float x = -3.5f, y = 4;
+  for (std::size_t i = 0; i < table.fleet.size(); ++i) {
+    const int size = table.fleet[i].shipSize;
+    if (x + size > 4.5f) {
+      x = -3.5f;
+      y -= 2;
+    }
+    GameObject* place = runtime.CreateGameObject("Place " + std::to_string(i), box);
+    place->transform().SetLocalPosition({x, y - (table.fleet[i].isHorizontal ? 0.f : size - 1.f), 0});
+    data->placesToSpawn.push_back({&place->transform(), size, table.fleet[i].isHorizontal});
+    x += (table.fleet[i].isHorizontal ? size : 1) + 1;
+  }
+  return box;
+}
+
+engine::Button* MakeButton(engine::Runtime& runtime, GameObject* canvas, const char* name, const std::string& label,
+                           Vec2 anchor, Vec2 position, Vec2 size) {
+  GameObject* go = runtime.CreateGameObject(name, canvas);
+  auto* rt = go->AddComponent<engine::RectTransform>();
+  rt->SetAnchors(anchor, anchor);
+  rt->SetPivot({0.5f, 0.5f});
+  rt->SetSizeDelta(size);
+  rt->SetAnchoredPosition(position);
+  auto* image = go->AddComponent<engine::Image>();
+  image->sprite = "button";
+  auto* button = go->AddComponent<engine::Button>();
+  GameObject* textObject = runtime.CreateGameObject("Label", go);
+  textObject->AddComponent<engine::RectTransform>()->Stretch();
+  auto* text = textObject->AddComponent<engine::Text>();
+  text->text = label;
+  text->fontSize = 26;
+  text->alignment = engine::TextAlign::MiddleCenter;
+  text->color = engine::Color::White();
+  return button;
+}
+
+}  // namespace
+
+void BuildGameScene(engine::Runtime& runtime, engine::Scene& scene) {
+  EnsureRunServices(runtime);
+  auto& assets = runtime.Module<GameAssets>();
+  assets.ResetBattle();
+  DeveloperRun* dev = runtime.injector().TryResolve<DeveloperRun>();
+  auto* stats = runtime.Module<UserStats::Common::UserStatInstaller>().handler();
+  assets.settings.SetStatsHandler(stats);
+  if (stats) assets.settings.LoadSettings();
+  // Until the menus choose the opponent, every battle is against the computer.
+  assets.gameSettings.SetLocalGame(true);
+  Installers::GameSettingsInstallers(assets.playerHub(), assets.gameSettings, assets.settings)
+      .InstallBindings(scene.container());
+
+  auto& templates = runtime.Module<ShipTemplates>();
+  templates.Load();
+  runtime.Module<ShipLooksLibrary>().Install();
+  if (const HitEffectConfig* effects = assets.hitEffects()) EffectPrefabs::Register(runtime, *effects);
+  RegisterCellPrefab(runtime);
+
+  engine::Runtime::ConstructionScope construction(runtime);
+
+  // Camera and backdrop.
+  GameObject* cameraObject = Spot(runtime, nullptr, "Main Camera", {0, 0, kCameraZ});
+  cameraObject->SetTag("MainCamera");
+  auto* camera = cameraObject->AddComponent<engine::Camera>();
+  camera->orthographicSize = kCameraSize;
+  Sprite(runtime, cameraObject, "Backdrop", "backdrop", {0, 0, 20}, {40, 22}, "Background", 0, {1, 1, 1, 1});
+  auto* battleCamera = cameraObject->AddComponent<BattleCamera>();
+  // Slide keeps the boards still and flies between them: the player's pose looks at the
+  // computer's board, the enemy's pose at the player's own.
+  battleCamera->PlayerCamShootPos = &Spot(runtime, nullptr, "PlayerCamShootPos", {24, 0, kCameraZ})->transform();
+  battleCamera->EnemyCamShootPos = &Spot(runtime, nullptr, "EnemyCamShootPos", {-5, 0, kCameraZ})->transform();
+
+  // The gate first: everything that waits for turn changes finds it.
+  runtime.CreateGameObject("BoardAnimationEventHandler")->AddComponent<BoardAnimationEventHandler>();
+
+  // Boards.
+  BoardParts player = MakeBoard(runtime, "PlayerBoard", kPlayerBoardStart, assets.playerBoard, true);
+  BoardParts enemy = MakeBoard(runtime, "EnemyBoard", kEnemyBoardStart, assets.enemyBoard, true);
+  GameObject* shipBox = MakeShipBox(runtime, templates.table());
+  auto* intro = player.cells->AddComponent<BoardAnimation>();
+  intro->shipBox = shipBox;
+  GameObject* enemyShips = runtime.CreateGameObject("EnemyShips", enemy.cells);
+  GameObject* enemyBox = Spot(runtime, nullptr, "EnemyShipBox", {60, 0, 0});
+  {
+    auto* data = enemyBox->AddComponent<ShipBoxData>();
+    for (const auto& entry : templates.table().fleet)
+      data->placesToSpawn.push_back({&enemyBox->transform(), entry.shipSize, entry.isHorizontal});
+  }
+
+  // The two sides meet on their hubs.
+  auto* connector = runtime.CreateGameObject("BattleConnector")->AddComponent<BattleConnector>();
+  connector->player1 = &assets.playerHub();
+  connector->player2 = &assets.enemyHub();
+
+  // Effects.
+  auto* shotFire = runtime.CreateGameObject("ShotFire")->AddComponent<com::Graphics::Animations::ShotFire>();
+  shotFire->_hitEffectConfig = assets.hitEffects();
+
+  // The player's side: the driver with its input, radar and bombing run.
+  GameObject* driverObject = runtime.CreateGameObject("BattleController");
+  auto* input = driverObject->AddComponent<InputController>();
+  runtime.CreateGameObject("Radar", driverObject)->AddComponent<RadarController>();
+  runtime.CreateGameObject("Bombing", driverObject)->AddComponent<BombingController>();
+  auto* driver = driverObject->AddComponent<BattleController>();
+  driver->m_battleSystem = &assets.playerHub();
+  driver->m_enemyBattleSystem = &assets.enemyHub();
+  driver->m_PlayerBoard = &assets.playerBoard;
+  driver->m_EnemyBoard = &assets.enemyBoard;
+  driver->m_shipNotifier = &assets.playerFleet;
+  driver->_enemyShipNotifier = &assets.enemyFleet;
+  driver->FireControllerAnimation = shotFire;
+  driver->m_GameSettings = &assets.gameSettings;
+  driver->SettingsSystem = &assets.settings;
+  driver->HitEffectConfig = assets.hitEffects();
+  driver->_statsHandler = stats;
+  (void)input;
+  battleCamera->BattleController = engine::Handle<BattleController>(driver);
+
+  // The turn-switch sequence.
+  GameObject* pacingObject = runtime.CreateGameObject("BoardAnimationHandler");
+  auto* pacing = pacingObject->AddComponent<Animations::BoardAnimation::BoardAnimationHandler>();
+  pacing->BattleCamera = battleCamera;
+  pacing->PlayerBoard = &player.root->transform();
+  pacing->EnemyBoard = &enemy.root->transform();
+  pacing->ActivePos = &Spot(runtime, pacingObject, "ActivePos", kCameraReference)->transform();
+  auto spots = [&](const char* suffix, engine::Transform*& active, engine::Transform*& playerAside,
+                   engine::Transform*& enemyAside) {
+    active = &Spot(runtime, pacingObject, (std::string("ActivePos") + suffix).c_str(), kActiveSpot)->transform();
+    playerAside =
+        &Spot(runtime, pacingObject, (std::string("DisactivePlayerPos") + suffix).c_str(), kPlayerAside)->transform();
+    enemyAside =
+        &Spot(runtime, pacingObject, (std::string("DisactiveEnemyPos") + suffix).c_str(), kEnemyAside)->transform();
+  };
+  spots("2", pacing->ActivePos2, pacing->DisactivePlayerPos2, pacing->DisactiveEnemyPos2);
+  spots("3", pacing->ActivePos3, pacing->DisactivePlayerPos3, pacing->DisactiveEnemyPos3);
+  spots("4", pacing->ActivePos4, pacing->DisactivePlayerPos4, pacing->DisactiveEnemyPos4);
+  pacing->ActivePos5 = &Spot(runtime, pacingObject, "ActivePos5", {kEnemyBoardStart.x + 0.7f, 0, 0})->transform();
+  pacing->DisactivePlayerPos5 = &Spot(runtime, pacingObject, "DisactivePlayerPos5", kPlayerBoardStart)->transform();
+  pacing->DisactiveEnemyPos5 = &Spot(runtime, pacingObject, "DisactiveEnemyPos5", kEnemyBoardStart)->transform();
+  pacing->PlayerShadow = player.shadow;
+  pacing->EnemyShadow = enemy.shadow;
+  pacing->PlayerBoardScaler = &player.scaler->transform();
+  pacing->EnemyBoardScaler = &enemy.scaler->transform();
+  pacing->PlayerBlacker = player.blacker;
+  pacing->EnemyBlacker = enemy.blacker;
+  pacing->BattleController = driver;
+
+  // The computer.
+  auto* bot = runtime.CreateGameObject("AiBot")->AddComponent<AiBot>();
+  bot->m_playerShipNotifier = &assets.playerFleet;
+  bot->_botNotifier = &assets.enemyHub();
+  bot->_enemyNotifier = &assets.playerHub();
+  bot->m_PlayerBoard = &assets.enemyBoard;
+  bot->m_EnemyBoard = &assets.playerBoard;
+  bot->m_shipNotifier = &assets.enemyFleet;
+  bot->m_GameSettings = &assets.gameSettings;
+  bot->SettingsSystem = &assets.settings;
+  bot->m_enemyshipPos = &enemyShips->transform();
+  bot->m_shipBox = enemyBox;
+  bot->BattleController = driver;
+  bot->SeedRandom(dev ? dev->seed : 1);
+
+  // The placement screen and its buttons.
+  GameObject* canvasObject = runtime.CreateGameObject("Canvas");
+  canvasObject->AddComponent<engine::Canvas>()->sortingOrder = 10;
+  GameObject* placementPanel = runtime.CreateGameObject("PlacementPanel", canvasObject);
+  placementPanel->AddComponent<engine::RectTransform>()->Stretch();
+  engine::Button* autoButton =
+      MakeButton(runtime, placementPanel, "AutoPlaceButton", "Auto", {1, 0}, {-330, 60}, {170, 70});
+  engine::Button* rotateButton =
+      MakeButton(runtime, placementPanel, "RotateButton", "Rotate", {1, 0}, {-150, 60}, {170, 70});
+  engine::Button* finishButton =
+      MakeButton(runtime, placementPanel, "FinishButton", "Battle!", {0.5f, 0}, {0, 60}, {220, 80});
+  GameObject* placerObject = runtime.CreateGameObject("ShipPlacer");
+  auto* placer = placerObject->AddComponent<ShipPlacer>();
+  placer->m_shipNotifier = &assets.playerFleet;
+  placer->m_boardSystem = &assets.playerBoard;
+  placer->m_battleSystem = &assets.playerHub();
+  placer->m_gameSettings = &assets.gameSettings;
+  placer->m_finishButton = finishButton;
+  placer->RotateButton = &rotateButton->gameObject();
+  placer->DisablePanel = placementPanel;
+  placer->m_shipBox = shipBox;
+  placer->m_battleController = driver;
+  autoButton->onClick.Add([placer] { placer->AutoPlace(); });
+  rotateButton->onClick.Add([placer] { placer->RotateShipCmd(); });
+  finishButton->onClick.Add([placer] { placer->FinishWork(); });
+
+  // Developer switches.
+  if (dev && !dev->battleLog.empty()) {
+    runtime.CreateGameObject("BattleLog")
+        ->AddComponent<BattleLog>()
+        ->Open(dev->battleLog, assets.playerHub(), assets.enemyHub());
+  }
+  if (dev && dev->autoplay) {
+    auto* autoplayer = runtime.CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>();
+    autoplayer->placer = placer;
+    autoplayer->autoPlaceButton = autoButton;
+    autoplayer->finishButton = finishButton;
+    autoplayer->driver = driver;
+    autoplayer->enemyBoard = &assets.enemyBoard;
+    autoplayer->playerHub = &assets.playerHub();
+    autoplayer->enemyHub = &assets.enemyHub();
+    autoplayer->run = dev;
+    autoplayer->SeedRandom(dev->seed);
+  }
+}
+
+}  // namespace scenes

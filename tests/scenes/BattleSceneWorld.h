@@ -1,0 +1,39 @@
+// The battle scene in a headless test world, with the fakes its services need.
+#pragma once
+
+#include <memory>
+
+#include "scenes/DeveloperRun.h"
+#include "tests/support/FakeAnalytics.h"
+#include "tests/support/FakeGameServices.h"
+#include "tests/support/FakeMobileAnalytics.h"
+#include "tests/support/TestWorld.h"
+
+class BattleController;
+
+namespace scenes_test {
+
+// Loads "Game" as the game does (against the computer), after binding the game services and the
+// two analytics fakes and the run's developer switches.
+struct BattleSceneWorld {
+  explicit BattleSceneWorld(std::uint64_t seed = 1, bool autoplay = true);
+
+  BattleController* driver() const;
+  bool over() const { return run.battleOver; }
+  // Steps until the battle has ended (and its summary written), at most `maxSeconds` of game time.
+  bool PlayToEnd(double maxSeconds = 1800);
+
+  scenes::DeveloperRun run;
+  std::unique_ptr<testing_support::FakeGameServices> services;
+  std::unique_ptr<testing_support::FakeAnalytics> analytics;
+  std::unique_ptr<testing_support::FakeMobileAnalytics> mobileAnalytics;
+
+ private:
+  // Declared last, so the runtime (and every object handed a fake) goes first.
+  std::unique_ptr<testing_support::TestWorld> world_;
+
+ public:
+  testing_support::TestWorld& world;
+};
+
+}  // namespace scenes_test
