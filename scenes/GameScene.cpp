@@ -38,6 +38,7 @@
 #include "scenes/AutoPlayer.h"
 #include "scenes/DeveloperRun.h"
 #include "scenes/GameAssets.h"
+#include "scenes/HiddenFleet.h"
 #include "scenes/RunServices.h"
 #include "shell/GameSettingsInstallers.h"
 
@@ -137,8 +138,8 @@ BoardParts MakeBoard(engine::Runtime& runtime, const char* name, Vec3 position, 
 
 // The player's ship box: one waiting place per fleet entry, a column of ships from the largest
 // down, and the box backdrop (its collider lies behind the ships, off the aiming layer).
-GameObject* MakeShipBox(engine::Runtime& runtime, const ShipTemplateTable& table) {
-  GameObject* box = Spot(runtime, nullptr, "ShipBox", kShipBoxCentre);
+GameObject* MakeShipBox(engine::Runtime& runtime, GameObject* board, const ShipTemplateTable& table) {
+  GameObject* box = Spot(runtime, board, "ShipBox", kShipBoxCentre);
   GameObject* backdrop = runtime.CreateGameObject("BoxBackdrop", box);
   backdrop->transform().SetLocalPosition({0, 0, 0.5f});
   auto* panel = backdrop->AddComponent<engine::SpriteRenderer>("panel_dark");
@@ -217,10 +218,10 @@ void BuildGameScene(engine::Runtime& runtime, engine::Scene& scene) {
   camera->orthographicSize = kCameraSize;
   Sprite(runtime, cameraObject, "Backdrop", "backdrop", {0, 0, 20}, {40, 22}, "Background", 0, {1, 1, 1, 1});
   auto* battleCamera = cameraObject->AddComponent<BattleCamera>();
-  // Slide keeps the boards still and flies between them: the player's pose looks at the
-  // computer's board, the enemy's pose at the player's own.
-  battleCamera->PlayerCamShootPos = &Spot(runtime, nullptr, "PlayerCamShootPos", {24, 0, kCameraZ})->transform();
-  battleCamera->EnemyCamShootPos = &Spot(runtime, nullptr, "EnemyCamShootPos", {-5, 0, kCameraZ})->transform();
+  // The layouts that move the boards keep both poses at one x; Slide keeps the boards still and
+  // moves the player's pose over the computer's board (the enemy's pose shows the player's own).
+  battleCamera->PlayerCamShootPos = &Spot(runtime, nullptr, "PlayerCamShootPos", {0, 0, kCameraZ})->transform();
+  battleCamera->EnemyCamShootPos = &Spot(runtime, nullptr, "EnemyCamShootPos", {0, 0, kCameraZ})->transform();
 
   // The gate first: everything that waits for turn changes finds it.
   runtime.CreateGameObject("BoardAnimationEventHandler")->AddComponent<BoardAnimationEventHandler>();
@@ -228,10 +229,12 @@ void BuildGameScene(engine::Runtime& runtime, engine::Scene& scene) {
   // Boards.
   BoardParts player = MakeBoard(runtime, "PlayerBoard", kPlayerBoardStart, assets.playerBoard, true);
   BoardParts enemy = MakeBoard(runtime, "EnemyBoard", kEnemyBoardStart, assets.enemyBoard, true);
-  GameObject* shipBox = MakeShipBox(runtime, templates.table());
+  // The ship box belongs to the player's board, so the laid fleet moves and shrinks with it.
+  GameObject* shipBox = MakeShipBox(runtime, player.root, templates.table());
   auto* intro = player.cells->AddComponent<BoardAnimation>();
   intro->shipBox = shipBox;
   GameObject* enemyShips = runtime.CreateGameObject("EnemyShips", enemy.cells);
+  enemyShips->AddComponent<HiddenFleet>();
   GameObject* enemyBox = Spot(runtime, nullptr, "EnemyShipBox", {60, 0, 0});
   {
     auto* data = enemyBox->AddComponent<ShipBoxData>();

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -203,6 +204,54 @@ TEST_F(WindowRun, ShapesSceneDrawsEveryShapeAndTheTextWhereItBelongs) {
       }
   EXPECT_GT(hits, 1500);
   EXPECT_GT(right - left, 250);
+}
+
+// What a battle screenshot shows, by pixel colour: board cells (light, or dimmed on the board
+// that waits), ship bodies in their warm and green skins, and shot marks (cracks and misses, dark
+// on either board).
+struct BattlePixels {
+  int boardLeft = 0, boardRight = 0, ships = 0, marks = 0;
+};
+
+BattlePixels CountBattlePixels(const engine::RgbaImage& image) {
+  BattlePixels c;
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x) {
+      const std::uint8_t* p = image.At(x, y);
+      const int r = p[0], g = p[1], b = p[2];
+      const bool light = std::abs(r - 0xe6) < 14 && std::abs(g - 0xf2) < 14 && std::abs(b - 0xfb) < 14;
+      const bool dimmed = std::abs(r - 75) < 20 && std::abs(g - 84) < 20 && std::abs(b - 97) < 20;
+      if (light || dimmed) ++(x < image.width / 2 ? c.boardLeft : c.boardRight);
+      const bool warmShip = r > 200 && b<150, greenShip = g> 180 && r < 150 && b < 190;
+      const bool dimmedWarmShip = r > 60 && r < 140 && r - b > 20 && r - g > 5;
+      if (warmShip || greenShip || dimmedWarmShip) ++c.ships;
+      if ((std::max({r, g, b}) < 45 && b < 40) || (r < 130 && g < 60 && b < 60 && r > g + 15)) ++c.marks;
+    }
+  return c;
+}
+
+TEST_F(WindowRun, ABattleShowsBothBoardsTheShipsAndTheShotMarks) {
+  ASSERT_FALSE(X().display().empty()) << "no X server: Xvfb did not start";
+  auto shoot = [&](const char* frames, const char* name) {
+    fs::path shot = dir_ / name;
+    EXPECT_EQ(Run({"--scene", "Game", "--autoplay", "--seed", "4", "--frames", frames, "--screenshot", shot.string()}),
+              0)
+        << output_;
+    std::string error;
+    std::optional<engine::RgbaImage> image = engine::PngFile::Read(shot, &error);
+    EXPECT_TRUE(image) << error << "\n" << output_;
+    return image ? CountBattlePixels(*image) : BattlePixels{};
+  };
+  // Placement is over: the fleet stands on the player's board.
+  const BattlePixels placed = shoot("120", "placed.png");
+  EXPECT_GT(placed.boardLeft, 20000);
+  EXPECT_GT(placed.ships, 3000);
+  // A few turns later both boards show, with the marks of the first shots.
+  const BattlePixels shots = shoot("330", "shots.png");
+  EXPECT_GT(shots.boardLeft, 20000);
+  EXPECT_GT(shots.boardRight, 20000);
+  EXPECT_GT(shots.ships, 1000);
+  EXPECT_GT(shots.marks, 150);
 }
 
 TEST_F(WindowRun, HeadlessScreenshotWritesNothingAndSaysSo) {
