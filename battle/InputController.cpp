@@ -64,7 +64,9 @@ void InputController::GetPlayerInput(AvatarHandler* /*avatarHandlerEnemy*/) {
   if (!_battleController) return;
   shootType = _battleController->GetCurrentShotType();
   const engine::Input& input = runtime().Module<engine::Input>();
-  if (input.pointerReleased()) {
+  // A release over the weapon panel or another control is that control's tap, not a shot at the
+  // board behind it.
+  if (input.pointerReleased() && !input.pointerOverUi()) {
     if (shootType != BombConsts::Bombing) {
       MarkNotClean();
       DisableAllCells();

@@ -40,6 +40,7 @@
 #include "scenes/GameAssets.h"
 #include "scenes/HiddenFleet.h"
 #include "scenes/RunServices.h"
+#include "scenes/WeaponPanel.h"
 #include "shell/GameSettingsInstallers.h"
 
 namespace scenes {
@@ -254,8 +255,8 @@ void BuildGameScene(engine::Runtime& runtime, engine::Scene& scene) {
   // The player's side: the driver with its input, radar and bombing run.
   GameObject* driverObject = runtime.CreateGameObject("BattleController");
   auto* input = driverObject->AddComponent<InputController>();
-  runtime.CreateGameObject("Radar", driverObject)->AddComponent<RadarController>();
-  runtime.CreateGameObject("Bombing", driverObject)->AddComponent<BombingController>();
+  auto* radar = runtime.CreateGameObject("Radar", driverObject)->AddComponent<RadarController>();
+  auto* bombing = runtime.CreateGameObject("Bombing", driverObject)->AddComponent<BombingController>();
   auto* driver = driverObject->AddComponent<BattleController>();
   driver->m_battleSystem = &assets.playerHub();
   driver->m_enemyBattleSystem = &assets.enemyHub();
@@ -268,7 +269,6 @@ void BuildGameScene(engine::Runtime& runtime, engine::Scene& scene) {
   driver->SettingsSystem = &assets.settings;
   driver->HitEffectConfig = assets.hitEffects();
   driver->_statsHandler = stats;
-  (void)input;
   battleCamera->BattleController = engine::Handle<BattleController>(driver);
 
   // The turn-switch sequence.
@@ -340,6 +340,9 @@ void BuildGameScene(engine::Runtime& runtime, engine::Scene& scene) {
   autoButton->onClick.Add([placer] { placer->AutoPlace(); });
   rotateButton->onClick.Add([placer] { placer->RotateShipCmd(); });
   finishButton->onClick.Add([placer] { placer->FinishWork(); });
+
+  // The weapons: the side panel with its buttons, the bee of the bombing run and the radar's scout.
+  BuildWeaponPanel(runtime, canvasObject, driver, input, bombing, radar, &assets.playerHub(), stats);
 
   // Developer switches.
   if (dev && !dev->battleLog.empty()) {

@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "battle/board/Cell.h"
+#include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/support/BattleDriverRig.h"
 #include "tests/support/InputScript.h"
 
@@ -173,6 +177,20 @@ TEST_F(InputControllerTest, ReleaseOutsideTheBoardDoesNothing) {
   rig.TapWorld({8, 0, 0});
   EXPECT_EQ(rig.input->lastTimeTryToShoot(), fired);
   for (auto* button : rig.buttons) EXPECT_EQ(button->disables, 0);
+  EXPECT_EQ(rig.shots.size(), 1u);
+}
+
+TEST_F(InputControllerTest, AReleaseOverAControlIsNotAShotAtTheBoardBehindIt) {
+  // A full-screen image that takes the pointer, over the whole board.
+  engine::GameObject* canvas = rig.w.Create("Canvas");
+  canvas->AddComponent<engine::Canvas>();
+  engine::GameObject* panel = rig.w.Create("Panel", canvas);
+  panel->AddComponent<engine::RectTransform>()->Stretch();
+  panel->AddComponent<engine::Image>();
+  rig.TapEnemy(3, 3);
+  EXPECT_TRUE(rig.shots.empty());
+  panel->SetActive(false);
+  rig.TapEnemy(3, 3);
   EXPECT_EQ(rig.shots.size(), 1u);
 }
 

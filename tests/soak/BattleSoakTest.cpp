@@ -1,0 +1,37 @@
+// A thousand seeded battles against the computer, headless, in twenty shards that CTest runs side
+// by side: each ends with one winner and logs no error.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "scenes/GameAssets.h"
+#include "tests/scenes/BattleSceneWorld.h"
+
+namespace {
+
+constexpr int kShards = 20;
+constexpr int kBattlesPerShard = 50;
+
+class BattleSoak : public ::testing::TestWithParam<int> {};
+
+TEST_P(BattleSoak, EverySeededBattleEndsWithOneWinnerAndNoError) {
+  for (int i = 0; i < kBattlesPerShard; ++i) {
+    const std::uint64_t seed = 1000 + static_cast<std::uint64_t>(GetParam()) * kBattlesPerShard + i;
+    scenes_test::BattleSceneWorld b(seed);
+    auto& hubs = b.world.runtime().Module<scenes::GameAssets>();
+    int endings = 0;
+    auto won = hubs.playerHub().OnWin.Subscribe([&] { ++endings; });
+    auto lost = hubs.playerHub().OnLoose.Subscribe([&] { ++endings; });
+    ASSERT_TRUE(b.PlayToEnd()) << "seed " << seed << " did not end";
+    b.world.AdvanceSeconds(4);  // the reveals after the end
+    EXPECT_EQ(endings, 1) << "seed " << seed;
+    for (const engine::LogEntry& e : b.world.log().Entries())
+      ASSERT_NE(e.level, engine::LogLevel::Error) << "seed " << seed << ": " << e.message;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, BattleSoak, ::testing::Range(0, kShards));
+
+}  // namespace
