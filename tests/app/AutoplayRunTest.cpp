@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <string>
 
 namespace {
@@ -33,13 +32,24 @@ TEST(AutoplayRun, AHeadlessBattleRunsToItsResultAndSaysWhoWon) {
   const auto dir = std::filesystem::temp_directory_path() / ("tuvrik-autoplay-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   const auto log = dir / "battle.jsonl";
-  const GameRun r = RunGame("--headless --scene Game --autoplay --seed 5 --data-dir " + dir.string() + " --battle-log " +
-                        log.string());
+  const GameRun r = RunGame("--headless --scene Game --autoplay --seed 5 --data-dir " + dir.string() +
+                            " --battle-log " + log.string());
   EXPECT_EQ(r.status, 0) << r.output;
-  static const std::regex summary(
-      R"(battle over: winner (player|computer), shots player \d+ computer \d+, game time \d+\.\d s\n$)");
-  EXPECT_TRUE(std::regex_search(r.output, summary))
-      << r.output.substr(r.output.size() > 400 ? r.output.size() - 400 : 0);
+  // The last line: "battle over: winner W, shots player N computer M, game time T s".
+  const std::size_t at = r.output.rfind("battle over: ");
+  ASSERT_NE(at, std::string::npos) << r.output;
+  const std::string summary = r.output.substr(at);
+  char winner[16] = {};
+  int playerShots = -1, computerShots = -1;
+  double gameTime = -1;
+  ASSERT_EQ(std::sscanf(summary.c_str(), "battle over: winner %15[a-z], shots player %d computer %d, game time %lf s",
+                        winner, &playerShots, &computerShots, &gameTime),
+            4)
+      << summary;
+  EXPECT_TRUE(std::string(winner) == "player" || std::string(winner) == "computer") << summary;
+  EXPECT_GT(playerShots + computerShots, 0);
+  EXPECT_GT(gameTime, 0);
+  EXPECT_EQ(summary.find('\n'), summary.size() - 1) << "the summary is the last line";
 
   // Every event of both hubs, in time order, ends with exactly one side's win.
   std::ifstream in(log);
