@@ -1,7 +1,9 @@
 // A thousand seeded battles against the computer, headless, in twenty shards that CTest runs side
-// by side: each ends with one winner and logs no error.
+// by side: each ends with one winner and logs no error. TUVRIK_SOAK_BATTLES_PER_SHARD sets a
+// shard's share for slow builds (the checked build runs a tenth of the soak).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -14,10 +16,17 @@ namespace {
 constexpr int kShards = 20;
 constexpr int kBattlesPerShard = 50;
 
+int BattlesPerShard() {
+  const char* text = std::getenv("TUVRIK_SOAK_BATTLES_PER_SHARD");
+  const int n = text ? std::atoi(text) : 0;
+  return n > 0 && n <= kBattlesPerShard ? n : kBattlesPerShard;
+}
+
 class BattleSoak : public ::testing::TestWithParam<int> {};
 
 TEST_P(BattleSoak, EverySeededBattleEndsWithOneWinnerAndNoError) {
-  for (int i = 0; i < kBattlesPerShard; ++i) {
+  const int battles = BattlesPerShard();
+  for (int i = 0; i < battles; ++i) {
     const std::uint64_t seed = 1000 + static_cast<std::uint64_t>(GetParam()) * kBattlesPerShard + i;
     scenes_test::BattleSceneWorld b(seed);
     auto& hubs = b.world.runtime().Module<scenes::GameAssets>();

@@ -144,7 +144,7 @@ class WindowRun : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir_); }
 
   // Runs the game; returns its exit status (or -2 on a timeout) and keeps its output.
-  int Run(std::vector<std::string> args, bool withDisplay = true) {
+  int Run(std::vector<std::string> args, bool withDisplay = true, int timeoutSeconds = 60) {
     args.insert(args.begin(), TUVRIK_BINARY);
     args.insert(args.end(), {"--data-dir", (dir_ / "data").string()});
     std::vector<std::string> env;
@@ -158,7 +158,7 @@ class WindowRun : public ::testing::Test {
                   "suppressions=" + suppressions.string());
     Child game(args, env);
     if (!game.started()) return -3;
-    std::optional<int> status = game.Wait(std::chrono::seconds(60));
+    std::optional<int> status = game.Wait(std::chrono::seconds(timeoutSeconds));
     output_ = game.output();
     return status ? *status : -2;
   }
@@ -234,7 +234,9 @@ TEST_F(WindowRun, ABattleShowsBothBoardsTheShipsAndTheShotMarks) {
   ASSERT_FALSE(X().display().empty()) << "no X server: Xvfb did not start";
   auto shoot = [&](const char* frames, const char* name) {
     fs::path shot = dir_ / name;
-    EXPECT_EQ(Run({"--scene", "Game", "--autoplay", "--seed", "4", "--frames", frames, "--screenshot", shot.string()}),
+    // A battle runs its frames in real time, slowly in the checked build on a busy machine.
+    EXPECT_EQ(Run({"--scene", "Game", "--autoplay", "--seed", "4", "--frames", frames, "--screenshot", shot.string()},
+                  true, 500),
               0)
         << output_;
     std::string error;
