@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -49,6 +50,45 @@ void BM_HeadlessBattle(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_HeadlessBattle)->Arg(7)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// Battles of seeds 1 to state.range(0), one each (their lengths differ by a factor of two): the
+// median battle's wall time and frames, and the median wall time of one frame. The time column is
+// that of all of them together.
+void BM_HeadlessBattleSeeds(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  std::vector<double> battleMs, frames, frameUs;
+  for (auto _ : state) {
+    battleMs.clear();
+    frames.clear();
+    frameUs.clear();
+    for (int seed = 1; seed <= count; ++seed) {
+      const auto start = std::chrono::steady_clock::now();
+      std::int64_t n = 0;
+      {
+        scenes_test::BattleSceneWorld battle(static_cast<std::uint64_t>(seed));
+        if (!battle.PlayToEnd()) {
+          state.SkipWithError("a battle did not end");
+          return;
+        }
+        n = battle.world.runtime().time().frameCount;
+      }
+      const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+      battleMs.push_back(ms);
+      frames.push_back(static_cast<double>(n));
+      frameUs.push_back(ms * 1000 / static_cast<double>(n));
+    }
+  }
+  const auto median = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t h = v.size() / 2;
+    return v.size() % 2 ? v[h] : (v[h - 1] + v[h]) / 2;
+  };
+  state.counters["battles"] = count;
+  state.counters["median_battle_ms"] = median(battleMs);
+  state.counters["median_frames"] = median(frames);
+  state.counters["median_frame_us"] = median(frameUs);
+}
+BENCHMARK(BM_HeadlessBattleSeeds)->Arg(15)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The computer of one level shooting at a fleet placed at random from `seed` on the player's
 // board, until every ship has sunk: the number of shots it needed.

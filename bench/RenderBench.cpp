@@ -25,6 +25,7 @@ class RenderBenchScene {
  public:
   RenderBenchScene() {
     render_ = &runtime_.Module<engine::RenderSystem>();
+    render_->nullBackend();  // read what is drawn, so every frame is drawn
     engine::GameObject* cam = runtime_.CreateGameObject("Main Camera");
     cam->SetTag("MainCamera");
     cam->transform().SetPosition({0, 0, -10});

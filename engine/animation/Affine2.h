@@ -14,7 +14,8 @@ struct Affine2 {
   // Scale, then rotate (degrees, counter-clockwise), then translate.
   static Affine2 FromPose(float x, float y, float rotationDegrees, float scaleX, float scaleY) {
     const float r = rotationDegrees * kDegToRad;
-    const float cs = std::cos(r), sn = std::sin(r);
+    // Most poses are not turned: cos(±0) is 1 and sin(±0) is ±0 exactly, so no call is needed.
+    const float cs = r == 0 ? 1.0f : std::cos(r), sn = r == 0 ? r : std::sin(r);
     return {cs * scaleX, -sn * scaleY, sn * scaleX, cs * scaleY, x, y};
   }
 

@@ -63,11 +63,45 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
   controller_ = std::move(controller);
   values_.clear();
   layers_.clear();
+  IndexGraph();
   if (!controller_) return;
   for (const AnimatorParameter& p : controller_->parameters)
     values_.push_back(p.type == AnimatorParameterType::Trigger ? 0.0 : p.defaultValue);
   layers_.resize(controller_->layers.size());
   if (isActiveAndEnabled()) EnterDefaults();
+}
+
+void Animator::SetValue(int p, double value) {
+  values_[static_cast<std::size_t>(p)] = value;
+  ++valuesVersion_;
+}
+
+void Animator::IndexGraph() {
+  ++valuesVersion_;
+  weighed_.clear();
+  index_.clear();
+  if (!controller_) return;
+  for (std::size_t l = 0; l < controller_->layers.size(); ++l) {
+    const AnimatorLayer& layer = controller_->layers[l];
+    const int li = static_cast<int>(l);
+    LayerIndex& x = index_.emplace_back();
+    for (const AnimatorTransition& t : layer.transitions) {
+      x.to.push_back(controller_->FindState(li, t.to));
+      std::vector<int>& parameters = x.parameters.emplace_back();
+      for (const AnimatorCondition& c : t.conditions) parameters.push_back(controller_->FindParameter(c.parameter));
+    }
+    // Transitions from any state are weighed first (not those into the state itself), then the
+    // state's own, each in graph order.
+    for (const AnimatorState& state : layer.states) {
+      std::vector<int>& candidates = x.candidates.emplace_back();
+      for (int pass = 0; pass < 2; ++pass)
+        for (std::size_t ti = 0; ti < layer.transitions.size(); ++ti) {
+          const AnimatorTransition& t = layer.transitions[ti];
+          if (pass == 0 ? t.from.empty() && t.to != state.name : t.from == state.name)
+            candidates.push_back(static_cast<int>(ti));
+        }
+    }
+  }
 }
 
 void Animator::EnterDefaults() {
@@ -89,7 +123,7 @@ const AnimatorState* Animator::StateOf(int layer) const {
 void Animator::Write(const std::vector<AnimatorParameterWrite>& writes) {
   for (const AnimatorParameterWrite& w : writes) {
     const int p = controller_->FindParameter(w.parameter);
-    if (p >= 0) values_[static_cast<std::size_t>(p)] = w.value;
+    if (p >= 0) SetValue(p, w.value);
   }
 }
 
@@ -153,20 +187,20 @@ int Animator::Parameter(std::string_view parameterName, AnimatorParameterType ty
 }
 
 void Animator::SetTrigger(std::string_view n) {
-  if (int p = Parameter(n, AnimatorParameterType::Trigger, false); p >= 0) values_[static_cast<std::size_t>(p)] = 1;
+  if (int p = Parameter(n, AnimatorParameterType::Trigger, false); p >= 0) SetValue(p, 1);
 }
 void Animator::ResetTrigger(std::string_view n) {
-  if (int p = Parameter(n, AnimatorParameterType::Trigger, false); p >= 0) values_[static_cast<std::size_t>(p)] = 0;
+  if (int p = Parameter(n, AnimatorParameterType::Trigger, false); p >= 0) SetValue(p, 0);
 }
 void Animator::SetBool(std::string_view n, bool value) {
-  if (int p = Parameter(n, AnimatorParameterType::Bool, false); p >= 0) values_[static_cast<std::size_t>(p)] = value;
+  if (int p = Parameter(n, AnimatorParameterType::Bool, false); p >= 0) SetValue(p, value);
 }
 void Animator::SetInteger(std::string_view n, int value) {
-  if (int p = Parameter(n, AnimatorParameterType::Int, false); p >= 0) values_[static_cast<std::size_t>(p)] = value;
+  if (int p = Parameter(n, AnimatorParameterType::Int, false); p >= 0) SetValue(p, value);
 }
 void Animator::SetFloat(std::string_view n, float value) {
   if (!std::isfinite(value)) return;
-  if (int p = Parameter(n, AnimatorParameterType::Float, false); p >= 0) values_[static_cast<std::size_t>(p)] = value;
+  if (int p = Parameter(n, AnimatorParameterType::Float, false); p >= 0) SetValue(p, value);
 }
 bool Animator::GetBool(std::string_view n) const {
   const int p = Parameter(n, AnimatorParameterType::Bool, true);
@@ -196,9 +230,10 @@ std::string Animator::currentStateName(int layer) const {
   return s ? s->name : std::string();
 }
 
-bool Animator::Conditions(const AnimatorTransition& t) const {
-  for (const AnimatorCondition& c : t.conditions) {
-    const double v = values_[static_cast<std::size_t>(controller_->FindParameter(c.parameter))];
+bool Animator::Conditions(const AnimatorTransition& t, const std::vector<int>& parameters) const {
+  for (std::size_t i = 0; i < t.conditions.size(); ++i) {
+    const AnimatorCondition& c = t.conditions[i];
+    const double v = values_[static_cast<std::size_t>(parameters[i])];
     bool ok = false;
     switch (c.mode) {
       case AnimatorConditionMode::If:
@@ -233,28 +268,44 @@ void Animator::StepLayer(int layer, double dt) {
   if (ls.enteredFrame != frame) ls.time += dt;
 
   const AnimatorLayer& graph = controller_->layers[static_cast<std::size_t>(layer)];
+  const LayerIndex& index = index_[static_cast<std::size_t>(layer)];
   const AnimatorState& current = graph.states[static_cast<std::size_t>(ls.state)];
   const double length = current.length;
   const auto normalized = [&](double t) { return length > 0 ? t / length : 1.0; };
-  // Transitions from any state are weighed first, then the current state's, each in graph order.
-  for (int pass = 0; pass < 2; ++pass) {
-    for (const AnimatorTransition& t : graph.transitions) {
-      if (pass == 0 ? !t.from.empty() || t.to == current.name : t.from != current.name) continue;
-      if (!Conditions(t)) continue;
-      if (t.hasExitTime && normalized(ls.time) < t.exitTime - kSlack) continue;
-      for (const AnimatorCondition& c : t.conditions) {
-        const int p = controller_->FindParameter(c.parameter);
-        if (controller_->parameters[static_cast<std::size_t>(p)].type == AnimatorParameterType::Trigger)
-          values_[static_cast<std::size_t>(p)] = 0;
-      }
-      // Leaving on the exit time passes the time beyond it on, so chained states keep the beat.
-      double carry = 0;
-      if (t.hasExitTime && normalized(before) < t.exitTime - kSlack)
-        carry = std::max(0.0, ls.time - t.exitTime * length);
-      Enter(layer, controller_->FindState(layer, t.to), carry, frame);
-      return;
-    }
+  // The conditions read the parameters only: while none changed, the state's candidates are
+  // answered as on the last frame that weighed them all.
+  const std::vector<int>& candidates = index.candidates[static_cast<std::size_t>(ls.state)];
+  if (weighed_.size() < layers_.size()) weighed_.resize(layers_.size());
+  Weighed& w = weighed_[static_cast<std::size_t>(layer)];
+  const bool known = w.complete && w.state == ls.state && w.version == valuesVersion_;
+  if (known && !w.anyHolds) return;  // no candidate's conditions hold: none can be taken
+  if (!known) {
+    w.complete = false;
+    w.anyHolds = false;
+    w.state = ls.state;
+    w.version = valuesVersion_;
+    w.holds.assign(candidates.size(), 0);
   }
+  for (std::size_t k = 0; k < candidates.size(); ++k) {
+    const int ti = candidates[k];
+    const AnimatorTransition& t = graph.transitions[static_cast<std::size_t>(ti)];
+    const std::vector<int>& parameters = index.parameters[static_cast<std::size_t>(ti)];
+    if (!known) {
+      w.holds[k] = Conditions(t, parameters);
+      w.anyHolds = w.anyHolds || w.holds[k];
+    }
+    if (!w.holds[k]) continue;
+    if (t.hasExitTime && normalized(ls.time) < t.exitTime - kSlack) continue;
+    for (const int p : parameters)
+      if (controller_->parameters[static_cast<std::size_t>(p)].type == AnimatorParameterType::Trigger) SetValue(p, 0);
+    // Leaving on the exit time passes the time beyond it on, so chained states keep the beat.
+    double carry = 0;
+    if (t.hasExitTime && normalized(before) < t.exitTime - kSlack) carry = std::max(0.0, ls.time - t.exitTime * length);
+    w.complete = false;
+    Enter(layer, index.to[static_cast<std::size_t>(ti)], carry, frame);
+    return;
+  }
+  w.complete = true;
 }
 
 void Animator::ApplyTracks(int layer) {

@@ -95,7 +95,9 @@ class Animator : public Component {
   void Write(const std::vector<AnimatorParameterWrite>& writes);
   void Enter(int layer, int state, double time, std::int64_t frame);
   void EnterDefaults();
-  bool Conditions(const AnimatorTransition& t) const;
+  // `parameters`: the index of each condition's parameter.
+  bool Conditions(const AnimatorTransition& t, const std::vector<int>& parameters) const;
+  void IndexGraph();
   void StepLayer(int layer, double dt);
   void ApplyTracks(int layer);
   const AnimatorState* StateOf(int layer) const;
@@ -104,6 +106,27 @@ class Animator : public Component {
   std::shared_ptr<const AnimatorController> pending_;  // given at construction, taken on Awake
   std::vector<double> values_;
   std::vector<LayerState> layers_;
+  // The graph's names as indices, worked out when the graph is set, so a frame compares no
+  // strings. Per layer: each transition's target and its conditions' parameters, and for each
+  // state the transitions weighed while in it, in the order they are weighed.
+  struct LayerIndex {
+    std::vector<int> to;
+    std::vector<std::vector<int>> parameters;
+    std::vector<std::vector<int>> candidates;  // by state
+  };
+  std::vector<LayerIndex> index_;
+  // Changes whenever a parameter is written. Per layer, what the last weighing of a state's
+  // candidates found, for the parameters as they were then (complete: none was taken).
+  std::uint64_t valuesVersion_ = 0;
+  struct Weighed {
+    int state = -1;
+    std::uint64_t version = 0;
+    bool complete = false;
+    bool anyHolds = false;
+    std::vector<char> holds;  // by candidate
+  };
+  std::vector<Weighed> weighed_;
+  void SetValue(int p, double value);
   float speed_ = 1;
   std::function<void(Transform&, float)> alphaSink_;
 };

@@ -90,11 +90,24 @@ void Skeleton::UpdateWorldTransform() {
   }
 }
 
+const AttachmentData* Skeleton::Shown(std::size_t slot) const {
+  if (shown_.size() != slots_.size()) shown_.assign(slots_.size(), ShownAttachment{});
+  ShownAttachment& memo = shown_[slot];
+  const std::string& name = slots_[slot].attachment;
+  if (!memo.known || memo.skin != skin_ || memo.name != name) {
+    memo.known = true;
+    memo.skin = skin_;
+    memo.name = name;
+    memo.attachment = GetAttachment(static_cast<int>(slot), name);
+  }
+  return memo.attachment;
+}
+
 std::vector<SkeletonPart> Skeleton::Parts() const {
   std::vector<SkeletonPart> parts;
   for (std::size_t i = 0; i < slots_.size(); ++i) {
     const Slot& s = slots_[i];
-    const AttachmentData* a = GetAttachment(static_cast<int>(i), s.attachment);
+    const AttachmentData* a = Shown(i);
     if (!a) continue;
     const Affine2 place = Affine2::FromPose(a->x, a->y, a->rotation, a->width, a->height);
     const Color c{color.r * s.color.r * a->color.r, color.g * s.color.g * a->color.g, color.b * s.color.b * a->color.b,
@@ -107,9 +120,15 @@ std::vector<SkeletonPart> Skeleton::Parts() const {
 bool Skeleton::Bounds(Rect& out) const {
   bool any = false;
   float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  for (const SkeletonPart& p : Parts()) {
+  // The parts' places as Parts() gives them, without making the list.
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    const Slot& s = slots_[i];
+    const AttachmentData* a = Shown(i);
+    if (!a) continue;
+    const Affine2 place = bones_[static_cast<std::size_t>(s.bone)].world *
+                          Affine2::FromPose(a->x, a->y, a->rotation, a->width, a->height);
     for (Vec2 corner : {Vec2{-0.5f, -0.5f}, Vec2{0.5f, -0.5f}, Vec2{0.5f, 0.5f}, Vec2{-0.5f, 0.5f}}) {
-      const Vec2 q = p.transform.Apply(corner);
+      const Vec2 q = place.Apply(corner);
       if (!any) {
         x0 = x1 = q.x;
         y0 = y1 = q.y;

@@ -65,11 +65,22 @@ class Skeleton {
   bool Bounds(Rect& out) const;
 
  private:
+  // The attachment a slot shows (GetAttachment of its name), kept per slot for the name and skin
+  // it was found for: the drawing and the bounds ask it every frame.
+  const AttachmentData* Shown(std::size_t slot) const;
+  struct ShownAttachment {
+    bool known = false;
+    const SkinData* skin = nullptr;
+    std::string name;
+    const AttachmentData* attachment = nullptr;
+  };
+
   std::shared_ptr<const SkeletonData> data_;
   Logger* log_;
   std::vector<Bone> bones_;
   std::vector<Slot> slots_;
   const SkinData* skin_ = nullptr;
+  mutable std::vector<ShownAttachment> shown_;  // by slot
 };
 
 }  // namespace engine

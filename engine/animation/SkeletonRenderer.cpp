@@ -18,16 +18,15 @@ const Skeleton* SkeletonRenderer::skeleton() const {
 }
 
 Affine2 SkeletonRenderer::ObjectPose() const {
-  const Vec3 p = transform().position();
-  const Vec3 s = transform().lossyScale();
-  return Affine2::FromPose(p.x, p.y, transform().eulerAngles().z, s.x, s.y);
+  Vec3 p, s;
+  float rotation = 0;
+  transform().WorldPose(p, s, rotation);
+  return Affine2::FromPose(p.x, p.y, rotation, s.x, s.y);
 }
 
-bool SkeletonRenderer::WorldBounds(Rect& out) const {
-  const Skeleton* sk = skeleton();
-  Rect local;
-  if (!sk || !sk->Bounds(local)) return false;
-  const Affine2 pose = ObjectPose();
+namespace {
+// The world box around a skeleton-space box placed by the object's pose.
+Rect PlacedBox(const Rect& local, const Affine2& pose) {
   float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   bool first = true;
   for (Vec2 c : {Vec2{local.x, local.y}, Vec2{local.x + local.width, local.y}, Vec2{local.x, local.y + local.height},
@@ -43,7 +42,15 @@ bool SkeletonRenderer::WorldBounds(Rect& out) const {
     y0 = std::min(y0, q.y);
     y1 = std::max(y1, q.y);
   }
-  out = Rect{x0, y0, x1 - x0, y1 - y0};
+  return Rect{x0, y0, x1 - x0, y1 - y0};
+}
+}  // namespace
+
+bool SkeletonRenderer::WorldBounds(Rect& out) const {
+  const Skeleton* sk = skeleton();
+  Rect local;
+  if (!sk || !sk->Bounds(local)) return false;
+  out = PlacedBox(local, ObjectPose());
   return true;
 }
 
@@ -56,6 +63,23 @@ Vec3 SkeletonRenderer::boundsCenter() const {
 Vec2 SkeletonRenderer::boundsSize() const {
   Rect r;
   return WorldBounds(r) ? Vec2{r.width, r.height} : Vec2{0, 0};
+}
+
+void SkeletonRenderer::WorldBox(Vec3& center, Vec2& size) const {
+  // boundsCenter() and boundsSize(), with one walk up the parents for the object's pose.
+  Vec3 p, s;
+  float rotation = 0;
+  transform().WorldPose(p, s, rotation);
+  const Skeleton* sk = skeleton();
+  Rect local;
+  if (!sk || !sk->Bounds(local)) {
+    center = p;
+    size = {0, 0};
+    return;
+  }
+  const Rect r = PlacedBox(local, Affine2::FromPose(p.x, p.y, rotation, s.x, s.y));
+  center = {r.x + r.width / 2, r.y + r.height / 2, p.z};
+  size = {r.width, r.height};
 }
 
 void SkeletonRenderer::Draw(DrawList& list, const Camera& camera) {

@@ -16,6 +16,7 @@ class SkeletonRenderer : public Renderer {
  public:
   Vec3 boundsCenter() const override;
   Vec2 boundsSize() const override;
+  void WorldBox(Vec3& center, Vec2& size) const override;
   void Draw(DrawList& list, const Camera& camera) override;
   std::string TypeName() const override { return "SkeletonRenderer"; }
 

@@ -28,10 +28,16 @@ std::uint64_t NextClipId() {
 
 float Finite(float v, float fallback) { return std::isfinite(v) ? v : fallback; }
 
+// How many samples one tone makes.
+std::size_t SampleCount(const ToneSpec& spec) {
+  const double duration = std::clamp<double>(Finite(spec.duration, 0), 0, kMaxToneSeconds);
+  return static_cast<std::size_t>(std::llround(duration * AudioClip::kSampleRate));
+}
+
 // Appends the samples of one tone.
 void Synthesize(const ToneSpec& spec, std::vector<float>& out) {
   const double duration = std::clamp<double>(Finite(spec.duration, 0), 0, kMaxToneSeconds);
-  const auto count = static_cast<std::size_t>(std::llround(duration * AudioClip::kSampleRate));
+  const std::size_t count = SampleCount(spec);
   if (count == 0) return;
   const double f0 = std::fabs(Finite(spec.frequency, 0));
   const double f1 = spec.endFrequency > 0 && std::isfinite(spec.endFrequency) ? spec.endFrequency : f0;
@@ -187,11 +193,22 @@ std::shared_ptr<const AudioClip> AudioClip::Generate(const ToneSpec& spec) {
   return GenerateSequence(spec.name, std::span<const ToneSpec>(&spec, 1));
 }
 
+AudioClip::AudioClip(Key, std::string name, std::vector<ToneSpec> notes)
+    : name_(std::move(name)), length_(0), notes_(std::move(notes)), id_(NextClipId()) {
+  std::size_t count = 0;
+  for (const ToneSpec& note : notes_) count += SampleCount(note);
+  length_ = static_cast<double>(count) / kSampleRate;
+}
+
+const std::vector<float>& AudioClip::samples() const {
+  std::call_once(synthesised_, [this] {
+    for (const ToneSpec& note : notes_) Synthesize(note, samples_);
+  });
+  return samples_;
+}
+
 std::shared_ptr<const AudioClip> AudioClip::GenerateSequence(std::string name, std::span<const ToneSpec> notes) {
-  std::vector<float> samples;
-  for (const ToneSpec& note : notes) Synthesize(note, samples);
-  const double length = static_cast<double>(samples.size()) / kSampleRate;
-  return std::make_shared<const AudioClip>(Key{}, std::move(name), length, std::move(samples), fs::path{});
+  return std::make_shared<const AudioClip>(Key{}, std::move(name), std::vector<ToneSpec>(notes.begin(), notes.end()));
 }
 
 std::shared_ptr<const AudioClip> AudioClip::FromFile(const fs::path& path, Logger& log) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 #include <vector>
@@ -15,9 +16,10 @@ namespace engine {
 class Logger;
 
 // A sound that sources play. Generated clips hold their mono samples (floats in -1..1 at
-// kSampleRate); file clips hold the file's path and the length read from its header, and the
-// SDL back end decodes the file itself, so a headless run never decodes audio. Clips are shared
-// and immutable; each has an id that back ends key their caches by.
+// kSampleRate), synthesised the first time they are asked for (a headless run, which never asks,
+// never synthesises); file clips hold the file's path and the length read from its header, and
+// the SDL back end decodes the file itself, so a headless run never decodes audio. Clips are
+// shared and immutable; each has an id that back ends key their caches by.
 class AudioClip {
   struct Key {};
 
@@ -32,11 +34,13 @@ class AudioClip {
   static std::shared_ptr<const AudioClip> FromFile(const std::filesystem::path& path, Logger& log);
 
   AudioClip(Key, std::string name, double length, std::vector<float> samples, std::filesystem::path file);
+  // A generated clip whose samples are synthesised from `notes` when first asked for.
+  AudioClip(Key, std::string name, std::vector<ToneSpec> notes);
 
   const std::string& name() const { return name_; }
   double length() const { return length_; }
   int sampleRate() const { return kSampleRate; }
-  const std::vector<float>& samples() const { return samples_; }
+  const std::vector<float>& samples() const;
   bool fromFile() const { return !file_.empty(); }
   const std::filesystem::path& file() const { return file_; }
   std::uint64_t id() const { return id_; }
@@ -44,7 +48,9 @@ class AudioClip {
  private:
   std::string name_;
   double length_;
-  std::vector<float> samples_;
+  mutable std::vector<float> samples_;
+  std::vector<ToneSpec> notes_;  // a generated clip's, until synthesised
+  mutable std::once_flag synthesised_;
   std::filesystem::path file_;
   std::uint64_t id_;
 };

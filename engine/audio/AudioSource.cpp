@@ -153,7 +153,7 @@ void AudioSource::StopAll() {
 }
 
 void AudioSource::Advance(double dt) {
-  if (paused_) return;
+  if (paused_ || (!main_ && oneShots_.empty())) return;  // nothing sounding: nothing to move on
   const std::int64_t frame = runtime().time().frameCount;
   // True when the voice has run out.
   const auto step = [&](Voice& v) {

@@ -23,6 +23,10 @@ class Transform;
 // Update and LateUpdate every frame while active and enabled, OnDisable, OnDestroy.
 // A call that throws is logged and abandoned; the frame goes on.
 //
+// The frame walks only the components that have an Update (or LateUpdate) of their own: the
+// default one tells the runtime there is none, and it is not called again. So an override never
+// calls Component::Update() or Component::LateUpdate().
+//
 // Routines, delayed calls and subscriptions made through the component belong to it: routines end
 // when it is disabled or destroyed; delayed calls and subscriptions end when it is destroyed.
 class Component : public Object {
@@ -68,8 +72,8 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  virtual void Update() { noUpdate_ = true; }
+  virtual void LateUpdate() { noLateUpdate_ = true; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -93,7 +97,10 @@ class Component : public Object {
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not
   bool started_ = false;
   bool startQueued_ = false;
-  int updateSlot_ = -1;
+  bool noUpdate_ = false;      // the default Update ran: the class has none
+  bool noLateUpdate_ = false;  // the same for LateUpdate
+  int updateSlot_ = -1;        // in the runtime's Update list
+  int lateSlot_ = -1;          // in its LateUpdate list
 
   std::vector<std::shared_ptr<detail::RoutineState>> routines_;
   struct PendingInvoke {

@@ -1,6 +1,8 @@
 // Game objects: activation and component attachment.
 #include "engine/core/GameObject.h"
 
+#include <atomic>
+
 #include "engine/core/Component.h"
 #include "engine/core/Runtime.h"
 
@@ -23,6 +25,11 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   components_.push_back(std::move(component));
   ForgetLookups();
   runtime_.OnComponentAttached(c);
+}
+
+std::size_t GameObject::NextLookupSlot() {
+  static std::atomic<std::size_t> next{0};
+  return next.fetch_add(1);
 }
 
 bool GameObject::keptAcrossLoads() const { return scene_ == &runtime_.scenes().keptScene(); }

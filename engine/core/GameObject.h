@@ -1,6 +1,7 @@
 // A game object: a named node of a scene with a transform and components.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -105,16 +106,28 @@ class GameObject final : public Object {
   // so each answer is kept until the components change.
   template <class T>
   const std::vector<void*>& Lookup() const {
-    const std::type_info* key = &typeid(T);
-    for (const auto& [type, found] : lookupCache_)
-      if (type == key) return found;
+    // Each asked-for type has a number (the same on every object), which finds its answer at once.
+    const std::size_t slot = LookupSlot<T>();
+    if (slot < lookupIndex_.size())
+      if (const std::size_t at = lookupIndex_[slot]) return lookupFound_[at - 1];
     std::vector<void*> found;
     for (auto& c : components_)
       if (T* t = dynamic_cast<T*>(c.get())) found.push_back(t);
-    lookupCache_.emplace_back(key, std::move(found));
-    return lookupCache_.back().second;
+    lookupFound_.push_back(std::move(found));
+    if (slot >= lookupIndex_.size()) lookupIndex_.resize(slot + 1, 0);
+    lookupIndex_[slot] = static_cast<std::uint32_t>(lookupFound_.size());
+    return lookupFound_.back();
   }
-  void ForgetLookups() { lookupCache_.clear(); }
+  void ForgetLookups() {
+    lookupIndex_.clear();
+    lookupFound_.clear();
+  }
+  static std::size_t NextLookupSlot();
+  template <class T>
+  static std::size_t LookupSlot() {
+    static const std::size_t slot = NextLookupSlot();
+    return slot;
+  }
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) {
     if (!includeInactive && !activeInHierarchy_) return;
@@ -132,7 +145,8 @@ class GameObject final : public Object {
   bool activeInHierarchy_ = true;
   bool dead_ = false;  // its destruction ran; freed at the end of the destroy step
   std::vector<std::unique_ptr<Component>> components_;
-  mutable std::vector<std::pair<const std::type_info*, std::vector<void*>>> lookupCache_;
+  mutable std::vector<std::uint32_t> lookupIndex_;  // by LookupSlot: 1 + the place in lookupFound_, or 0
+  mutable std::vector<std::vector<void*>> lookupFound_;
 };
 
 }  // namespace engine

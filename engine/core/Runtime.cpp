@@ -2,6 +2,7 @@
 #include "engine/core/Runtime.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/Component.h"
 #include "engine/storage/MemoryPreferences.h"
@@ -27,8 +28,19 @@ Runtime::Runtime(RuntimeOptions options)
 
 Runtime::~Runtime() {
   DestroyAllObjects();
+  moduleSlots_.clear();
   modules_.clear();
   while (!moduleOrder_.empty()) moduleOrder_.pop_back();
+}
+
+std::size_t Runtime::NextModuleSlot() {
+  static std::atomic<std::size_t> next{0};
+  return next.fetch_add(1);
+}
+
+void Runtime::RememberModule(std::size_t slot, void* module) {
+  if (slot >= moduleSlots_.size()) moduleSlots_.resize(slot + 1, nullptr);
+  moduleSlots_[slot] = module;
 }
 
 void Runtime::DestroyAllObjects() {
@@ -215,16 +227,32 @@ void Runtime::EndConstruction() {
 void Runtime::Wake(Component& c) {
   if (c.awoken_ || c.IsDestroyRequested()) return;
   c.awoken_ = true;
-  c.updateSlot_ = static_cast<int>(updateList_.size());
-  updateList_.push_back(&c);
+  auto known = noUpdateClasses_.find(typeid(c));
+  const unsigned char none = known == noUpdateClasses_.end() ? 0 : known->second;
+  if (!(none & 1)) {
+    c.updateSlot_ = static_cast<int>(updateList_.size());
+    updateList_.push_back(&c);
+    updateLive_.push_back(0);
+  }
+  if (!(none & 2)) {
+    c.lateSlot_ = static_cast<int>(lateList_.size());
+    lateList_.push_back(&c);
+    lateLive_.push_back(0);
+  }
   SafeCall(c, "Awake", [&] { c.Awake(); });
   if (c.IsDestroyRequested()) return;
   if (c.enabled_ && c.gameObject().activeInHierarchy()) EnableCall(c);
 }
 
+void Runtime::MarkLive(Component& c, bool live) {
+  if (c.updateSlot_ >= 0) updateLive_[static_cast<std::size_t>(c.updateSlot_)] = live;
+  if (c.lateSlot_ >= 0) lateLive_[static_cast<std::size_t>(c.lateSlot_)] = live;
+}
+
 void Runtime::EnableCall(Component& c) {
   if (c.enableCalled_) return;
   c.enableCalled_ = true;
+  MarkLive(c, true);
   SafeCall(c, "OnEnable", [&] { c.OnEnable(); });
   if (!c.started_ && !c.startQueued_) {
     c.startQueued_ = true;
@@ -235,6 +263,7 @@ void Runtime::EnableCall(Component& c) {
 void Runtime::DisableCall(Component& c) {
   if (!c.enableCalled_) return;
   c.enableCalled_ = false;
+  MarkLive(c, false);
   SafeCall(c, "OnDisable", [&] { c.OnDisable(); });
   c.enableSubscriptions_.clear();
   c.StopAllCoroutines();
@@ -299,14 +328,40 @@ void Runtime::RunStarts() {
 }
 
 void Runtime::RunUpdates(bool late) {
-  const std::size_t n = updateList_.size();
+  std::vector<Component*>& list = late ? lateList_ : updateList_;
+  std::vector<char>& live = late ? lateLive_ : updateLive_;
+  const std::size_t n = list.size();
   for (std::size_t i = 0; i < n; ++i) {
-    Component* c = updateList_[i];
-    if (!c || !c->started_ || c->IsDestroyRequested() || !c->isActiveAndEnabled()) continue;
+    // A component that is not enabled is not active and enabled either: passed over unread. (An
+    // index past the end, after a destroy step run from inside an Update, is passed over too.)
+    if (i >= live.size() || !live[i]) continue;
+    Component* c = list[i];
+    // isActiveAndEnabled, spelled out: this loop runs for every updating component twice a frame.
+    if (!c || !c->started_ || c->destroyRequested_ || !c->enabled_ || !c->gameObject_ ||
+        !c->gameObject_->activeInHierarchy_)
+      continue;
     if (late)
       SafeCall(*c, "LateUpdate", [&] { c->LateUpdate(); });
     else
       SafeCall(*c, "Update", [&] { c->Update(); });
+    // The default call ran: the class has none, so the frame stops asking its objects.
+    if (late ? c->noLateUpdate_ : c->noUpdate_) ForgetClassUpdates(*c, late);
+  }
+}
+
+void Runtime::ForgetClassUpdates(const Component& c, bool late) {
+  const std::type_index type = typeid(c);
+  noUpdateClasses_[type] |= late ? 2 : 1;
+  std::vector<Component*>& list = late ? lateList_ : updateList_;
+  std::vector<char>& live = late ? lateLive_ : updateLive_;
+  // Holes only: the list may be walked right now, so no entry moves.
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    Component* other = list[i];
+    if (!other || std::type_index(typeid(*other)) != type) continue;
+    list[i] = nullptr;
+    live[i] = 0;
+    (late ? other->lateSlot_ : other->updateSlot_) = -1;
+    hasHoles_ = true;
   }
 }
 
@@ -319,7 +374,14 @@ void Runtime::DestroyComponentNow(Component& c) {
   c.enableSubscriptions_.clear();
   if (c.updateSlot_ >= 0) {
     updateList_[static_cast<std::size_t>(c.updateSlot_)] = nullptr;
+    updateLive_[static_cast<std::size_t>(c.updateSlot_)] = 0;
     c.updateSlot_ = -1;
+    hasHoles_ = true;
+  }
+  if (c.lateSlot_ >= 0) {
+    lateList_[static_cast<std::size_t>(c.lateSlot_)] = nullptr;
+    lateLive_[static_cast<std::size_t>(c.lateSlot_)] = 0;
+    c.lateSlot_ = -1;
     hasHoles_ = true;
   }
   if (c.startQueued_) std::replace(startQueue_.begin(), startQueue_.end(), &c, static_cast<Component*>(nullptr));
@@ -369,10 +431,24 @@ void Runtime::ApplyDestroys() {
     }
   }
   if (hasHoles_) {
-    std::erase(updateList_, nullptr);
-    for (std::size_t i = 0; i < updateList_.size(); ++i) updateList_[i]->updateSlot_ = static_cast<int>(i);
+    Compact(updateList_, updateLive_, &Component::updateSlot_);
+    Compact(lateList_, lateLive_, &Component::lateSlot_);
     hasHoles_ = false;
   }
+}
+
+void Runtime::Compact(std::vector<Component*>& list, std::vector<char>& live, int Component::*slot) {
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    Component* c = list[i];
+    if (!c) continue;
+    list[kept] = c;
+    live[kept] = live[i];
+    c->*slot = static_cast<int>(kept);
+    ++kept;
+  }
+  list.resize(kept);
+  live.resize(kept);
 }
 
 void Runtime::DestroySceneObjects(Scene& scene) {

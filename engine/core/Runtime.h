@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -121,18 +122,22 @@ class Runtime {
   // with the runtime as their one argument, and destroyed after the last game object.
   template <class T>
   T& Module() {
+    if (T* found = FindModule<T>()) return *found;
     auto it = modules_.find(typeid(T));
     if (it == modules_.end()) {
       auto owned = std::make_shared<T>(*this);
       it = modules_.emplace(typeid(T), owned).first;
       moduleOrder_.push_back(owned);
     }
-    return *static_cast<T*>(it->second.get());
+    T* module = static_cast<T*>(it->second.get());
+    RememberModule(ModuleSlot<T>(), module);
+    return *module;
   }
   template <class T>
   T* FindModule() const {
-    auto it = modules_.find(typeid(T));
-    return it == modules_.end() ? nullptr : static_cast<T*>(it->second.get());
+    // Asked every frame: a slot per module type, so no look-up by type name.
+    const std::size_t slot = ModuleSlot<T>();
+    return slot < moduleSlots_.size() ? static_cast<T*>(moduleSlots_[slot]) : nullptr;
   }
 
   // Application.
@@ -172,6 +177,14 @@ class Runtime {
 
  private:
   friend class SceneManager;
+  // Each module type's place in moduleSlots_, the same in every runtime.
+  static std::size_t NextModuleSlot();
+  template <class T>
+  static std::size_t ModuleSlot() {
+    static const std::size_t slot = NextModuleSlot();
+    return slot;
+  }
+  void RememberModule(std::size_t slot, void* module);
   static bool Findable(const GameObject& go, bool includeInactive) {
     return !go.IsDestroyRequested() && (includeInactive || go.activeInHierarchy());
   }
@@ -182,6 +195,11 @@ class Runtime {
   void DisableCall(Component& c);
   void RunStarts();
   void RunUpdates(bool late);
+  void MarkLive(Component& c, bool live);
+  // Takes every object of c's class out of one update list: the class has no such call.
+  void ForgetClassUpdates(const Component& c, bool late);
+  // Closes the holes of an update list and its live flags, renumbering the components' slots.
+  static void Compact(std::vector<Component*>& list, std::vector<char>& live, int Component::*slot);
   void ApplyDestroys();
   void DestroyNow(GameObject& go);
   void DestroyComponentNow(Component& c);
@@ -202,7 +220,18 @@ class Runtime {
   std::filesystem::path assetDir_;
 
   std::vector<std::unique_ptr<GameObject>> objects_;
+  // The components the frame calls, in the order they woke. Once one object's default Update (or
+  // LateUpdate) has run, its class is known to have none and its objects leave that list. Holes
+  // are closed after the destroys.
   std::vector<Component*> updateList_;
+  std::vector<Component*> lateList_;
+  // Beside each entry: whether the component is enabled (OnEnable ran and OnDisable has not), so
+  // the frame passes over disabled and inactive ones without reading them.
+  std::vector<char> updateLive_;
+  std::vector<char> lateLive_;
+  // Classes known to have no Update (bit 1) or no LateUpdate (bit 2): one object's default call
+  // ran, so none of them is listed again (Update is virtual: every object of a class shares it).
+  std::unordered_map<std::type_index, unsigned char> noUpdateClasses_;
   std::vector<Component*> startQueue_;
   std::vector<Component*> constructed_;
   std::vector<GameObject*> destroyObjects_;
@@ -215,6 +244,7 @@ class Runtime {
   bool hasHoles_ = false;
 
   std::map<std::type_index, std::shared_ptr<void>> modules_;
+  std::vector<void*> moduleSlots_;                  // by ModuleSlot<T>(), null where not made
   std::vector<std::shared_ptr<void>> moduleOrder_;  // destroyed newest first
 
   SceneManager scenes_;  // last: its destructor destroys the remaining objects

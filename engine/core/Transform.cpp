@@ -37,12 +37,11 @@ Vec3 Transform::TransformPoint(Vec3 local) const {
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-  std::vector<const Transform*> chain;
-  for (const Transform* t = this; t; t = t->parent_) chain.push_back(t);
-  Vec3 p = world;
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) p = UndoLocal(**it, p);
-  return p;
+  // The root's transform is undone first.
+  return UndoLocal(*this, parent_ ? parent_->InverseTransformPoint(world) : world);
 }
+
+Vec3 Transform::InverseTransformFromParent(Vec3 inParent) const { return UndoLocal(*this, inParent); }
 
 Vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
@@ -66,6 +65,24 @@ Vec3 Transform::lossyScale() const {
     s = {s.x * l.x, s.y * l.y, s.z * l.z};
   }
   return s;
+}
+
+void Transform::WorldPose(Vec3& position, Vec3& scale, float& rotationZ) const {
+  // The same sums and products, in the same order, as the three calls.
+  Vec3 p = localPosition_;
+  Vec3 s = Vec3::One();
+  s = {s.x * localScale_.x, s.y * localScale_.y, s.z * localScale_.z};
+  float z = 0;
+  z += localEuler_.z;
+  for (const Transform* t = parent_; t; t = t->parent_) {
+    p = ApplyLocal(*t, p);
+    const Vec3 l = t->localScale_;
+    s = {s.x * l.x, s.y * l.y, s.z * l.z};
+    z += t->localEuler_.z;
+  }
+  position = p;
+  scale = s;
+  rotationZ = z;
 }
 
 Transform* Transform::GetChild(int index) const {

@@ -33,9 +33,13 @@ class Transform {
   Vec3 eulerAngles() const;  // z composed through the parents; x and y are the local ones
   void SetEulerAngles(Vec3 world);
   Vec3 lossyScale() const;
+  // position(), lossyScale() and eulerAngles().z in one walk up the parents.
+  void WorldPose(Vec3& position, Vec3& scale, float& rotationZ) const;
 
   Vec3 TransformPoint(Vec3 local) const;
   Vec3 InverseTransformPoint(Vec3 world) const;
+  // Undoes this transform's own part only: a point in the parent's space into this one's.
+  Vec3 InverseTransformFromParent(Vec3 inParent) const;
 
   Transform* parent() const { return parent_; }
   // Re-parents; with worldPositionStays the world position, rotation and scale are kept.

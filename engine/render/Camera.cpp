@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
@@ -68,7 +69,20 @@ bool Camera::IsVisible(Vec3 center, Vec2 size) const {
          std::abs(center.y - view.position.y) * 2 <= view.height + size.y;
 }
 
+void Camera::OnEnable() { runtime().Module<RenderSystem>().AddCamera(this); }
+
+void Camera::OnDisable() { runtime().Module<RenderSystem>().RemoveCamera(this); }
+
 Camera* Camera::main(Runtime& runtime) {
+  // The first active object tagged "MainCamera" whose first camera is enabled. Once awake, such a
+  // camera is among the render system's, which are in object order; one still being built is
+  // found by searching the scene.
+  if (const RenderSystem* render = runtime.FindModule<RenderSystem>())
+    for (Camera* c : render->cameras()) {
+      GameObject& go = c->gameObject();
+      if (!go.activeInHierarchy() || go.IsDestroyRequested() || !go.CompareTag("MainCamera")) continue;
+      if (go.GetComponent<Camera>() == c && c->isActiveAndEnabled()) return c;
+    }
   for (GameObject* go : runtime.FindGameObjectsWithTag("MainCamera"))
     if (auto* c = go->GetComponent<Camera>(); c && c->isActiveAndEnabled()) return c;
   return nullptr;

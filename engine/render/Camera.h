@@ -45,6 +45,11 @@ class Camera : public Component {
   void LockView();
   void UnlockView() { locked_ = false; }
 
+ protected:
+  // The render system keeps the enabled cameras, so a frame need not search the scene for them.
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
   struct View {
     Rect pixels;

@@ -11,6 +11,14 @@
 
 namespace engine {
 
+namespace {
+// Object, then component: the order a search of the scene's objects finds the cameras in.
+bool MadeBefore(const Camera* a, const Camera* b) {
+  const int ao = a->gameObject().GetInstanceID(), bo = b->gameObject().GetInstanceID();
+  return ao != bo ? ao < bo : a->GetInstanceID() < b->GetInstanceID();
+}
+}  // namespace
+
 RenderSystem::RenderSystem(Runtime& runtime) : runtime_(runtime), backend_(std::make_unique<NullRenderBackend>()) {
   step_ = runtime_.renderStep.Subscribe([this] { Render(); });
 }
@@ -21,26 +29,66 @@ void RenderSystem::SetBackend(std::unique_ptr<RenderBackend> backend) {
   backend_ = backend ? std::move(backend) : std::make_unique<NullRenderBackend>();
 }
 
-NullRenderBackend* RenderSystem::nullBackend() { return dynamic_cast<NullRenderBackend*>(backend_.get()); }
+NullRenderBackend* RenderSystem::nullBackend() {
+  auto* null = dynamic_cast<NullRenderBackend*>(backend_.get());
+  if (null) {
+    reading_ = true;
+    if (frameSkipped_) DrawFrame(frames_);
+  }
+  return null;
+}
 
-void RenderSystem::Add(Renderer* renderer) { renderers_.push_back(renderer); }
+const DrawList& RenderSystem::lastFrame() {
+  nullBackend();
+  return lists_[current_];
+}
 
-void RenderSystem::Remove(Renderer* renderer) { std::erase(renderers_, renderer); }
+bool RenderSystem::drawsFrames() const { return reading_ || !dynamic_cast<const NullRenderBackend*>(backend_.get()); }
+
+void RenderSystem::Add(Renderer* renderer) {
+  renderers_.push_back(renderer);
+  if (renderer->visibilityAsked_) watched_.push_back(renderer);
+}
+
+void RenderSystem::Remove(Renderer* renderer) {
+  std::erase(renderers_, renderer);
+  if (renderer->visibilityAsked_) std::erase(watched_, renderer);
+}
+
+void RenderSystem::AddCamera(Camera* camera) {
+  if (std::find(cameras_.begin(), cameras_.end(), camera) != cameras_.end()) return;
+  cameras_.insert(std::upper_bound(cameras_.begin(), cameras_.end(), camera, MadeBefore), camera);
+}
+
+void RenderSystem::RemoveCamera(Camera* camera) { std::erase(cameras_, camera); }
+
+void RenderSystem::DrawingCameras(std::vector<Camera*>& out) const {
+  out.clear();
+  for (Camera* c : cameras_)
+    if (c->isActiveAndEnabled() && !c->gameObject().IsDestroyRequested()) out.push_back(c);
+  std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+}
 
 void RenderSystem::Render() {
+  const long long frame = frames_ + 1;
+  if (drawsFrames())
+    DrawFrame(frame);
+  else
+    SkipFrame(frame);
+  frames_ = frame;
+}
+
+void RenderSystem::DrawFrame(long long frame) {
+  frameSkipped_ = false;
   current_ = 1 - current_;
   DrawList& list_ = lists_[current_];
   list_.Clear();
 
-  std::vector<Camera*> cameras;
-  for (Camera* c : runtime_.FindObjectsOfType<Camera>())
-    if (c->isActiveAndEnabled()) cameras.push_back(c);
-  std::stable_sort(cameras.begin(), cameras.end(),
-                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-
-  const long long frame = frames_ + 1;
+  std::vector<Camera*>& cameras = frameCameras_;
+  DrawingCameras(cameras);
   // A copy: a renderer's Draw may enable or disable others.
-  const std::vector<Renderer*> renderers = renderers_;
+  std::vector<Renderer*>& renderers = frameRenderers_;
+  renderers = renderers_;
   for (Camera* camera : cameras) {
     camera->LockView();
     for (Renderer* r : renderers) {
@@ -55,7 +103,42 @@ void RenderSystem::Render() {
   list_.Sort();
   Color clear = cameras.empty() ? Camera::kDefaultBackground : cameras.front()->backgroundColor;
   backend_->Present(list_, clear);
-  frames_ = frame;
+}
+
+void RenderSystem::SkipFrame(long long frame) {
+  frameSkipped_ = true;
+  if (watched_.empty()) return;
+  std::vector<Camera*>& cameras = frameCameras_;
+  DrawingCameras(cameras);
+  for (Camera* camera : cameras) camera->LockView();
+  for (Renderer* r : watched_) MarkIfVisible(*r, cameras, frame);
+  for (Camera* camera : cameras) camera->UnlockView();
+}
+
+bool RenderSystem::MarkIfVisible(Renderer& r, const std::vector<Camera*>& cameras, long long frame) {
+  if (!r.isActiveAndEnabled()) return false;
+  for (const Camera* camera : cameras)
+    if (r.IsVisibleTo(*camera)) {
+      r.visibleFrame_ = frame;
+      return true;
+    }
+  return false;
+}
+
+bool RenderSystem::WasVisible(const Renderer& renderer) {
+  if (!renderer.visibilityAsked_) {
+    auto& r = const_cast<Renderer&>(renderer);
+    r.visibilityAsked_ = true;
+    // Enabled renderers are in the list; from now on every skipped frame works this one out.
+    if (std::find(renderers_.begin(), renderers_.end(), &r) != renderers_.end()) {
+      watched_.push_back(&r);
+      if (frameSkipped_) {
+        DrawingCameras(frameCameras_);
+        MarkIfVisible(r, frameCameras_, frames_);
+      }
+    }
+  }
+  return renderer.visibleFrame_ == frames_;
 }
 
 }  // namespace engine

@@ -23,6 +23,13 @@ class Runtime;
 // canvases and overlays add their screen-space commands (they draw over the world); then it sorts
 // the list and presents it. The back end is the null one until the window sets its own; the
 // clear colour is the background of the lowest camera (the default camera colour without one).
+//
+// Headless, a frame is drawn only when someone reads it. While the back end is the null one and
+// nobody has asked what it shows, a render step draws nothing: it counts the frame and works out,
+// for the renderers whose isVisible has been asked, whether a camera sees them (the UI, which lays
+// its canvases out when it draws, lays them out again before the next input step anyway). The
+// first nullBackend() or lastFrame() call draws the current frame on the spot, and from then on
+// every frame is drawn.
 class RenderSystem {
  public:
   explicit RenderSystem(Runtime& runtime);
@@ -32,18 +39,27 @@ class RenderSystem {
 
   // Takes over drawing; a null pointer goes back to the null back end.
   void SetBackend(std::unique_ptr<RenderBackend> backend);
+  // What to read the null back end's frames through is nullBackend(), which has them drawn.
   RenderBackend& backend() { return *backend_; }
-  // The null back end when it is the one in use, else nothing.
+  // The null back end when it is the one in use, else nothing. Asking for it means reading what
+  // is drawn: a skipped frame is drawn now and every later frame is drawn.
   class NullRenderBackend* nullBackend();
+  // True when the render step draws: a back end of the window's, or someone reads the null one.
+  bool drawsFrames() const;
 
   // Screen-space drawers: called with the frame's list after the cameras, before sorting.
   Event<DrawList&> drawScreen;
 
   // Builds and presents one frame now (the render step calls it).
   void Render();
-  // The last frame's list, in drawing order.
-  const DrawList& lastFrame() const { return lists_[current_]; }
+  // The last frame's list, in drawing order. Reading it is reading what is drawn, as
+  // nullBackend() is: a skipped frame is drawn first.
+  const DrawList& lastFrame();
+  // Render steps run, drawn or not.
   long long framesRendered() const { return frames_; }
+  // Whether some camera drew the renderer in the last frame (while frames are skipped: would have
+  // drawn it; the first question about a renderer is answered from the scene as it is now).
+  bool WasVisible(const Renderer& renderer);
 
   Vec2 MeasureText(std::string_view font, float pixelSize, std::string_view text) {
     return backend_->MeasureText(font, pixelSize, text);
@@ -52,9 +68,27 @@ class RenderSystem {
   // Kept by the renderers while they are enabled; drawn in the order they were added.
   void Add(Renderer* renderer);
   void Remove(Renderer* renderer);
+  // Kept by the cameras while they are enabled.
+  void AddCamera(Camera* camera);
+  void RemoveCamera(Camera* camera);
+  // The enabled cameras, in the order their objects were made (the order a search of the scene
+  // finds them in).
+  const std::vector<Camera*>& cameras() const { return cameras_; }
 
  private:
+  // The cameras that draw, in increasing depth (then in the order their objects were made).
+  void DrawingCameras(std::vector<Camera*>& out) const;
+  void DrawFrame(long long frame);
+  void SkipFrame(long long frame);
+  bool MarkIfVisible(Renderer& r, const std::vector<Camera*>& cameras, long long frame);
+
   std::vector<Renderer*> renderers_;
+  std::vector<Renderer*> watched_;  // enabled renderers whose isVisible has been asked
+  std::vector<Camera*> cameras_;    // enabled cameras, by object then component instance id
+  std::vector<Camera*> frameCameras_;
+  std::vector<Renderer*> frameRenderers_;
+  bool reading_ = false;       // someone reads the null back end
+  bool frameSkipped_ = false;  // the last render step drew nothing
   Runtime& runtime_;
   std::unique_ptr<RenderBackend> backend_;
   // Two lists in turn: the one presented last stays whole while the next frame is built.

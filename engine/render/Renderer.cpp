@@ -37,14 +37,17 @@ Color Renderer::effectiveColor() const {
 Vec3 Renderer::boundsCenter() const { return transform().position(); }
 
 bool Renderer::isVisible() const {
-  const RenderSystem* render = runtime().FindModule<RenderSystem>();
-  return render && visibleFrame_ == render->framesRendered();
+  RenderSystem* render = runtime().FindModule<RenderSystem>();
+  return render && render->WasVisible(*this);
 }
 
 bool Renderer::IsVisibleTo(const Camera& camera) const {
   int layer = gameObject().layer();
   if (layer < 0 || layer > 31 || (camera.cullingMask & (1 << layer)) == 0) return false;
-  return camera.IsVisible(boundsCenter(), boundsSize());
+  Vec3 center;
+  Vec2 size;
+  WorldBox(center, size);
+  return camera.IsVisible(center, size);
 }
 
 void Renderer::DrawSpriteQuad(DrawList& list, const Camera& camera, const SpriteDef& sprite, Vec3 worldPosition,

@@ -40,9 +40,14 @@ class Renderer : public Component {
   // The world-space box (centre, size) used for culling.
   virtual Vec3 boundsCenter() const;
   virtual Vec2 boundsSize() const { return {0, 0}; }
+  // Both at once (a renderer whose bounds take work works them out once).
+  virtual void WorldBox(Vec3& center, Vec2& size) const {
+    center = boundsCenter();
+    size = boundsSize();
+  }
   // True when the renderer would draw for this camera.
   bool IsVisibleTo(const Camera& camera) const;
-  // True when some camera drew it in the last rendered frame.
+  // True when some camera drew it in the last rendered frame (RenderSystem::WasVisible).
   bool isVisible() const;
 
   // Adds this renderer's commands for one camera.
@@ -69,7 +74,8 @@ class Renderer : public Component {
   mutable int cachedLayerIndex_ = -1;
   friend class RenderSystem;
   MaterialPropertyBlock block_;
-  long long visibleFrame_ = -1;  // the render system's frame that last drew it
+  long long visibleFrame_ = -1;   // the render system's frame that last drew it
+  bool visibilityAsked_ = false;  // isVisible was asked: skipped frames work it out
 };
 
 }  // namespace engine

@@ -28,6 +28,7 @@ Canvas* RectTransform::rootCanvas() const {
 }
 
 Vec2 RectTransform::size() const {
+  if (UiSystem::layoutFresh() && laidOutPass_ == UiSystem::layoutPass()) return laidOutSize_;
   const RectTransform* parent = parentRect();
   if (!parent) return sizeDelta_;
   return Mul(anchorMax_ - anchorMin_, parent->size()) + sizeDelta_;
@@ -40,8 +41,13 @@ Rect RectTransform::rect() const {
 
 Vec2 RectTransform::AnchorReference() const {
   const RectTransform* parent = parentRect();
+  return parent ? AnchorReferenceUnder(parent, parent->size()) : Vec2{};
+}
+
+Vec2 RectTransform::AnchorReferenceUnder(const RectTransform* parent, Vec2 parentSize) const {
   if (!parent) return {};
-  const Rect pr = parent->rect();
+  // The parent's rect() from its size.
+  const Rect pr{-parent->pivot_.x * parentSize.x, -parent->pivot_.y * parentSize.y, parentSize.x, parentSize.y};
   const Vec2 origin{pr.x, pr.y}, span{pr.width, pr.height};
   const Vec2 lo = origin + Mul(anchorMin_, span);
   const Vec2 hi = origin + Mul(anchorMax_, span);
@@ -56,8 +62,21 @@ void RectTransform::Absorb() const {
   written_ = local.xy();
 }
 
+void RectTransform::AbsorbUnder(const RectTransform* parent, Vec2 parentSize) const {
+  if (!hasWritten_) return;
+  const Vec3 local = transform().localPosition();
+  if (local.x == written_.x && local.y == written_.y) return;
+  anchored_ = local.xy() - AnchorReferenceUnder(parent, parentSize);
+  written_ = local.xy();
+}
+
 void RectTransform::Apply() const {
-  const Vec2 target = AnchorReference() + anchored_;
+  const RectTransform* parent = parentRect();
+  ApplyUnder(parent, parent ? parent->size() : Vec2{});
+}
+
+void RectTransform::ApplyUnder(const RectTransform* parent, Vec2 parentSize) const {
+  const Vec2 target = AnchorReferenceUnder(parent, parentSize) + anchored_;
   const Vec3 local = transform().localPosition();
   if (local.x != target.x || local.y != target.y) transform().SetLocalPosition({target.x, target.y, local.z});
   written_ = target;
@@ -65,12 +84,20 @@ void RectTransform::Apply() const {
 }
 
 void RectTransform::Refresh() const {
-  Absorb();
-  if (Canvas* c = gameObject().GetComponent<Canvas>(); c && !parentRect()) {
-    c->Drive(*const_cast<RectTransform*>(this));
-    return;
-  }
-  Apply();
+  const RectTransform* parent = parentRect();
+  RefreshUnder(parent, parent ? parent->size() : Vec2{});
+}
+
+Vec2 RectTransform::RefreshUnder(const RectTransform* parent, Vec2 parentSize) const {
+  AbsorbUnder(parent, parentSize);
+  laidOutPass_ = UiSystem::layoutPass();
+  if (!parent)
+    if (Canvas* c = gameObject().GetComponent<Canvas>()) {
+      c->Drive(*const_cast<RectTransform*>(this));
+      return laidOutSize_ = sizeDelta_;
+    }
+  ApplyUnder(parent, parentSize);
+  return laidOutSize_ = parent ? Mul(anchorMax_ - anchorMin_, parentSize) + sizeDelta_ : sizeDelta_;
 }
 
 void RectTransform::RefreshChain() const {
@@ -150,7 +177,26 @@ Rect RectTransform::screenRect() const {
 Vec2 RectTransform::ScreenToLocal(Vec2 screen) const {
   RefreshChain();
   if (Degenerate()) return {};
+  if (UiSystem::layoutFresh()) return FreshLocal(screen);
   return transform().InverseTransformPoint({screen.x, screen.y, transform().position().z}).xy();
+}
+
+Vec2 RectTransform::FreshLocal(Vec2 screen) const {
+  if (localPass_ == UiSystem::layoutPass() && localFor_.x == screen.x && localFor_.y == screen.y) return local_;
+  // InverseTransformPoint one level at a time, the parents' answers kept too. Only x and y are
+  // asked, and they do not depend on the depth.
+  const Transform* parent = transform().parent();
+  Vec3 inParent{screen.x, screen.y, 0};
+  if (const RectTransform* up = parentRect()) {
+    const Vec2 p = up->FreshLocal(screen);
+    inParent = {p.x, p.y, 0};
+  } else if (parent) {
+    inParent = parent->InverseTransformPoint(inParent);
+  }
+  local_ = transform().InverseTransformFromParent(inParent).xy();
+  localFor_ = screen;
+  localPass_ = UiSystem::layoutPass();
+  return local_;
 }
 
 Vec2 RectTransform::LocalToScreen(Vec2 local) const {
@@ -162,7 +208,11 @@ bool RectTransform::ContainsScreenPoint(Vec2 screen) const {
   RefreshChain();
   // A element scaled to nothing (a popup before it grows) covers no pixel.
   if (Degenerate()) return false;
-  return rect().Contains(ScreenToLocal(screen));
+  // ScreenToLocal, without refreshing and testing again what was just refreshed and tested (and
+  // without its depth: x and y do not depend on it).
+  const Vec2 local =
+      UiSystem::layoutFresh() ? FreshLocal(screen) : transform().InverseTransformPoint({screen.x, screen.y, 0}).xy();
+  return rect().Contains(local);
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 // The rectangle of a UI element: anchors in its parent, pivot, position and size.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -60,6 +62,9 @@ class RectTransform : public Component {
   // parent changed size. Layout passes and every screen query call it.
   void RefreshChain() const;
   void Refresh() const;
+  // Refresh for a pass down the tree, which knows the parent already: `parent` is parentRect()
+  // and `parentSize` its size(). Returns this element's size().
+  Vec2 RefreshUnder(const RectTransform* parent, Vec2 parentSize) const;
 
   std::string TypeName() const override { return "RectTransform"; }
 
@@ -68,6 +73,10 @@ class RectTransform : public Component {
   void Absorb() const;
   void Apply() const;
   Vec2 AnchorReference() const;
+  // The same with the parent (parentRect(), or null) and its size given.
+  void AbsorbUnder(const RectTransform* parent, Vec2 parentSize) const;
+  void ApplyUnder(const RectTransform* parent, Vec2 parentSize) const;
+  Vec2 AnchorReferenceUnder(const RectTransform* parent, Vec2 parentSize) const;
   bool Degenerate() const;
 
   Vec2 anchorMin_{0.5f, 0.5f};
@@ -77,6 +86,17 @@ class RectTransform : public Component {
   mutable Vec2 anchored_{};
   mutable Vec2 written_{};  // the local position this component last gave the Transform
   mutable bool hasWritten_ = false;
+  // The size the latest layout pass gave it, and that pass: while the layout is fresh, size()
+  // need not ask the parents again.
+  mutable Vec2 laidOutSize_{};
+  mutable std::uint64_t laidOutPass_ = 0;
+  // While the layout is fresh: the screen point last asked of this element and where it lies in
+  // the element's space, and the pass that was in. A ray cast asks it of one element after
+  // another, and their parents are the same.
+  Vec2 FreshLocal(Vec2 screen) const;
+  mutable std::uint64_t localPass_ = 0;
+  mutable Vec2 localFor_{};
+  mutable Vec2 local_{};
 };
 
 }  // namespace engine

@@ -68,9 +68,12 @@ void UiEventSystem::Fill(PointerEventData& data) const {
 }
 
 void UiEventSystem::Step() {
-  ui_.RefreshLayout();
   const Vec2 position = input_.pointerPosition();
-  Graphic* hit = input_.pointerPresent() ? ui_.Raycast(position) : nullptr;
+  Graphic* hit = nullptr;
+  if (input_.pointerPresent())
+    hit = ui_.LayOutAndRaycast(position);
+  else
+    ui_.RefreshLayout();
   overUi_ = hit != nullptr;
   input_.SetPointerOverUi(overUi_);
   GameObject* over = hit ? &hit->gameObject() : nullptr;

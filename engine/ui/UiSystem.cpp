@@ -15,6 +15,16 @@
 
 namespace engine {
 
+namespace {
+// Marks the rectangles fresh while it lives: nothing moves between a layout pass and its use.
+struct FreshLayout {
+  explicit FreshLayout(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+  ~FreshLayout() { flag_ = was_; }
+  bool& flag_;
+  bool was_;
+};
+}  // namespace
+
 UiSystem::UiSystem(Runtime& runtime) {
   draw_ = runtime.Module<RenderSystem>().drawScreen.Subscribe([this](DrawList& list) { Draw(list); });
 }
@@ -28,33 +38,50 @@ void UiSystem::Unregister(Canvas* canvas) { std::erase(canvases_, canvas); }
 
 std::vector<Canvas*> UiSystem::canvases() const {
   std::vector<Canvas*> out;
+  SortedCanvases(out);
+  return out;
+}
+
+void UiSystem::SortedCanvases(std::vector<Canvas*>& out) const {
+  out.clear();
   for (Canvas* c : canvases_)
     if (c->isActiveAndEnabled() && !c->IsDestroyRequested() && c->isRootCanvas()) out.push_back(c);
   std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
     if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
     return a->enableSerial() < b->enableSerial();
   });
-  return out;
 }
 
-void UiSystem::LayOut(Transform& node) const {
+void UiSystem::LayOut(Transform& node, const RectTransform* parent, Vec2 parentSize) const {
   GameObject& go = node.gameObject();
   auto* rect = go.GetComponent<RectTransform>();
   if (!rect || !go.activeInHierarchy()) return;
-  rect->Refresh();
+  // A group places the children only: the element's own size stays as it is now.
+  const Vec2 size = rect->RefreshUnder(parent, parentSize);
   go.ForEachComponent<LayoutGroup>([](LayoutGroup* group) {
     if (group->isActiveAndEnabled()) group->Apply(false);
   });
-  for (Transform* child : node.children()) LayOut(*child);
+  for (Transform* child : node.children())
+    if (child->gameObject().activeInHierarchy()) LayOut(*child, rect, size);  // the test LayOut starts with
 }
 
 void UiSystem::RefreshLayout() {
-  for (Canvas* c : canvases()) LayOut(c->transform());
+  ++layoutPass_;
+  SortedCanvases(layoutCanvases_);
+  for (Canvas* c : layoutCanvases_) LayOut(c->transform(), nullptr, {});  // a root canvas has no parent rect
 }
 
-void UiSystem::Collect(Transform& node, UiDrawState state, std::vector<Visit>& out) const {
+void UiSystem::Collect(Transform& node, UiDrawState state, std::vector<Visit>& out, bool targetsOnly) const {
   GameObject& go = node.gameObject();
   if (!go.activeInHierarchy() || go.IsDestroyRequested()) return;
+  CollectNode(go, state, out, targetsOnly);
+  for (Transform* child : node.children()) {
+    const GameObject& c = child->gameObject();
+    if (c.activeInHierarchy() && !c.IsDestroyRequested()) Collect(*child, state, out, targetsOnly);  // its first test
+  }
+}
+
+void UiSystem::CollectNode(GameObject& go, UiDrawState& state, std::vector<Visit>& out, bool targetsOnly) const {
   go.ForEachComponent<CanvasGroup>([&state](CanvasGroup* g) {
     if (!g->enabled()) return;
     if (g->ignoreParentGroups) {
@@ -70,26 +97,47 @@ void UiSystem::Collect(Transform& node, UiDrawState state, std::vector<Visit>& o
     if (m->enabled()) mask = m;
   });
   go.ForEachComponent<Graphic>([&](Graphic* g) {
+    if (targetsOnly && !g->raycastTarget) return;
     if (g->enabled() && !g->IsDestroyRequested()) out.push_back({g, state, !mask || mask->showMaskGraphic});
   });
   if (mask)
     if (auto* rect = go.GetComponent<RectTransform>())
       state.clip = UiDrawState::Intersect(state.clip, rect->screenRect());
-  for (Transform* child : node.children()) Collect(*child, state, out);
+}
+
+void UiSystem::LayOutAndCollect(Transform& node, const RectTransform* parent, Vec2 parentSize, UiDrawState state,
+                                std::vector<Visit>& out, bool collecting) {
+  GameObject& go = node.gameObject();
+  if (!go.activeInHierarchy()) return;
+  collecting = collecting && !go.IsDestroyRequested();
+  auto* rect = go.GetComponent<RectTransform>();
+  if (!rect) {
+    // The layout stops here; the ray cast goes on below.
+    if (collecting) Collect(node, state, out, true);
+    return;
+  }
+  const Vec2 size = rect->RefreshUnder(parent, parentSize);
+  go.ForEachComponent<LayoutGroup>([](LayoutGroup* group) {
+    if (group->isActiveAndEnabled()) group->Apply(false);
+  });
+  if (collecting) {
+    // This element and those above it are laid out: a mask's rectangle is final.
+    FreshLayout fresh(layoutFresh_);
+    CollectNode(go, state, out, true);
+  }
+  for (Transform* child : node.children())
+    if (child->gameObject().activeInHierarchy()) LayOutAndCollect(*child, rect, size, state, out, collecting);
 }
 
 void UiSystem::Draw(DrawList& list) {
   RefreshLayout();
-  struct Fresh {
-    Fresh() { layoutFresh_ = true; }
-    ~Fresh() { layoutFresh_ = false; }
-  } fresh;
+  FreshLayout fresh(layoutFresh_);
   for (Canvas* c : canvases()) {
     UiDrawState state;
     state.sortingOrder = c->sortingOrder;
     std::vector<Visit>& visits = drawVisits_;  // kept between frames: no allocation per frame
     visits.clear();
-    Collect(c->transform(), state, visits);
+    Collect(c->transform(), state, visits, false);
     for (const Visit& v : visits)
       if (v.drawn) c->runtime().SafeCall(*v.graphic, "Draw", [&] { v.graphic->Draw(list, v.state); });
   }
@@ -97,10 +145,12 @@ void UiSystem::Draw(DrawList& list) {
 
 std::vector<Graphic*> UiSystem::RaycastAll(Vec2 screen) {
   std::vector<Graphic*> hits;
-  auto ordered = canvases();
+  std::vector<Canvas*>& ordered = rayCanvases_;
+  SortedCanvases(ordered);
   for (auto it = ordered.rbegin(); it != ordered.rend(); ++it) {
-    std::vector<Visit> visits;
-    Collect((*it)->transform(), UiDrawState{}, visits);
+    std::vector<Visit>& visits = rayVisits_;  // kept between calls: no allocation per frame
+    visits.clear();
+    Collect((*it)->transform(), UiDrawState{}, visits, true);  // only raycast targets are hit
     for (auto v = visits.rbegin(); v != visits.rend(); ++v) {
       Graphic* g = v->graphic;
       if (!g->raycastTarget || !v->state.blocksRaycasts || !v->state.InsideClip(screen)) continue;
@@ -113,6 +163,32 @@ std::vector<Graphic*> UiSystem::RaycastAll(Vec2 screen) {
 Graphic* UiSystem::Raycast(Vec2 screen) {
   auto hits = RaycastAll(screen);
   return hits.empty() ? nullptr : hits.front();
+}
+
+Graphic* UiSystem::LayOutAndRaycast(Vec2 screen) {
+  // RefreshLayout and then Raycast in one walk of the trees: each canvas's ray-cast targets are
+  // gathered as it is laid out (the canvases are apart, so laying out one moves nothing of
+  // another), and hit once every canvas is laid out.
+  ++layoutPass_;
+  SortedCanvases(layoutCanvases_);
+  std::vector<Visit>& visits = rayVisits_;
+  visits.clear();
+  canvasEnds_.clear();
+  for (Canvas* c : layoutCanvases_) {
+    LayOutAndCollect(c->transform(), nullptr, {}, UiDrawState{}, visits, true);
+    canvasEnds_.push_back(visits.size());
+  }
+  FreshLayout fresh(layoutFresh_);
+  for (std::size_t ci = canvasEnds_.size(); ci-- > 0;) {
+    const std::size_t begin = ci == 0 ? 0 : canvasEnds_[ci - 1];
+    for (std::size_t i = canvasEnds_[ci]; i-- > begin;) {
+      const Visit& v = visits[i];
+      Graphic* g = v.graphic;
+      if (!g->raycastTarget || !v.state.blocksRaycasts || !v.state.InsideClip(screen)) continue;
+      if (g->HitTest(screen)) return g;
+    }
+  }
+  return nullptr;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // The canvases of a runtime: layout, drawing order, drawing and ray casts.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -11,7 +12,9 @@ namespace engine {
 
 class Canvas;
 class DrawList;
+class GameObject;
 class Graphic;
+class RectTransform;
 class Runtime;
 class Transform;
 
@@ -26,6 +29,8 @@ class UiSystem {
   // True while the system draws, right after it laid every canvas out: rectangles need no
   // refresh of their parents then (nothing moves between the layout and the drawing).
   static bool layoutFresh() { return layoutFresh_; }
+  // Counts the layout passes: a rectangle laid out in the latest pass keeps its size while fresh.
+  static std::uint64_t layoutPass() { return layoutPass_; }
   explicit UiSystem(Runtime& runtime);
   UiSystem(const UiSystem&) = delete;
   UiSystem& operator=(const UiSystem&) = delete;
@@ -40,6 +45,8 @@ class UiSystem {
   // above them and hit by their own test.
   std::vector<Graphic*> RaycastAll(Vec2 screen);
   Graphic* Raycast(Vec2 screen);
+  // RefreshLayout, then Raycast while the rectangles are fresh (the pointer's step each frame).
+  Graphic* LayOutAndRaycast(Vec2 screen);
 
   // For canvases: the enabling order they sort by after their sort order.
   long long Register(Canvas* canvas);
@@ -47,14 +54,28 @@ class UiSystem {
 
  private:
   static inline bool layoutFresh_ = false;
+  static inline std::uint64_t layoutPass_ = 0;
   struct Visit {
     Graphic* graphic;
     UiDrawState state;
     bool drawn;
   };
-  void Collect(Transform& node, UiDrawState state, std::vector<Visit>& out) const;
+  // `targetsOnly`: leaves out the graphics that are no raycast target (they are never hit).
+  void Collect(Transform& node, UiDrawState state, std::vector<Visit>& out, bool targetsOnly) const;
+  // One node of Collect: its groups and mask into `state`, its graphics into `out`.
+  void CollectNode(GameObject& go, UiDrawState& state, std::vector<Visit>& out, bool targetsOnly) const;
+  // LayOut and Collect(targetsOnly) in one walk; `collecting` false lays out only.
+  void LayOutAndCollect(Transform& node, const RectTransform* parent, Vec2 parentSize, UiDrawState state,
+                        std::vector<Visit>& out, bool collecting);
+  // Root canvases in drawing order, into a list kept between frames.
+  void SortedCanvases(std::vector<Canvas*>& out) const;
   std::vector<Visit> drawVisits_;
-  void LayOut(Transform& node) const;
+  std::vector<Visit> rayVisits_;
+  std::vector<Canvas*> layoutCanvases_;
+  std::vector<Canvas*> rayCanvases_;
+  std::vector<std::size_t> canvasEnds_;  // where each canvas's visits end in rayVisits_
+  // `parent` is the node's parent rect and `parentSize` its size (null and nothing for a root).
+  void LayOut(Transform& node, const RectTransform* parent, Vec2 parentSize) const;
 
   std::vector<Canvas*> canvases_;
   long long serial_ = 0;

@@ -1,6 +1,6 @@
 // A thousand seeded battles against the computer, headless, in twenty shards that CTest runs side
-// by side: each ends with one winner and logs no error. TUVRIK_SOAK_BATTLES_PER_SHARD sets a
-// shard's share for slow builds (the checked build runs a tenth of the soak).
+// by side: each ends with one winner and logs no error. TUVRIK_SOAK_BATTLES_PER_SHARD (1 to 50)
+// runs fewer battles in each shard, for a quick look.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
