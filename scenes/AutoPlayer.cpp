@@ -93,7 +93,8 @@ void AutoPlayer::TapButton(engine::Button& button) {
   TapScreen({r.x + r.width / 2, r.y + r.height / 2});
 }
 
-void AutoPlayer::TapScreen(engine::Vec2 screen) { runtime().Module<engine::Input>().Tap(screen); }
+// A finger's tap, as on the phones the game is played on (no pointer hovers between taps).
+void AutoPlayer::TapScreen(engine::Vec2 screen) { runtime().Module<engine::Input>().TouchTap(screen); }
 
 void AutoPlayer::End(bool playerWon) {
   if (over_) return;

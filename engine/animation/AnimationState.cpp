@@ -247,13 +247,17 @@ void AnimationState::Apply(Skeleton& skeleton) const {
     if (log_) log_->Warning("AnimationState of '" + data_->name + "' applied to another skeleton's data");
     return;
   }
+  ApplyBones(skeleton);
+  ApplySlots(skeleton);
+}
+
+void AnimationState::ApplyBones(Skeleton& skeleton) const {
   skeleton.SetBonesToSetupPose();
   for (const Track& t : tracks_) {
     const TrackEntry* e = t.current.get();
     if (!e || !e->started_) continue;
     const float time = e->animationTime();
-    const SkeletonAnimationData& anim = e->animation();
-    for (const BoneTimeline& tl : anim.bones) {
+    for (const BoneTimeline& tl : e->animation().bones) {
       Bone& b = skeleton.bones()[static_cast<std::size_t>(tl.bone)];
       const Vec2 v = SampleBone(tl.keys, time);
       switch (tl.kind) {
@@ -270,7 +274,15 @@ void AnimationState::Apply(Skeleton& skeleton) const {
           break;
       }
     }
-    for (const SlotTimeline& tl : anim.slots) {
+  }
+}
+
+void AnimationState::ApplySlots(Skeleton& skeleton) const {
+  for (const Track& t : tracks_) {
+    const TrackEntry* e = t.current.get();
+    if (!e || !e->started_) continue;
+    const float time = e->animationTime();
+    for (const SlotTimeline& tl : e->animation().slots) {
       Slot& s = skeleton.slots()[static_cast<std::size_t>(tl.slot)];
       if (!tl.colors.empty()) s.color = SampleColor(tl.colors, time);
       const AttachmentKey* shown = nullptr;

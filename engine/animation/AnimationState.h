@@ -53,6 +53,10 @@ class AnimationState {
 
   void Update(float dt);
   void Apply(Skeleton& skeleton) const;
+  // Apply in two halves, for skeletons of this state's data: the slots, then the bones (setup
+  // pose plus the keys). Neither reads what the other writes.
+  void ApplySlots(Skeleton& skeleton) const;
+  void ApplyBones(Skeleton& skeleton) const;
 
   Event<TrackEntry&> start;
   Event<TrackEntry&> complete;

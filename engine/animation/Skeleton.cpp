@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/animation/AnimationState.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -25,7 +26,17 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data, Logger* log) : data
   UpdateWorldTransform();
 }
 
+void Skeleton::Settle() const {
+  if (!pendingBones_) return;
+  const AnimationState* state = pendingBones_;
+  pendingBones_ = nullptr;
+  auto& self = const_cast<Skeleton&>(*this);
+  state->ApplyBones(self);
+  self.UpdateWorldTransform();
+}
+
 Bone* Skeleton::FindBone(std::string_view name) {
+  Settle();
   const int i = data_->FindBone(name);
   return i < 0 ? nullptr : &bones_[static_cast<std::size_t>(i)];
 }
@@ -75,6 +86,7 @@ void Skeleton::SetToSetupPose() {
 }
 
 void Skeleton::SetBonesToSetupPose() {
+  Settle();
   for (Bone& b : bones_) b.SetToSetupPose();
 }
 
@@ -83,6 +95,7 @@ void Skeleton::SetSlotsToSetupPose() {
 }
 
 void Skeleton::UpdateWorldTransform() {
+  Settle();
   // Parents come before their children in the data, so one pass suffices.
   for (Bone& b : bones_) {
     const Affine2 local = Affine2::FromPose(b.x, b.y, b.rotation, b.scaleX, b.scaleY);
@@ -104,6 +117,7 @@ const AttachmentData* Skeleton::Shown(std::size_t slot) const {
 }
 
 std::vector<SkeletonPart> Skeleton::Parts() const {
+  Settle();
   std::vector<SkeletonPart> parts;
   for (std::size_t i = 0; i < slots_.size(); ++i) {
     const Slot& s = slots_[i];
@@ -118,6 +132,7 @@ std::vector<SkeletonPart> Skeleton::Parts() const {
 }
 
 bool Skeleton::Bounds(Rect& out) const {
+  Settle();
   bool any = false;
   float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   // The parts' places as Parts() gives them, without making the list.

@@ -13,6 +13,7 @@
 
 namespace engine {
 
+class AnimationState;
 class Logger;
 
 // One attachment to draw: what, where in skeleton space, and the colour of skeleton, slot and
@@ -34,8 +35,14 @@ class Skeleton {
   const SkeletonData& data() const { return *data_; }
   const std::shared_ptr<const SkeletonData>& sharedData() const { return data_; }
 
-  std::vector<Bone>& bones() { return bones_; }
-  const std::vector<Bone>& bones() const { return bones_; }
+  std::vector<Bone>& bones() {
+    Settle();
+    return bones_;
+  }
+  const std::vector<Bone>& bones() const {
+    Settle();
+    return bones_;
+  }
   std::vector<Slot>& slots() { return slots_; }
   const std::vector<Slot>& slots() const { return slots_; }
   Bone* FindBone(std::string_view name);
@@ -58,6 +65,12 @@ class Skeleton {
   void SetBonesToSetupPose();
   void SetSlotsToSetupPose();
   void UpdateWorldTransform();
+  // The bones are to be posed from `state` (AnimationState::ApplyBones, then the world transforms)
+  // when first looked at, not now: a skeleton nobody draws or measures, as in a headless run,
+  // costs little. Everything that reads or writes bones poses them first, so what it finds is
+  // what posing at once would have given, but for changes made to the tracks in between. Null
+  // forgets a pose still waiting.
+  void PoseBonesLater(const AnimationState* state) { pendingBones_ = state; }
 
   // The attachments shown, in drawing order, after the last UpdateWorldTransform.
   std::vector<SkeletonPart> Parts() const;
@@ -80,6 +93,9 @@ class Skeleton {
   std::vector<Bone> bones_;
   std::vector<Slot> slots_;
   const SkinData* skin_ = nullptr;
+  // Poses the bones if a pose is waiting.
+  void Settle() const;
+  mutable const AnimationState* pendingBones_ = nullptr;
   mutable std::vector<ShownAttachment> shown_;  // by slot
 };
 

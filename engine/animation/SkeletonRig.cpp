@@ -64,11 +64,15 @@ void SkeletonRig::ClearState() {
 void SkeletonRig::Step(double dt) {
   if (!state_) return;
   state_->Update(static_cast<float>(dt * timeScale_));
-  Pose();
+  // The slots now (they are few, and what they show may be asked at any time); the bones when
+  // someone looks at them.
+  state_->ApplySlots(*skeleton_);
+  skeleton_->PoseBonesLater(state_.get());
 }
 
 void SkeletonRig::Pose() {
   if (!state_) return;
+  skeleton_->PoseBonesLater(nullptr);
   state_->Apply(*skeleton_);
   skeleton_->UpdateWorldTransform();
 }

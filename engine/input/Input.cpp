@@ -92,6 +92,11 @@ void Input::Tap(Vec2 position) {
   Script({InputEvent::Pointer(Type::PointerUp, position)});
 }
 
+void Input::TouchTap(Vec2 position, std::int64_t finger) {
+  Script({InputEvent::Pointer(Type::PointerDown, position, PointerSource::Touch, finger)});
+  Script({InputEvent::Pointer(Type::PointerUp, position, PointerSource::Touch, finger)});
+}
+
 void Input::Drag(Vec2 from, Vec2 to, int frames) {
   frames = std::max(frames, 1);
   Script({InputEvent::Pointer(Type::PointerMove, from), InputEvent::Pointer(Type::PointerDown, from)});

@@ -72,6 +72,8 @@ class Input {
   void PointerUp(Vec2 position);
   // Down at the next step, up at the one after.
   void Tap(Vec2 position);
+  // The same with a finger: as on a touch screen, there is no pointer before and after it.
+  void TouchTap(Vec2 position, std::int64_t finger = 0);
   // Down at `from`, then `frames` steps of movement ending at `to`, then up at `to`.
   void Drag(Vec2 from, Vec2 to, int frames);
   void PressBack();

@@ -45,16 +45,24 @@ InputEvent Touch(Type type, std::int64_t finger, Vec2 p) {
 }
 
 TEST(Input, TapIsPressedOneFrameAndReleasedTheNextAsSeenByUpdate) {
-  std::vector<Seen> seen;
-  TestWorld w;
-  w.CreateWith<Probe>("probe", seen);
-  w.Step();  // the probe starts
-  InputOf(w).Tap({100, 200});
-  w.Step(3);
-  ASSERT_EQ(seen.size(), 4u);
-  EXPECT_EQ(seen[1], (Seen{true, true, false, {100, 200}}));
-  EXPECT_EQ(seen[2], (Seen{false, false, true, {100, 200}}));
-  EXPECT_EQ(seen[3], (Seen{false, false, false, {100, 200}}));
+  for (const bool finger : {false, true}) {
+    SCOPED_TRACE(finger ? "touch tap" : "mouse tap");
+    std::vector<Seen> seen;
+    TestWorld w;
+    w.CreateWith<Probe>("probe", seen);
+    w.Step();  // the probe starts
+    Input& in = InputOf(w);
+    if (finger)
+      in.TouchTap({100, 200});
+    else
+      in.Tap({100, 200});
+    w.Step(3);
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[1], (Seen{true, true, false, {100, 200}}));
+    EXPECT_EQ(seen[2], (Seen{false, false, true, {100, 200}}));
+    EXPECT_EQ(seen[3], (Seen{false, false, false, {100, 200}}));
+    EXPECT_EQ(in.pointerPresent(), !finger) << "a mouse stays where it clicked; a finger is gone";
+  }
 }
 
 TEST(Input, ReleaseQueuedWithItsPressWaitsForTheNextFrame) {

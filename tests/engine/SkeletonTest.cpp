@@ -226,6 +226,32 @@ TEST_F(SkeletonTest, AnimationsPoseBonesAndSlotsAndSkinsTintParts) {
   EXPECT_NEAR(sk.FindBone("body")->worldPosition().y, 0.5f, 1e-6f);
 }
 
+// Bones are posed when first looked at after a step, not in every step: one looked at every frame
+// and one looked at only at the end show the same pose, through the component or a kept reference.
+TEST_F(SkeletonTest, ASkeletonLookedAtOnlyNowShowsThePoseOfOneLookedAtEveryFrame) {
+  SkeletonAnimation* watched = Character();
+  SkeletonAnimation* unwatched = Character();
+  const engine::Skeleton& kept = *unwatched->skeleton();
+  for (SkeletonAnimation* s : {watched, unwatched}) s->state()->SetAnimation(0, "win", false);
+  const auto pose = [](const engine::Skeleton& sk) {
+    std::vector<float> out;
+    for (const engine::SkeletonPart& p : sk.Parts())
+      out.insert(out.end(), {p.transform.a, p.transform.b, p.transform.c, p.transform.d, p.transform.tx, p.transform.ty,
+                             p.color.a});
+    return out;
+  };
+  for (int frame = 0; frame < 12; ++frame) {
+    world.Step();
+    EXPECT_FALSE(watched->skeleton()->bones().empty());  // a look
+    if (frame == 5) watched->state()->SetAnimation(0, "idle", true);
+    if (frame == 5) unwatched->state()->SetAnimation(0, "idle", true);
+  }
+  EXPECT_EQ(pose(kept), pose(*watched->skeleton()));
+  EXPECT_EQ(kept.bones().back().worldPosition().y, watched->skeleton()->bones().back().worldPosition().y);
+  unwatched->ClearState();
+  EXPECT_NEAR(kept.bones()[1].worldPosition().y, 0.5f, 1e-6f) << "the setup pose";
+}
+
 TEST_F(SkeletonTest, WorldSkeletonDrawsEachSlotAtTheObject) {
   auto* cam = world.CreateWith<engine::Camera>("camera");
   SkeletonAnimation* s = Character();
