@@ -56,7 +56,7 @@ class BombingController : public engine::Component {
 
   // Sets angleIndex from the position of `angleCell` relative to the start cell; a cell in line with
   // the start cell (or the start cell itself) keeps the last direction.
-  virtual void CalculateAngleIndex(CellKeeper* angleCell);
+  void CalculateAngleIndex(CellKeeper* angleCell);
   // The bee flies in at the start cell.
   virtual void FlyToBombingInitCell();
   // No start cell any more.

@@ -116,6 +116,10 @@ const AttachmentData* Skeleton::Shown(std::size_t slot) const {
   return memo.attachment;
 }
 
+Affine2 Skeleton::PartPlace(const Slot& slot, const AttachmentData& a) const {
+  return bones_[static_cast<std::size_t>(slot.bone)].world * Affine2::FromPose(a.x, a.y, a.rotation, a.width, a.height);
+}
+
 std::vector<SkeletonPart> Skeleton::Parts() const {
   Settle();
   std::vector<SkeletonPart> parts;
@@ -123,10 +127,9 @@ std::vector<SkeletonPart> Skeleton::Parts() const {
     const Slot& s = slots_[i];
     const AttachmentData* a = Shown(i);
     if (!a) continue;
-    const Affine2 place = Affine2::FromPose(a->x, a->y, a->rotation, a->width, a->height);
     const Color c{color.r * s.color.r * a->color.r, color.g * s.color.g * a->color.g, color.b * s.color.b * a->color.b,
                   color.a * s.color.a * a->color.a};
-    parts.push_back(SkeletonPart{&s, a, bones_[static_cast<std::size_t>(s.bone)].world * place, c});
+    parts.push_back(SkeletonPart{&s, a, PartPlace(s, *a), c});
   }
   return parts;
 }
@@ -140,8 +143,7 @@ bool Skeleton::Bounds(Rect& out) const {
     const Slot& s = slots_[i];
     const AttachmentData* a = Shown(i);
     if (!a) continue;
-    const Affine2 place = bones_[static_cast<std::size_t>(s.bone)].world *
-                          Affine2::FromPose(a->x, a->y, a->rotation, a->width, a->height);
+    const Affine2 place = PartPlace(s, *a);
     for (Vec2 corner : {Vec2{-0.5f, -0.5f}, Vec2{0.5f, -0.5f}, Vec2{0.5f, 0.5f}, Vec2{-0.5f, 0.5f}}) {
       const Vec2 q = place.Apply(corner);
       if (!any) {

@@ -93,6 +93,8 @@ class Skeleton {
   std::vector<Bone> bones_;
   std::vector<Slot> slots_;
   const SkinData* skin_ = nullptr;
+  // Where an attachment shown in the slot lies in skeleton space (its unit quad's map).
+  Affine2 PartPlace(const Slot& slot, const AttachmentData& attachment) const;
   // Poses the bones if a pose is waiting.
   void Settle() const;
   mutable const AnimationState* pendingBones_ = nullptr;

@@ -46,27 +46,23 @@ Rect PlacedBox(const Rect& local, const Affine2& pose) {
 }
 }  // namespace
 
-bool SkeletonRenderer::WorldBounds(Rect& out) const {
-  const Skeleton* sk = skeleton();
-  Rect local;
-  if (!sk || !sk->Bounds(local)) return false;
-  out = PlacedBox(local, ObjectPose());
-  return true;
-}
-
 Vec3 SkeletonRenderer::boundsCenter() const {
-  Rect r;
-  if (!WorldBounds(r)) return transform().position();
-  return {r.x + r.width / 2, r.y + r.height / 2, transform().position().z};
+  Vec3 center;
+  Vec2 size;
+  WorldBox(center, size);
+  return center;
 }
 
 Vec2 SkeletonRenderer::boundsSize() const {
-  Rect r;
-  return WorldBounds(r) ? Vec2{r.width, r.height} : Vec2{0, 0};
+  Vec3 center;
+  Vec2 size;
+  WorldBox(center, size);
+  return size;
 }
 
 void SkeletonRenderer::WorldBox(Vec3& center, Vec2& size) const {
-  // boundsCenter() and boundsSize(), with one walk up the parents for the object's pose.
+  // Around the attachments, placed by the object's pose (one walk up the parents); the object's
+  // position and no size when nothing shows.
   Vec3 p, s;
   float rotation = 0;
   transform().WorldPose(p, s, rotation);

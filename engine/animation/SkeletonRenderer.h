@@ -23,7 +23,6 @@ class SkeletonRenderer : public Renderer {
  private:
   const Skeleton* skeleton() const;
   Affine2 ObjectPose() const;
-  bool WorldBounds(Rect& out) const;
 };
 
 }  // namespace engine

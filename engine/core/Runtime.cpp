@@ -232,27 +232,19 @@ void Runtime::Wake(Component& c) {
   if (!(none & 1)) {
     c.updateSlot_ = static_cast<int>(updateList_.size());
     updateList_.push_back(&c);
-    updateLive_.push_back(0);
   }
   if (!(none & 2)) {
     c.lateSlot_ = static_cast<int>(lateList_.size());
     lateList_.push_back(&c);
-    lateLive_.push_back(0);
   }
   SafeCall(c, "Awake", [&] { c.Awake(); });
   if (c.IsDestroyRequested()) return;
   if (c.enabled_ && c.gameObject().activeInHierarchy()) EnableCall(c);
 }
 
-void Runtime::MarkLive(Component& c, bool live) {
-  if (c.updateSlot_ >= 0) updateLive_[static_cast<std::size_t>(c.updateSlot_)] = live;
-  if (c.lateSlot_ >= 0) lateLive_[static_cast<std::size_t>(c.lateSlot_)] = live;
-}
-
 void Runtime::EnableCall(Component& c) {
   if (c.enableCalled_) return;
   c.enableCalled_ = true;
-  MarkLive(c, true);
   SafeCall(c, "OnEnable", [&] { c.OnEnable(); });
   if (!c.started_ && !c.startQueued_) {
     c.startQueued_ = true;
@@ -263,7 +255,6 @@ void Runtime::EnableCall(Component& c) {
 void Runtime::DisableCall(Component& c) {
   if (!c.enableCalled_) return;
   c.enableCalled_ = false;
-  MarkLive(c, false);
   SafeCall(c, "OnDisable", [&] { c.OnDisable(); });
   c.enableSubscriptions_.clear();
   c.StopAllCoroutines();
@@ -329,12 +320,10 @@ void Runtime::RunStarts() {
 
 void Runtime::RunUpdates(bool late) {
   std::vector<Component*>& list = late ? lateList_ : updateList_;
-  std::vector<char>& live = late ? lateLive_ : updateLive_;
+  // Those woken during the walk wait for the next frame; a destroy step run from inside an Update
+  // may have shortened the list.
   const std::size_t n = list.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    // A component that is not enabled is not active and enabled either: passed over unread. (An
-    // index past the end, after a destroy step run from inside an Update, is passed over too.)
-    if (i >= live.size() || !live[i]) continue;
+  for (std::size_t i = 0; i < n && i < list.size(); ++i) {
     Component* c = list[i];
     // isActiveAndEnabled, spelled out: this loop runs for every updating component twice a frame.
     if (!c || !c->started_ || c->destroyRequested_ || !c->enabled_ || !c->gameObject_ ||
@@ -353,13 +342,11 @@ void Runtime::ForgetClassUpdates(const Component& c, bool late) {
   const std::type_index type = typeid(c);
   noUpdateClasses_[type] |= late ? 2 : 1;
   std::vector<Component*>& list = late ? lateList_ : updateList_;
-  std::vector<char>& live = late ? lateLive_ : updateLive_;
   // Holes only: the list may be walked right now, so no entry moves.
   for (std::size_t i = 0; i < list.size(); ++i) {
     Component* other = list[i];
     if (!other || std::type_index(typeid(*other)) != type) continue;
     list[i] = nullptr;
-    live[i] = 0;
     (late ? other->lateSlot_ : other->updateSlot_) = -1;
     hasHoles_ = true;
   }
@@ -374,13 +361,11 @@ void Runtime::DestroyComponentNow(Component& c) {
   c.enableSubscriptions_.clear();
   if (c.updateSlot_ >= 0) {
     updateList_[static_cast<std::size_t>(c.updateSlot_)] = nullptr;
-    updateLive_[static_cast<std::size_t>(c.updateSlot_)] = 0;
     c.updateSlot_ = -1;
     hasHoles_ = true;
   }
   if (c.lateSlot_ >= 0) {
     lateList_[static_cast<std::size_t>(c.lateSlot_)] = nullptr;
-    lateLive_[static_cast<std::size_t>(c.lateSlot_)] = 0;
     c.lateSlot_ = -1;
     hasHoles_ = true;
   }
@@ -431,24 +416,15 @@ void Runtime::ApplyDestroys() {
     }
   }
   if (hasHoles_) {
-    Compact(updateList_, updateLive_, &Component::updateSlot_);
-    Compact(lateList_, lateLive_, &Component::lateSlot_);
+    Compact(updateList_, &Component::updateSlot_);
+    Compact(lateList_, &Component::lateSlot_);
     hasHoles_ = false;
   }
 }
 
-void Runtime::Compact(std::vector<Component*>& list, std::vector<char>& live, int Component::*slot) {
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    Component* c = list[i];
-    if (!c) continue;
-    list[kept] = c;
-    live[kept] = live[i];
-    c->*slot = static_cast<int>(kept);
-    ++kept;
-  }
-  list.resize(kept);
-  live.resize(kept);
+void Runtime::Compact(std::vector<Component*>& list, int Component::*slot) {
+  std::erase(list, nullptr);
+  for (std::size_t i = 0; i < list.size(); ++i) list[i]->*slot = static_cast<int>(i);
 }
 
 void Runtime::DestroySceneObjects(Scene& scene) {

@@ -195,11 +195,10 @@ class Runtime {
   void DisableCall(Component& c);
   void RunStarts();
   void RunUpdates(bool late);
-  void MarkLive(Component& c, bool live);
   // Takes every object of c's class out of one update list: the class has no such call.
   void ForgetClassUpdates(const Component& c, bool late);
-  // Closes the holes of an update list and its live flags, renumbering the components' slots.
-  static void Compact(std::vector<Component*>& list, std::vector<char>& live, int Component::*slot);
+  // Closes the holes of an update list, renumbering the components' slots.
+  static void Compact(std::vector<Component*>& list, int Component::*slot);
   void ApplyDestroys();
   void DestroyNow(GameObject& go);
   void DestroyComponentNow(Component& c);
@@ -225,10 +224,6 @@ class Runtime {
   // are closed after the destroys.
   std::vector<Component*> updateList_;
   std::vector<Component*> lateList_;
-  // Beside each entry: whether the component is enabled (OnEnable ran and OnDisable has not), so
-  // the frame passes over disabled and inactive ones without reading them.
-  std::vector<char> updateLive_;
-  std::vector<char> lateLive_;
   // Classes known to have no Update (bit 1) or no LateUpdate (bit 2): one object's default call
   // ran, so none of them is listed again (Update is virtual: every object of a class shares it).
   std::unordered_map<std::type_index, unsigned char> noUpdateClasses_;

@@ -52,23 +52,11 @@ void UiSystem::SortedCanvases(std::vector<Canvas*>& out) const {
   });
 }
 
-void UiSystem::LayOut(Transform& node, const RectTransform* parent, Vec2 parentSize) const {
-  GameObject& go = node.gameObject();
-  auto* rect = go.GetComponent<RectTransform>();
-  if (!rect || !go.activeInHierarchy()) return;
-  // A group places the children only: the element's own size stays as it is now.
-  const Vec2 size = rect->RefreshUnder(parent, parentSize);
-  go.ForEachComponent<LayoutGroup>([](LayoutGroup* group) {
-    if (group->isActiveAndEnabled()) group->Apply(false);
-  });
-  for (Transform* child : node.children())
-    if (child->gameObject().activeInHierarchy()) LayOut(*child, rect, size);  // the test LayOut starts with
-}
-
 void UiSystem::RefreshLayout() {
   ++layoutPass_;
   SortedCanvases(layoutCanvases_);
-  for (Canvas* c : layoutCanvases_) LayOut(c->transform(), nullptr, {});  // a root canvas has no parent rect
+  // A root canvas has no parent rect.
+  for (Canvas* c : layoutCanvases_) LayOutAndCollect(c->transform(), nullptr, {}, UiDrawState{}, rayVisits_, false);
 }
 
 void UiSystem::Collect(Transform& node, UiDrawState state, std::vector<Visit>& out, bool targetsOnly) const {
@@ -116,6 +104,7 @@ void UiSystem::LayOutAndCollect(Transform& node, const RectTransform* parent, Ve
     if (collecting) Collect(node, state, out, true);
     return;
   }
+  // A group places the children only: the element's own size stays as it is now.
   const Vec2 size = rect->RefreshUnder(parent, parentSize);
   go.ForEachComponent<LayoutGroup>([](LayoutGroup* group) {
     if (group->isActiveAndEnabled()) group->Apply(false);
@@ -143,6 +132,11 @@ void UiSystem::Draw(DrawList& list) {
   }
 }
 
+bool UiSystem::Hits(const Visit& v, Vec2 screen) {
+  Graphic* g = v.graphic;
+  return g->raycastTarget && v.state.blocksRaycasts && v.state.InsideClip(screen) && g->HitTest(screen);
+}
+
 std::vector<Graphic*> UiSystem::RaycastAll(Vec2 screen) {
   std::vector<Graphic*> hits;
   std::vector<Canvas*>& ordered = rayCanvases_;
@@ -151,11 +145,8 @@ std::vector<Graphic*> UiSystem::RaycastAll(Vec2 screen) {
     std::vector<Visit>& visits = rayVisits_;  // kept between calls: no allocation per frame
     visits.clear();
     Collect((*it)->transform(), UiDrawState{}, visits, true);  // only raycast targets are hit
-    for (auto v = visits.rbegin(); v != visits.rend(); ++v) {
-      Graphic* g = v->graphic;
-      if (!g->raycastTarget || !v->state.blocksRaycasts || !v->state.InsideClip(screen)) continue;
-      if (g->HitTest(screen)) hits.push_back(g);
-    }
+    for (auto v = visits.rbegin(); v != visits.rend(); ++v)
+      if (Hits(*v, screen)) hits.push_back(v->graphic);
   }
   return hits;
 }
@@ -181,12 +172,8 @@ Graphic* UiSystem::LayOutAndRaycast(Vec2 screen) {
   FreshLayout fresh(layoutFresh_);
   for (std::size_t ci = canvasEnds_.size(); ci-- > 0;) {
     const std::size_t begin = ci == 0 ? 0 : canvasEnds_[ci - 1];
-    for (std::size_t i = canvasEnds_[ci]; i-- > begin;) {
-      const Visit& v = visits[i];
-      Graphic* g = v.graphic;
-      if (!g->raycastTarget || !v.state.blocksRaycasts || !v.state.InsideClip(screen)) continue;
-      if (g->HitTest(screen)) return g;
-    }
+    for (std::size_t i = canvasEnds_[ci]; i-- > begin;)
+      if (Hits(visits[i], screen)) return visits[i].graphic;
   }
   return nullptr;
 }

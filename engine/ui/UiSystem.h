@@ -64,9 +64,13 @@ class UiSystem {
   void Collect(Transform& node, UiDrawState state, std::vector<Visit>& out, bool targetsOnly) const;
   // One node of Collect: its groups and mask into `state`, its graphics into `out`.
   void CollectNode(GameObject& go, UiDrawState& state, std::vector<Visit>& out, bool targetsOnly) const;
-  // LayOut and Collect(targetsOnly) in one walk; `collecting` false lays out only.
+  // Lays the tree out (rect transforms from the top down, layout groups as they are reached) and,
+  // with `collecting`, does Collect(targetsOnly) in the same walk. `parent` is the node's parent
+  // rect and `parentSize` its size (null and nothing for a root).
   void LayOutAndCollect(Transform& node, const RectTransform* parent, Vec2 parentSize, UiDrawState state,
                         std::vector<Visit>& out, bool collecting);
+  // Whether a ray cast at the point hits the visited graphic.
+  static bool Hits(const Visit& v, Vec2 screen);
   // Root canvases in drawing order, into a list kept between frames.
   void SortedCanvases(std::vector<Canvas*>& out) const;
   std::vector<Visit> drawVisits_;
@@ -74,8 +78,6 @@ class UiSystem {
   std::vector<Canvas*> layoutCanvases_;
   std::vector<Canvas*> rayCanvases_;
   std::vector<std::size_t> canvasEnds_;  // where each canvas's visits end in rayVisits_
-  // `parent` is the node's parent rect and `parentSize` its size (null and nothing for a root).
-  void LayOut(Transform& node, const RectTransform* parent, Vec2 parentSize) const;
 
   std::vector<Canvas*> canvases_;
   long long serial_ = 0;

@@ -18,7 +18,6 @@
 #include "battle/fleet/ShipBoxData.h"
 #include "battle/fleet/ShipData.h"
 #include "battle/fleet/ShipKeeper.h"
-#include "battle/fleet/ShipTemplateTable.h"
 #include "battle/fleet/ShipTemplates.h"
 #include "battle/placement/ShipPlaceSystemNotofier.h"
 #include "battle/placement/ShipPlacementRules.h"
@@ -29,6 +28,7 @@
 #include "engine/services/Random.h"
 #include "shell/GameSettingsSystem.h"
 #include "shell/SettingsSystem.h"
+#include "tests/support/FleetKit.h"
 #include "tests/support/TestWorld.h"
 
 namespace ai_rig {
@@ -274,9 +274,7 @@ class Rig {
   void LayPlayerFleet() {
     engine::Runtime& rt = w.runtime();
     auto make = [&](int size, int variant) {
-      auto* keeper = rt.Instantiate(ShipTemplateTable::PrefabPath("Classic", size))->GetComponent<ShipKeeper>();
-      keeper->m_shipNotifier = &playerShips;
-      keeper->SetVariantNumber(variant);
+      ShipKeeper* keeper = testing_support::MakeShip(rt, size, variant, playerShips);
       playerShips.AddShip(keeper);
       playerFleet.push_back(keeper);
       return keeper;

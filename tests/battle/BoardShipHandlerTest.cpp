@@ -16,7 +16,6 @@
 #include "battle/board/GameBoard.h"
 #include "battle/fleet/Ship.h"
 #include "battle/fleet/ShipKeeper.h"
-#include "battle/fleet/ShipTemplateTable.h"
 #include "battle/fleet/ShipTemplates.h"
 #include "battle/placement/ShipPlaceSystemNotofier.h"
 #include "battle/placement/ShipPlacementRules.h"
@@ -32,6 +31,7 @@
 #include "presentation/effects/HitEffectConfig.h"
 #include "presentation/effects/ShotFire.h"
 #include "shell/GameSettingsSystem.h"
+#include "tests/support/FleetKit.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -134,9 +134,7 @@ class Battle : public ::testing::Test {
   }
 
   ShipKeeper* MakeShip(int size, int variant, ShipPlaceSystemNotofier& fleet) {
-    auto* keeper = w.runtime().Instantiate(ShipTemplateTable::PrefabPath("Classic", size))->GetComponent<ShipKeeper>();
-    keeper->m_shipNotifier = &fleet;
-    keeper->SetVariantNumber(variant);
+    ShipKeeper* keeper = testing_support::MakeShip(w.runtime(), size, variant, fleet);
     fleet.AddShip(keeper);
     return keeper;
   }

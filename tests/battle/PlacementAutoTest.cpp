@@ -1,7 +1,6 @@
 // The automatic fleet placements: their draws, their legality over many seeds, their bound.
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -9,11 +8,11 @@
 #include "battle/board/CellGrid.h"
 #include "battle/fleet/Ship.h"
 #include "battle/fleet/ShipKeeper.h"
-#include "battle/fleet/ShipTemplateTable.h"
 #include "battle/fleet/ShipTemplates.h"
 #include "battle/placement/ShipPlaceSystemNotofier.h"
 #include "battle/placement/ShipPlacementRules.h"
 #include "engine/services/Random.h"
+#include "tests/support/FleetKit.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -21,13 +20,7 @@ namespace {
 class PlacementAutoTest : public ::testing::Test {
  protected:
   PlacementAutoTest() { world.runtime().Module<ShipTemplates>().Load(); }
-  ShipKeeper* Make(int size, int variant = 0) {
-    auto* keeper =
-        world.runtime().Instantiate(ShipTemplateTable::PrefabPath("Classic", size))->GetComponent<ShipKeeper>();
-    keeper->m_shipNotifier = &hub;
-    keeper->SetVariantNumber(variant);
-    return keeper;
-  }
+  ShipKeeper* Make(int size, int variant = 0) { return testing_support::MakeShip(world.runtime(), size, variant, hub); }
   // The shipped fleet, in its data order.
   std::vector<ShipKeeper*> Fleet() {
     std::vector<ShipKeeper*> out;
@@ -35,30 +28,6 @@ class PlacementAutoTest : public ::testing::Test {
       out.push_back(Make(e.shipSize, e.isHorizontal));
     return out;
   }
-  // Every ship on the board, straight, claiming exactly its cells, none touching another.
-  ::testing::AssertionResult Legal(const std::vector<ShipKeeper*>& ships) {
-    std::set<const Cell*> claimedByFleet;
-    for (ShipKeeper* s : ships) {
-      if (!s->OnBoard()) return ::testing::AssertionFailure() << "a ship is not on the board";
-      std::set<int> xs, ys;
-      for (Cell* c : s->ship()->Cells()) {
-        Cell* b = c->boardCell;
-        if (!b || b->ship != s->ship()) return ::testing::AssertionFailure() << "a cell is not claimed";
-        xs.insert(b->position.x);
-        ys.insert(b->position.y);
-        claimedByFleet.insert(b);
-        for (Cell* n : b->BorderCell)
-          if (n && n->ship && n->ship != s->ship()) return ::testing::AssertionFailure() << "ships touch";
-      }
-      if (static_cast<int>(xs.size() * ys.size()) != s->ShipType)
-        return ::testing::AssertionFailure() << "a ship is not a straight line of its size";
-    }
-    int claimed = 0;
-    for (Cell* c : grid.flat()) claimed += c->ship != nullptr;
-    if (claimed != static_cast<int>(claimedByFleet.size())) return ::testing::AssertionFailure() << "stray claims";
-    return ::testing::AssertionSuccess();
-  }
-
   testing_support::TestWorld world;
   CellGrid grid;
   ShipPlaceSystemNotofier hub;
@@ -87,7 +56,8 @@ TEST_F(PlacementAutoTest, BothPlacementsAlwaysGiveALegalFleetBiggestShipFirst) {
         order.clear();
         ASSERT_TRUE(ShipPlacer::PlaceWholeFleet(fleet, grid.flat(), random, world.runtime().log(), advanced));
       }
-      ASSERT_TRUE(Legal(fleet)) << (advanced ? "advanced" : "plain") << " seed " << seed;
+      ASSERT_TRUE(testing_support::LegalFleet(fleet, grid.flat()))
+          << (advanced ? "advanced" : "plain") << " seed " << seed;
       ASSERT_EQ(order, expected) << (advanced ? "advanced" : "plain") << " seed " << seed;
     }
 }

@@ -12,10 +12,10 @@
 #include "battle/board/ICellView.h"
 #include "battle/fleet/Ship.h"
 #include "battle/fleet/ShipKeeper.h"
-#include "battle/fleet/ShipTemplateTable.h"
 #include "battle/fleet/ShipTemplates.h"
 #include "battle/placement/ShipPlaceSystemNotofier.h"
 #include "battle/placement/ShipPlacementRules.h"
+#include "tests/support/FleetKit.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -46,13 +46,7 @@ class PlacementRulesTest : public ::testing::Test {
       c->view = views.back().get();
     }
   }
-  ShipKeeper* Make(int size, int variant) {
-    auto* keeper =
-        world.runtime().Instantiate(ShipTemplateTable::PrefabPath("Classic", size))->GetComponent<ShipKeeper>();
-    keeper->m_shipNotifier = &hub;
-    keeper->SetVariantNumber(variant);
-    return keeper;
-  }
+  ShipKeeper* Make(int size, int variant) { return testing_support::MakeShip(world.runtime(), size, variant, hub); }
   Cell* At(int x, int y) { return grid.GetCell(x, y); }
   MarkView& View(int x, int y) { return *static_cast<MarkView*>(At(x, y)->view); }
   static std::vector<XY> Positions(const std::vector<Cell*>& cells) {

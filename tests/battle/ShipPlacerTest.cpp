@@ -2,6 +2,7 @@
 // taps that turn, the automatic placement, the finish button, FinishWork and the countdown.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -41,6 +42,7 @@
 #include "shell/GameSettingsSystem.h"
 #include "shell/MusicManager.h"
 #include "shell/sound/SoundConfigLoader.h"
+#include "tests/support/FleetKit.h"
 #include "tests/support/InputScript.h"
 #include "tests/support/TestWorld.h"
 #include "tests/support/UiTestKit.h"
@@ -206,29 +208,19 @@ class ShipPlacerTest : public ::testing::Test {
     auto* recorder = world.runtime().Module<engine::AudioSystem>().recorder();
     return recorder->Count(engine::NullAudioBackend::Call::Start, music->SourceOf(type)->clip()->name());
   }
-  // Every ship on the board, straight, claiming exactly its cells, none touching another.
+  // A legal fleet, each ship object on its anchor cell.
   ::testing::AssertionResult LegalFleet() {
-    std::set<const Cell*> claimedByFleet;
-    for (ShipKeeper* s : placer->GetAllShips()) {
-      if (!s->OnBoard()) return ::testing::AssertionFailure() << "a ship is not on the board";
-      std::set<int> xs, ys;
-      for (Cell* c : s->ship()->Cells()) {
-        Cell* b = c->boardCell;
-        if (!b || b->ship != s->ship()) return ::testing::AssertionFailure() << "a cell is not claimed";
-        xs.insert(b->position.x);
-        ys.insert(b->position.y);
-        claimedByFleet.insert(b);
-        for (Cell* n : b->BorderCell)
-          if (n && n->ship && n->ship != s->ship()) return ::testing::AssertionFailure() << "ships touch";
+    const std::vector<ShipKeeper*>& ships = placer->GetAllShips();
+    if (auto legal = testing_support::LegalFleet(ships, board.Board()); !legal) return legal;
+    for (ShipKeeper* s : ships) {
+      int x = 10, y = 10;
+      for (const Cell* c : s->ship()->Cells()) {
+        x = std::min(x, c->boardCell->position.x);
+        y = std::min(y, c->boardCell->position.y);
       }
-      if (static_cast<int>(xs.size() * ys.size()) != s->ShipType)
-        return ::testing::AssertionFailure() << "a ship is not a straight line of its size";
-      if (engine::Distance(s->transform().position(), At(*xs.begin(), *ys.begin())->cellKeeper->WorldPosition()) >
-          1e-4f)
+      if (engine::Distance(s->transform().position(), At(x, y)->cellKeeper->WorldPosition()) > 1e-4f)
         return ::testing::AssertionFailure() << "a ship object is not on its anchor";
     }
-    if (ClaimedCells() != static_cast<int>(claimedByFleet.size()))
-      return ::testing::AssertionFailure() << "stray claims";
     return ::testing::AssertionSuccess();
   }
   bool FinishShown() const { return finish->activeSelf(); }

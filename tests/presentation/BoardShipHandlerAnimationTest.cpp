@@ -13,7 +13,6 @@
 #include "battle/board/GameBoard.h"
 #include "battle/fleet/Ship.h"
 #include "battle/fleet/ShipKeeper.h"
-#include "battle/fleet/ShipTemplateTable.h"
 #include "battle/fleet/ShipTemplates.h"
 #include "battle/placement/ShipPlaceSystemNotofier.h"
 #include "battle/placement/ShipPlacementRules.h"
@@ -29,6 +28,7 @@
 #include "presentation/effects/MeshAnimation.h"
 #include "presentation/effects/ShotFire.h"
 #include "shell/GameSettingsSystem.h"
+#include "tests/support/FleetKit.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -91,9 +91,7 @@ class Sinkings : public ::testing::Test {
     return go;
   }
   ShipKeeper* Lay(int size, int variant, int x, int y, BoardSystem& board, ShipPlaceSystemNotofier& fleet) {
-    auto* keeper = w.runtime().Instantiate(ShipTemplateTable::PrefabPath("Classic", size))->GetComponent<ShipKeeper>();
-    keeper->m_shipNotifier = &fleet;
-    keeper->SetVariantNumber(variant);
+    ShipKeeper* keeper = testing_support::MakeShip(w.runtime(), size, variant, fleet);
     fleet.AddShip(keeper);
     EXPECT_TRUE(ShipPlacer::TryPlace(board.FindCell(Id(x, y)), keeper, nullptr));
     ShipPlacer::ShipTakePlace(keeper, true);

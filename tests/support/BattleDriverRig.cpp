@@ -27,16 +27,6 @@ class InputPump : public engine::Component {
 };
 }  // namespace
 
-void RecordingBombing::CalculateAngleIndex(CellKeeper* angleCell) {
-  if (!bombingInitCell || !bombingInitCell->m_cell || !angleCell || !angleCell->m_cell) return;
-  const int dx = angleCell->m_cell->position.x - bombingInitCell->m_cell->position.x;
-  const int dy = angleCell->m_cell->position.y - bombingInitCell->m_cell->position.y;
-  if (dx < 0 && dy >= 0) angleIndex = 0;
-  if (dx >= 0 && dy >= 0) angleIndex = 1;
-  if (dx >= 0 && dy < 0) angleIndex = 2;
-  if (dx < 0 && dy < 0) angleIndex = 3;
-}
-
 BattleDriverRig::BattleDriverRig(RigOptions options) {
   settings.SetLocalGame(options.localGame);
   engine::Runtime& rt = w.runtime();

@@ -24,10 +24,9 @@
 
 namespace testing_support {
 
-// Finds the run's direction the way the aiming does: from the start cell towards the aimed one.
+// The aiming as it is, with the flight and the button reset counted.
 class RecordingBombing : public BombingController {
  public:
-  void CalculateAngleIndex(CellKeeper* angleCell) override;
   void FlyToBombingInitCell() override { ++flights; }
   void ResetBombingButton() override {
     ++resets;
