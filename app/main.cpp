@@ -20,6 +20,7 @@
 #include "engine/storage/FilePreferences.h"
 #include "engine/ui/DebugGuiHost.h"
 #include "scenes/DeveloperRun.h"
+#include "scenes/GameScene.h"
 #include "scenes/GameScenes.h"
 
 namespace {
@@ -46,7 +47,11 @@ int main(int argc, char** argv) {
     std::cout << app::Usage();
     return 0;
   }
-  const std::string sceneName = options.scene.empty() ? scenes::kFirstScene : options.scene;
+  // The battle switches only act in the battle scene: given without a scene, the run starts there.
+  const bool battleSwitches = options.autoplay || !options.battleLog.empty();
+  const std::string sceneName = !options.scene.empty() ? options.scene
+                                : battleSwitches       ? scenes::kGameScene
+                                                       : scenes::kFirstScene;
   if (!SceneExists(sceneName)) {
     std::cerr << "tuvrik: unknown scene: " << sceneName << "\n" << app::Usage();
     return 2;
@@ -65,9 +70,12 @@ int main(int argc, char** argv) {
   }
 
   // Headless frames run as fast as the CPU allows on a manual clock that starts at the device's
-  // date; the window loop runs on the system clocks at the capped frame rate.
+  // date; the window loop runs on the system clocks at the capped frame rate. A window run of a
+  // given number of frames steps the game like a headless one (the fixed step on the manual
+  // clock), so its N frames cover the same game time however slowly they are drawn.
+  const bool fixedStep = !window || options.frames.has_value();
   engine::RuntimeOptions ro;
-  if (window) {
+  if (!fixedStep) {
     ro.timeSource = std::make_unique<engine::SystemTimeSource>();
   } else {
     engine::SystemTimeSource system;
@@ -118,7 +126,10 @@ int main(int argc, char** argv) {
     if (window && !window->PumpEvents()) break;
     runtime.Step(dt);
     ++frame;
-    if (window) dt = window->PaceFrame();
+    if (window) {
+      const double paced = window->PaceFrame();
+      if (!fixedStep) dt = paced;
+    }
   }
 
   if (!options.screenshot.empty()) {

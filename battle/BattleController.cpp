@@ -47,13 +47,6 @@ void PlaySound(SoundType type) {
   if (MusicManager::Instance) MusicManager::Instance->PlaySound(type);
 }
 
-// The board cell a laid shape cell stands on.
-Cell* BoardCellUnder(const Cell* shapeCell) {
-  if (!shapeCell) return nullptr;
-  if (shapeCell->cellKeeper && shapeCell->cellKeeper->m_cell) return shapeCell->cellKeeper->m_cell;
-  return shapeCell->boardCell;
-}
-
 void ActivateIfInactive(AvatarHandler* avatar) {
   if (!avatar->gameObject().activeSelf()) avatar->gameObject().SetActive(true);
 }
@@ -90,11 +83,6 @@ void BattleController::SubscribeFleetMessage() {
   _showShipsSubscription =
       hub->OnEnemyShowShips.Subscribe([this](int hit, const std::vector<int>& cells, int size, int variant, int start,
                                              int type) { OnEnemyShowShips(hit, cells, size, variant, start, type); });
-  // Once a shot has been fired the opponent's fleet is fixed: later fleet messages are refused.
-  if (m_battleSystem) {
-    _firstShotSubscriptions.push_back(m_battleSystem->OnPlayerShoot.Subscribe([this](int, int) { _shotFired = true; }));
-    _firstShotSubscriptions.push_back(m_battleSystem->OnEnemyShoot.Subscribe([this](int, int) { _shotFired = true; }));
-  }
 }
 
 void BattleController::Start() {
@@ -126,7 +114,10 @@ void BattleController::Start() {
       &rt->log());
   _stateController->AddSubscriber(this);
 
-  if (!_boardShipHandler) CreateBoardShipHandler();
+  // An early fleet message may have made the dispatch before the machine existed: it is set up
+  // again now, so that it knows the machine.
+  AddBoardShipHandler();
+  SetUpBoardShipHandler();
   m_GameSettings->GameFinish = false;
   SetEnemyBoardColliders(false);
 
@@ -162,8 +153,11 @@ engine::Routine BattleController::CheckConnection() {
     UniversalNetworkAPI::Instance->Disconnect();
 }
 
-void BattleController::CreateBoardShipHandler() {
-  _boardShipHandler = gameObject().AddComponent<BoardShipHandler>();
+void BattleController::AddBoardShipHandler() {
+  if (!_boardShipHandler) _boardShipHandler = gameObject().AddComponent<BoardShipHandler>();
+}
+
+void BattleController::SetUpBoardShipHandler() {
   _boardShipHandler->SetUp(m_battleSystem, m_enemyBattleSystem, m_PlayerBoard, m_EnemyBoard,
                            m_shipNotifier ? &m_shipNotifier->SharedShipList() : nullptr,
                            _enemyShipNotifier ? &_enemyShipNotifier->SharedShipList() : nullptr, _stateController.get(),
@@ -176,22 +170,21 @@ void BattleController::SubscribeToGame() {
   _subscribed = true;
   if (m_GameSettings) m_GameSettings->IsRuningTutorial = false;
   BattleSystemNotofier& own = *m_battleSystem;
-  auto keep = [this](engine::Subscription s) { _subscriptions.push_back(std::move(s)); };
-  keep(own.OnPlayerReady.Subscribe([this] { StartBattle(); }));
-  keep(own.OnEnemyShoot.Subscribe([this](int cell, int type) { EnemyShoot(cell, type); }));
-  keep(own.OnEnemyShipSinked.Subscribe([this](int hit, const std::vector<int>& cells, int size, int variant, int start,
-                                              int type) { EnemyShipSinked(hit, cells, size, variant, start, type); }));
-  keep(own.OnPlayerShootResult.Subscribe([this](int cell, SHOOT_RESULT r, int type) { EnemyAnswer(cell, r, type); }));
-  keep(own.OnWin.Subscribe([this] { OnWin(); }));
-  keep(own.OnLoose.Subscribe([this] { OnLoose(); }));
-  keep(own.OnCameraReady.Subscribe([this] { CameraReady(); }));
-  keep(own.OnMoveTimerUpdate.Subscribe([this](float t) { MoveTimerUpdate(t); }));
-  keep(own.OnSwitchToPlayerMove.Subscribe([this](bool playerMove) { SwichMove(playerMove); }));
+  Listen(own.OnPlayerReady, [this] { StartBattle(); });
+  Listen(own.OnEnemyShoot, [this](int cell, int type) { EnemyShoot(cell, type); });
+  Listen(own.OnEnemyShipSinked, [this](int hit, const std::vector<int>& cells, int size, int variant, int start,
+                                       int type) { EnemyShipSinked(hit, cells, size, variant, start, type); });
+  Listen(own.OnPlayerShootResult, [this](int cell, SHOOT_RESULT r, int type) { EnemyAnswer(cell, r, type); });
+  Listen(own.OnWin, [this] { OnWin(); });
+  Listen(own.OnLoose, [this] { OnLoose(); });
+  Listen(own.OnCameraReady, [this] { CameraReady(); });
+  Listen(own.OnMoveTimerUpdate, [this](float t) { MoveTimerUpdate(t); });
+  Listen(own.OnSwitchToPlayerMove, [this](bool playerMove) { SwichMove(playerMove); });
   if (m_enemyBattleSystem) {
     BattleSystemNotofier& other = *m_enemyBattleSystem;
-    keep(other.OnMoveTimerUpdate.Subscribe([this](float t) { EnemyTimerUpdate(t); }));
-    keep(other.OnPlayerInactive.Subscribe([this] { EnemyInactive(); }));
-    keep(other.OnPlayerStateChange.Subscribe([this](BattleStates s) { EnemyStateChange(s); }));
+    Listen(other.OnMoveTimerUpdate, [this](float t) { EnemyTimerUpdate(t); });
+    Listen(other.OnPlayerInactive, [this] { EnemyInactive(); });
+    Listen(other.OnPlayerStateChange, [this](BattleStates s) { EnemyStateChange(s); });
   }
   own.PlayerLost = false;
   if (IsLocalGame()) own.FirstMove = true;
@@ -211,7 +204,7 @@ void BattleController::Update() {
   BoardAnimationEventHandler* gate = BoardAnimationEventHandler::Instance;
   if (!gate || gate->IsAnimating) return;
   if (GamePause::Pause || m_battleSystem->PlayerLost) return;
-  if (IsLocalGame() && (runtime().deviceClock().Now() - placedTime).TotalSeconds() < kPlacementGuard) return;
+  if (IsLocalGame() && runtime().monotonic().Seconds() - placedTime < kPlacementGuard) return;
   switch (_stateController->State()) {
     case BattleStates::EnemyTurn:
       _inputController->GetEnemyInput();
@@ -250,7 +243,6 @@ void BattleController::StartBattle() {
     return;
   }
   if (_avatarHandlerEnemy && !own.FirstMove) _avatarHandlerEnemy->KillWaitingAnimation(true);
-  _firshShoot = true;
   if (own.FirstMove)
     MoveToShootPos(true);
   else
@@ -382,19 +374,12 @@ void BattleController::Finish() {
 
 void BattleController::OnEnemyShowShips(int /*hitcell*/, const std::vector<int>& cells, int shiptype, int shipvariant,
                                         int startcellid, int /*type*/) {
-  if (_shotFired) {
-    runtime().log().Warning("Fleet message after the first shot dropped: ship " + std::to_string(shiptype) + " at " +
-                            std::to_string(startcellid));
-    return;
+  if (!_boardShipHandler) {
+    // Before the battle starts: the dispatch is set up again once the machine exists.
+    AddBoardShipHandler();
+    SetUpBoardShipHandler();
   }
-  ShipData data;
-  data.cells = cells;
-  data.shiptype = shiptype;
-  data.shipvariant = shipvariant;
-  data.startCellId = startcellid;
-  data.sinkedCells.assign(cells.size(), false);
-  if (!_boardShipHandler) CreateBoardShipHandler();
-  _boardShipHandler->AppendEnemyShips(data);
+  _boardShipHandler->AppendEnemyShips(ShipData{cells, shiptype, shipvariant, startcellid, 0, {}});
 }
 
 // --- move clocks and inactivity ------------------------------------------------------------
@@ -413,8 +398,8 @@ bool BattleController::ClockReportsIgnored() const {
 
 void BattleController::CountTimeOut() {
   if (ClockReportsIgnored()) return;
-  const engine::DateTime now = runtime().deviceClock().Now();
-  if ((now - _lastInactive).TotalSeconds() <= kTimeOutGap) return;
+  const double now = runtime().monotonic().Seconds();
+  if (now - _lastInactive <= kTimeOutGap) return;
   _lastInactive = now;
   if (m_turnsSkipped >= 0) {
     ++m_turnsSkipped;
@@ -457,12 +442,12 @@ void BattleController::HitOnCell(Cell* c, int cellId, int type) {
   std::vector<int> cells;
   bool sunk = true;
   for (Cell* shapeCell : shape.Cells()) {
-    Cell* boardCell = BoardCellUnder(shapeCell);
+    Cell* boardCell = BattleControllerUtils::BoardCellOf(shapeCell);
     if (!boardCell) continue;
     cells.push_back(boardCell->Id());
     if (boardCell->state() != CELL_STATE::HIT) sunk = false;
   }
-  Cell* anchor = BoardCellUnder(shape.startCell());
+  Cell* anchor = BattleControllerUtils::BoardCellOf(shape.startCell());
   const int startCellId = anchor ? anchor->Id() : cellId;
   if (sunk)
     m_battleSystem->PlayerShipSinked(cellId, cells, keeper.ShipType, keeper.VariantNumber(), startCellId, type);
@@ -558,7 +543,5 @@ void BattleController::OnDestroy() {
     _stateController->RemoveSubscriber(this);
     _stateController->Dispose();
   }
-  _subscriptions.clear();
-  _firstShotSubscriptions.clear();
   _showShipsSubscription.Reset();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -10,7 +11,6 @@
 #include "economy/quests/ActionId.h"
 #include "engine/core/Component.h"
 #include "engine/routines/Routine.h"
-#include "engine/time/DateTime.h"
 
 class AvatarHandler;
 class BoardShipHandler;
@@ -45,11 +45,11 @@ class IPlacementTutorial {
 // starts the battle on the player's ready and sends the fleet, gates battle input each frame,
 // keeps the selected weapon's shot type and uses up each shot's weapon, moves the avatars between
 // their turn poses, handles the network move clocks and inactivity, and ends the battle on a win
-// or a loss. The opponent's fleet message is taken only until the first shot of the battle, so a
-// fleet cannot change under fire. Three counted move time-outs declare this side inactive, once;
-// an opponent declared inactive on its own device loses the battle. A scene builder sets the
-// public references; missing ones skip the steps that need them. Every hub subscription ends with
-// the component.
+// or a loss. The opponent's fleet message goes to the dispatch, which takes it only until the
+// first shot of the battle, so a fleet cannot change under fire. Three counted move time-outs
+// declare this side inactive, once; an opponent declared inactive on its own device loses the
+// battle. A scene builder sets the public references; missing ones skip the steps that need them.
+// Every hub subscription ends with the component.
 class BattleController : public engine::Component, public StateSystem::IStateSubscriber {
  public:
   BattleSystemNotofier* m_battleSystem = nullptr;
@@ -67,7 +67,6 @@ class BattleController : public engine::Component, public StateSystem::IStateSub
   const ::HitEffectConfig* HitEffectConfig = nullptr;
   // Counted move time-outs since the last shot; -1 once this side was declared inactive.
   int m_turnsSkipped = 0;
-  bool _firshShoot = true;
   AvatarHandler* _avatarHandlerPlayer = nullptr;
   AvatarHandler* _avatarHandlerEnemy = nullptr;
   SimpleEyes* _simpleEyes = nullptr;
@@ -78,8 +77,9 @@ class BattleController : public engine::Component, public StateSystem::IStateSub
   // Where quest actions go; the quests of this runtime when left empty.
   std::function<void(ActionId, int, bool)> questActions;
 
-  // Device-clock time the placement screen finished (set by the placement screen).
-  engine::DateTime placedTime = engine::DateTime::MinValue();
+  // Monotonic seconds when the placement screen finished (set by the placement screen); minus
+  // infinity until then.
+  double placedTime = -std::numeric_limits<double>::infinity();
 
   // Process-wide: the next rematch swaps the first mover; this device moved first last battle.
   static inline bool _needToChangeHost = true;
@@ -172,7 +172,10 @@ class BattleController : public engine::Component, public StateSystem::IStateSub
 
  private:
   void SubscribeFleetMessage();
-  void CreateBoardShipHandler();
+  // Adds the dispatch to this object when it has none.
+  void AddBoardShipHandler();
+  // Hands the dispatch its collaborators and the machine as they are now; safe to repeat.
+  void SetUpBoardShipHandler();
   void SubscribeToGame();
   engine::Routine CheckConnection();
   void SetEnemyBoardColliders(bool on);
@@ -192,10 +195,8 @@ class BattleController : public engine::Component, public StateSystem::IStateSub
   bool _wasCalled = false;
   bool _wasSent = false;
   bool _subscribed = false;
-  bool _shotFired = false;
   bool _enemyDeclaredInactive = false;
-  engine::DateTime _lastInactive = engine::DateTime::MinValue();
-  std::vector<engine::Subscription> _subscriptions;
-  std::vector<engine::Subscription> _firstShotSubscriptions;
+  // Monotonic seconds of the last counted time-out; minus infinity before the first.
+  double _lastInactive = -std::numeric_limits<double>::infinity();
   engine::Subscription _showShipsSubscription;
 };

@@ -5,23 +5,13 @@
 
 #include "battle/board/BoardSystem.h"
 #include "battle/board/Cell.h"
-#include "battle/board/CellKeeper.h"
 #include "battle/fleet/Ship.h"
 #include "battle/fleet/ShipKeeper.h"
 #include "common/BattleSystemNotofier.h"
 #include "engine/core/Log.h"
 #include "multiplayer/INetworkGameManager.h"
 
-namespace {
-
-// The board cell a laid shape cell stands on: the cell of the view it maps to.
-const Cell* BoardCellOf(const Cell* shapeCell) {
-  if (!shapeCell) return nullptr;
-  if (shapeCell->cellKeeper && shapeCell->cellKeeper->m_cell) return shapeCell->cellKeeper->m_cell;
-  return shapeCell->boardCell;
-}
-
-}  // namespace
+Cell* BattleControllerUtils::BoardCellOf(const Cell* shapeCell) { return shapeCell ? shapeCell->boardCell : nullptr; }
 
 bool BattleControllerUtils::ShipCells(const Ship& shape, std::vector<int>& cells, int& startCellId) {
   cells.clear();

@@ -8,6 +8,7 @@ class Logger;
 }
 class BattleSystemNotofier;
 class BoardSystem;
+class Cell;
 class Ship;
 
 // Static helpers of the battle driver around the fleet message: one ShipSinkedEvent per ship
@@ -22,10 +23,14 @@ class BattleControllerUtils {
   static void SendAllShipSetups(BoardSystem& board, BattleSystemNotofier& notifier, bool isNetwork,
                                 engine::Logger* log = nullptr);
 
-  // The board ids under a laid shape, in shape order, each the id of the board cell whose view the
-  // shape cell maps to, and its anchor's board id. False when a shape cell or the anchor lies on
+  // The board ids under a laid shape, in shape order, each the id of the board cell the shape
+  // cell stands on, and its anchor's board id. False when a shape cell or the anchor lies on
   // no board cell.
   static bool ShipCells(const Ship& shape, std::vector<int>& cells, int& startCellId);
+
+  // The board cell a laid shape cell stands on; null for no cell or a shape cell laid nowhere.
+  // Placement maps a shape cell's view together with its board cell, so the board cell says it all.
+  static Cell* BoardCellOf(const Cell* shapeCell);
 
   BattleControllerUtils() = delete;
 };

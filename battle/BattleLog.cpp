@@ -43,7 +43,6 @@ bool BattleLog::Open(const std::string& path, BattleSystemNotofier& player, Batt
 }
 
 void BattleLog::OnDestroy() {
-  subscriptions_.clear();
   if (out_.is_open()) out_.close();
 }
 
@@ -61,31 +60,28 @@ void BattleLog::Write(const char* side, const char* event, const Fields&... fiel
 }
 
 void BattleLog::Watch(BattleSystemNotofier& hub, const char* side) {
-  auto simple = [&](SimpeEvent& e, const char* name) {
-    subscriptions_.push_back(e.Subscribe([this, side, name] { Write(side, name); }));
-  };
+  auto simple = [&](SimpeEvent& e, const char* name) { Listen(e, [this, side, name] { Write(side, name); }); };
   auto shoot = [&](ShootEvent& e, const char* name) {
-    subscriptions_.push_back(e.Subscribe(
-        [this, side, name](int cellId, int type) { Write(side, name, F("cellId", cellId), F("type", type)); }));
+    Listen(e, [this, side, name](int cellId, int type) { Write(side, name, F("cellId", cellId), F("type", type)); });
   };
   auto result = [&](ShootResultEvent& e, const char* name) {
-    subscriptions_.push_back(e.Subscribe([this, side, name](int cellId, SHOOT_RESULT r, int type) {
+    Listen(e, [this, side, name](int cellId, SHOOT_RESULT r, int type) {
       Write(side, name, F("cellId", cellId), F("result", r), F("type", type));
-    }));
+    });
   };
   auto sinking = [&](ShipSinkedEvent& e, const char* name) {
-    subscriptions_.push_back(e.Subscribe([this, side, name](int hitCell, const std::vector<int>& cells, int shipType,
-                                                            int shipVariant, int startCellId, int type) {
+    Listen(e, [this, side, name](int hitCell, const std::vector<int>& cells, int shipType, int shipVariant,
+                                 int startCellId, int type) {
       Write(side, name, F("hitCell", hitCell), F("cells", cells), F("shipType", shipType),
             F("shipVariant", shipVariant), F("startCellId", startCellId), F("type", type));
-    }));
+    });
   };
   simple(hub.OnPlayerReady, "OnPlayerReady");
   simple(hub.OnEnemyReady, "OnEnemyReady");
   shoot(hub.OnPlayerShoot, "OnPlayerShoot");
   shoot(hub.OnEnemyShoot, "OnEnemyShoot");
-  subscriptions_.push_back(hub.OnPlayerStateChange.Subscribe(
-      [this, side](BattleStates value) { Write(side, "OnPlayerStateChange", F("value", value)); }));
+  Listen(hub.OnPlayerStateChange,
+         [this, side](BattleStates value) { Write(side, "OnPlayerStateChange", F("value", value)); });
   result(hub.OnEnemyShootResult, "OnEnemyShootResult");
   result(hub.OnPlayerShootResult, "OnPlayerShootResult");
   sinking(hub.OnPlayerShipSinked, "OnPlayerShipSinked");
@@ -97,12 +93,10 @@ void BattleLog::Watch(BattleSystemNotofier& hub, const char* side) {
   simple(hub.OnCameraReady, "OnCameraReady");
   simple(hub.OnPlayerMove, "OnPlayerMove");
   simple(hub.OnEnemyMove, "OnEnemyMove");
-  subscriptions_.push_back(hub.OnMoveTimerUpdate.Subscribe(
-      [this, side](float value) { Write(side, "OnMoveTimerUpdate", F("value", value)); }));
-  subscriptions_.push_back(hub.OnPlayerMoveTimerStart.Subscribe(
-      [this, side](bool on, float value) { Write(side, "OnPlayerMoveTimerStart", F("on", on), F("value", value)); }));
-  subscriptions_.push_back(
-      hub.OnSwitchToPlayerMove.Subscribe([this, side](bool on) { Write(side, "OnSwitchToPlayerMove", F("On", on)); }));
+  Listen(hub.OnMoveTimerUpdate, [this, side](float value) { Write(side, "OnMoveTimerUpdate", F("value", value)); });
+  Listen(hub.OnPlayerMoveTimerStart,
+         [this, side](bool on, float value) { Write(side, "OnPlayerMoveTimerStart", F("on", on), F("value", value)); });
+  Listen(hub.OnSwitchToPlayerMove, [this, side](bool on) { Write(side, "OnSwitchToPlayerMove", F("On", on)); });
   simple(hub.OnPlayerInactive, "OnPlayerInactive");
   simple(hub.OnPlayerRevengeRequest, "OnPlayerRevengeRequest");
 }

@@ -3,7 +3,6 @@
 
 #include <fstream>
 #include <string>
-#include <vector>
 
 #include "common/BattleSystemNotofier.h"
 #include "engine/core/Component.h"
@@ -33,5 +32,4 @@ class BattleLog : public engine::Component {
 
   std::ofstream out_;
   int lines_ = 0;
-  std::vector<engine::Subscription> subscriptions_;
 };

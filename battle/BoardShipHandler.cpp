@@ -122,10 +122,24 @@ std::string BoardShipHandler::CheckEnemyRecord(const ShipData& data, const Board
     for (int id : data.cells)
       if (other.IsColliding(id))
         return "cell " + std::to_string(id) + " already belongs to the ship at " + std::to_string(other.startCellId);
+  // Ships never touch, not even at a corner: the ring revealed round a sunk ship would otherwise
+  // mark the cells of its neighbour as misses.
+  for (int id : data.cells)
+    for (const Cell* n : board->FindCell(id)->BorderCell) {
+      if (!n) continue;
+      for (const ShipData& other : held)
+        if (other.IsColliding(n->Id()))
+          return "cell " + std::to_string(id) + " touches the ship at " + std::to_string(other.startCellId);
+    }
   return {};
 }
 
 bool BoardShipHandler::AppendEnemyShips(const ShipData& data) {
+  if (_fleetClosed) {
+    runtime().log().Warning("Fleet message after the first shot dropped: ship " + std::to_string(data.shiptype) +
+                            " at " + std::to_string(data.startCellId));
+    return false;
+  }
   const std::string why = CheckEnemyRecord(data, _enemyBoard, Shapes(), _opponents);
   if (!why.empty()) {
     runtime().log().Warning("Dropped opponent fleet record at " + std::to_string(data.startCellId) + ": " + why);
@@ -169,11 +183,24 @@ bool BoardShipHandler::BombingAngle(int& angle) const {
   return false;
 }
 
+bool BoardShipHandler::ResolvePatternShot(int cellid, int type, bool own) {
+  int angle = 0;  // read for the bombing run only
+  if (type == BombConsts::Bombing && !BombingAngle(angle)) return false;
+  _utils->HitOnCell(
+      cellid, type, own,
+      [this, cellid, type, own](bool isHit, const SinkedShip& ship, int id) {
+        if (own)
+          AnswerOwnCell(isHit, ship, id, cellid, type);
+        else
+          AnswerEnemyCell(isHit, ship, id, cellid, type);
+      },
+      angle);
+  return true;
+}
+
 void BoardShipHandler::OnPlayerShoot(int cellid, int type) {
+  _fleetClosed = true;
   if (!_utils) return;
-  auto answer = [this, cellid, type](bool isHit, const SinkedShip& ship, int id) {
-    AnswerOwnCell(isHit, ship, id, cellid, type);
-  };
   switch (type) {
     case BombConsts::NonBomb:
     case BombConsts::Bomb1:
@@ -181,7 +208,7 @@ void BoardShipHandler::OnPlayerShoot(int cellid, int type) {
     case BombConsts::Bomb3:
     case BombConsts::HorizontalBomb:
     case BombConsts::VerticalBomb:
-      _utils->HitOnCell(cellid, type, true, answer, _bombingController ? _bombingController->angleIndex : 0);
+      ResolvePatternShot(cellid, type, true);
       return;
     case BombConsts::Radar: {
       if (!_enemyBoard) return;
@@ -202,14 +229,11 @@ void BoardShipHandler::OnPlayerShoot(int cellid, int type) {
       if (_radarController) _radarController->ShowRadar(aimed, withShips);
       return;
     }
-    case BombConsts::Bombing: {
-      int angle = 0;
-      if (!BombingAngle(angle)) return;
-      _utils->HitOnCell(cellid, type, true, answer, angle);
+    case BombConsts::Bombing:
+      if (!ResolvePatternShot(cellid, type, true)) return;
       if (_bombingController) _bombingController->ConsumeBombingButton();
       runtime().log().Log("shoot bombing");
       return;
-    }
     default:
       return;
   }
@@ -238,11 +262,9 @@ void BoardShipHandler::AnswerOwnCell(bool isHit, const SinkedShip& ship, int cel
 }
 
 void BoardShipHandler::OnEnemyShoot(int cellid, int type) {
+  _fleetClosed = true;
   if (!_utils) return;
   Cell* aimedCell = _playerBoard ? _playerBoard->FindCell(cellid) : nullptr;
-  auto answer = [this, cellid, type](bool isHit, const SinkedShip& ship, int id) {
-    AnswerEnemyCell(isHit, ship, id, cellid, type);
-  };
   switch (type) {
     case BombConsts::NonBomb:
     case BombConsts::Bomb1:
@@ -250,7 +272,7 @@ void BoardShipHandler::OnEnemyShoot(int cellid, int type) {
     case BombConsts::Bomb3:
     case BombConsts::HorizontalBomb:
     case BombConsts::VerticalBomb:
-      _utils->HitOnCell(cellid, type, false, answer, _bombingController ? _bombingController->angleIndex : 0);
+      ResolvePatternShot(cellid, type, false);
       return;
     case BombConsts::Radar: {
       CellKeeper* aimed = aimedCell ? aimedCell->cellKeeper : nullptr;
@@ -261,14 +283,11 @@ void BoardShipHandler::OnEnemyShoot(int cellid, int type) {
       if (_radarController) _radarController->ShowEnemyRadar(aimed);
       return;
     }
-    case BombConsts::Bombing: {
-      int angle = 0;
-      if (!BombingAngle(angle)) return;
-      _utils->HitOnCell(cellid, type, false, answer, angle);
+    case BombConsts::Bombing:
+      if (!ResolvePatternShot(cellid, type, false)) return;
       if (_bombingController && aimedCell) _bombingController->ShowEnemyBombing(aimedCell);
       runtime().log().Log("shoot bombing");
       return;
-    }
     default:
       return;
   }

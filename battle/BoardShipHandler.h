@@ -55,10 +55,11 @@ class BoardShipHandler : public engine::Component, public IBoardDataKeeper {
   std::vector<ShipData>& MyShips() override { return _myShips; }
   bool IsLost() const override { return _isLost; }
 
-  // One record of the opponent's fleet message. Kept only when it describes a ship that can
-  // stand on the opponent's board (sizes 1..4, the straight line of the ship's shape from its
-  // anchor, every cell on the board) and touches no record already held; otherwise logged and
-  // dropped (false). A kept record starts with every cell unhit.
+  // One record of the opponent's fleet message. Kept only while no shot of either side has been
+  // heard (a fleet cannot change under fire) and when it describes a ship that can stand on the
+  // opponent's board (sizes 1..4, the straight line of the ship's shape from its anchor, every
+  // cell on the board) and touches no record already held; otherwise logged and dropped (false).
+  // A kept record starts with every cell unhit.
   bool AppendEnemyShips(const ShipData& data);
   // Replaces the opponent's records when given (the list object stays the one the resolution
   // reads), then rebuilds the player's own records from the player's board.
@@ -76,7 +77,7 @@ class BoardShipHandler : public engine::Component, public IBoardDataKeeper {
 
   // Why a record of the opponent's fleet cannot be kept, or empty when it can: the ship shapes of
   // `shapes`, laid at the record's anchor on `board`, must cover exactly the record's cells, none
-  // of which may belong to a record of `held`.
+  // of which may belong to or touch (also diagonally) a record of `held`.
   static std::string CheckEnemyRecord(const ShipData& data, const BoardSystem* board, const ShipTemplateTable* shapes,
                                       const std::vector<ShipData>& held);
 
@@ -89,6 +90,10 @@ class BoardShipHandler : public engine::Component, public IBoardDataKeeper {
   void OnDestroy() override;
 
  private:
+  // A shot of a fixed pattern (the plain shot, the bombs, the bombing run) resolved cell by cell:
+  // the player's own shot (`own`) against the opponent's records, else the opponent's against the
+  // player's. False, with nothing resolved, for a bombing run whose direction is not one of the four.
+  bool ResolvePatternShot(int cellid, int type, bool own);
   void AnswerOwnCell(bool isHit, const SinkedShip& ship, int cellId, int aimedId, int type);
   void AnswerEnemyCell(bool isHit, const SinkedShip& ship, int cellId, int aimedId, int type);
   void RevealEnemyShip(const SinkedShip& ship);
@@ -116,6 +121,8 @@ class BoardShipHandler : public engine::Component, public IBoardDataKeeper {
   BombingController* _bombingController = nullptr;
   std::unique_ptr<BoardShipHandlerUtils> _utils;
   bool _isLost = false;
+  // Set by the first shot of either side: the opponent's fleet is fixed from then on.
+  bool _fleetClosed = false;
   engine::Handle<BoardShipHandlerAnimation> _anim;
   std::vector<int> _singedShips;
 

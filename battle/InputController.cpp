@@ -25,7 +25,6 @@
 
 namespace {
 constexpr float kRayLength = 50;
-constexpr int kCellLayerMask = 256;
 constexpr const char* kTargetTag = "TargetCell";
 constexpr float kDelayAfterShot = 2;
 constexpr float kDelayAfterBombing = 4;
@@ -60,6 +59,8 @@ void InputController::Start() {
 
 void InputController::OnDestroy() { previous = nullptr; }
 
+double InputController::SecondsSinceLastShot() const { return runtime().monotonic().Seconds() - _lastShotSeconds; }
+
 void InputController::GetPlayerInput(AvatarHandler* /*avatarHandlerEnemy*/) {
   if (!_battleController) return;
   shootType = _battleController->GetCurrentShotType();
@@ -80,8 +81,7 @@ void InputController::GetPlayerInput(AvatarHandler* /*avatarHandlerEnemy*/) {
     }
     return;
   }
-  const double sinceLast = (runtime().deviceClock().Now() - _lastTimeTryToShoot).TotalSeconds();
-  if (sinceLast >= _delayForNextShoot && input.pointerHeld() && shootType != BombConsts::Bombing) Hover();
+  if (SecondsSinceLastShot() >= _delayForNextShoot && input.pointerHeld() && shootType != BombConsts::Bombing) Hover();
 }
 
 void InputController::GetEnemyInput() {
@@ -98,7 +98,8 @@ engine::BoxCollider2D* InputController::CastTarget(bool* hitSomething) const {
   if (hitSomething) *hitSomething = false;
   std::optional<engine::Ray> ray = PointerRay(runtime());
   if (!ray) return nullptr;
-  std::optional<engine::RaycastHit> hit = runtime().Module<engine::Physics>().Raycast(*ray, kRayLength, kCellLayerMask);
+  std::optional<engine::RaycastHit> hit =
+      runtime().Module<engine::Physics>().Raycast(*ray, kRayLength, CellKeeper::kAimingLayerMask);
   if (!hit || !hit->collider) return nullptr;
   if (hitSomething) *hitSomething = true;
   return hit->collider->gameObject().CompareTag(kTargetTag) ? hit->collider : nullptr;
@@ -205,9 +206,9 @@ void InputController::Tryshoot() {
   _isShooting = true;
   CellKeeper* cell = CellOf(CastTarget());
   if (!cell || !_battleController) return;
-  const engine::DateTime now = runtime().deviceClock().Now();
-  if ((now - _lastTimeTryToShoot).TotalSeconds() < _delayForNextShoot) return;
-  _lastTimeTryToShoot = now;
+  const double now = runtime().monotonic().Seconds();
+  if (now - _lastShotSeconds < _delayForNextShoot) return;
+  _lastShotSeconds = now;
   _delayForNextShoot = shootType == BombConsts::Radar     ? kDelayAfterRadar
                        : shootType == BombConsts::Bombing ? kDelayAfterBombing
                                                           : kDelayAfterShot;

@@ -2,12 +2,12 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <optional>
 #include <vector>
 
 #include "common/BattleTypes.h"
 #include "engine/core/Component.h"
-#include "engine/time/DateTime.h"
 
 class AvatarHandler;
 class BattleController;
@@ -23,8 +23,8 @@ class BoxCollider2D;
 // player's turn a held pointer highlights the cells the selected weapon would cover and a release
 // fires, unless the shot is refused (too soon after the last one, or no empty cell covered); the
 // bombing run takes two releases, the start cell and then the direction. In the opponent's turn a
-// press on an own ship plays its click animation. The next-shot delay runs on the device clock
-// and lives across turns.
+// press on an own ship plays its click animation. The next-shot delay runs on the monotonic clock
+// (a device clock set back must not refuse shots) and lives across turns.
 class InputController : public engine::Component {
  public:
   // The weapon buttons; each object carries an IBombButton component.
@@ -48,7 +48,10 @@ class InputController : public engine::Component {
   void ResetBombToggles();
 
   float delayForNextShoot() const { return _delayForNextShoot; }
-  engine::DateTime lastTimeTryToShoot() const { return _lastTimeTryToShoot; }
+  // Monotonic seconds of the last shot taken; minus infinity before the first.
+  double lastShotSeconds() const { return _lastShotSeconds; }
+  // Seconds since the last shot taken on the monotonic clock; infinity before the first.
+  double SecondsSinceLastShot() const;
   CellKeeper* previousCell() const { return previous; }
   bool wasCleaned() const { return _wasCleaned; }
   bool isShooting() const { return _isShooting; }
@@ -67,11 +70,10 @@ class InputController : public engine::Component {
   CellKeeper* CellOf(engine::BoxCollider2D* collider) const;
   void MarkNotClean() { _wasCleaned = false; }
 
-  engine::DateTime _lastTimeTryToShoot = engine::DateTime::MinValue();
+  double _lastShotSeconds = -std::numeric_limits<double>::infinity();
   float _delayForNextShoot = 2;
   CellKeeper* previous = nullptr;
   bool _wasCleaned = false;
   int shootType = 0;
   bool _isShooting = false;
-  std::vector<engine::Subscription> _subscriptions;
 };

@@ -16,6 +16,7 @@
 #include "engine/services/Random.h"
 #include "shell/GameSettingsSystem.h"
 #include "shell/SettingsSystem.h"
+#include "tests/battle/AiBattleRig.h"
 
 namespace {
 
@@ -26,14 +27,7 @@ struct Opponent {
     board.SetBoard(grid.flat());
     engine::Runtime::ConstructionScope scope(runtime);
     bot = runtime.CreateGameObject("computer")->AddComponent<AiBot>();
-    bot->_botNotifier = &computer;
-    bot->_enemyNotifier = &player;
-    bot->m_PlayerBoard = &ownBoard;
-    bot->m_EnemyBoard = &board;
-    bot->m_shipNotifier = &ships;
-    bot->m_GameSettings = &settings;
-    bot->SettingsSystem = &level;
-    bot->SeedRandom(1);
+    ai_rig::WireComputer(*bot, computer, ownBoard, ships, player, board, nullptr, settings, level, 1);
   }
   BattleSystemNotofier player, computer;
   GameSettingsSystem settings;

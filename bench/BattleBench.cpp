@@ -25,6 +25,7 @@
 #include "engine/services/Random.h"
 #include "shell/GameSettingsSystem.h"
 #include "shell/SettingsSystem.h"
+#include "tests/battle/AiBattleRig.h"
 #include "tests/scenes/BattleSceneWorld.h"
 #include "tests/support/TestWorld.h"
 
@@ -112,15 +113,8 @@ int ShotsToSinkFleet(int level, std::uint64_t seed) {
     engine::Runtime::ConstructionScope scope(rt);
     world.CreateWith<BoardAnimationEventHandler>("gate");
     bot = world.CreateWith<AiBot>("computer");
-    bot->m_playerShipNotifier = &playerShips;
-    bot->_botNotifier = &computer;
-    bot->_enemyNotifier = &player;
-    bot->m_PlayerBoard = &computerBoard;
-    bot->m_EnemyBoard = &playerBoard;
-    bot->m_shipNotifier = &computerShips;
-    bot->m_GameSettings = &settings;
-    bot->SettingsSystem = &levelSettings;
-    bot->SeedRandom(seed);
+    ai_rig::WireComputer(*bot, computer, computerBoard, computerShips, player, playerBoard, &playerShips, settings,
+                         levelSettings, seed);
   }
   std::vector<ShipKeeper*> fleet;
   for (const FleetEntry& e : rt.Module<ShipTemplates>().table().fleet) {
@@ -152,7 +146,8 @@ int ShotsToSinkFleet(int level, std::uint64_t seed) {
   return allSunk() ? shots : -1;
 }
 
-// Median and mean shots over 200 fleets and seeds, for the level state.range(0).
+// Median and mean shots over 200 fleets and seeds, for the level state.range(0). The counts do
+// not vary from run to run, so each level runs once.
 void BM_ComputerShotsToSinkFleet(benchmark::State& state) {
   const int level = static_cast<int>(state.range(0));
   constexpr int kFleets = 200;
@@ -180,8 +175,6 @@ BENCHMARK(BM_ComputerShotsToSinkFleet)
     ->DenseRange(1, 3)
     ->ArgName("level")
     ->Iterations(1)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -31,7 +31,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "presentation/battle/BoardAnimation.h"
-#include "presentation/effects/EffectPrefabs.h"
 #include "presentation/effects/ShotFire.h"
 #include "presentation/ships/ShipLooksLibrary.h"
 #include "profile/UserStats/Common/UserStatInstaller.h"
@@ -40,6 +39,7 @@
 #include "scenes/GameAssets.h"
 #include "scenes/HiddenFleet.h"
 #include "scenes/RunServices.h"
+#include "scenes/SpritePart.h"
 #include "scenes/WeaponPanel.h"
 #include "shell/GameSettingsInstallers.h"
 
@@ -52,7 +52,6 @@ using engine::Vec2;
 using engine::Vec3;
 
 constexpr const char* kCellPrefab = "Battle/Cell";
-constexpr int kCellLayer = 8;  // the aiming layer: mask 256
 constexpr float kCameraSize = 7;
 constexpr float kCameraZ = -10;
 
@@ -74,7 +73,7 @@ void RegisterCellPrefab(engine::Runtime& runtime) {
   runtime.RegisterPrefab(kCellPrefab, [](engine::Runtime& rt, GameObject* parent) {
     GameObject* go = rt.CreateGameObject("Cell", parent);
     go->SetTag("TargetCell");
-    go->SetLayer(kCellLayer);
+    go->SetLayer(CellKeeper::kAimingLayer);
     auto* tile = go->AddComponent<engine::SpriteRenderer>("cell");
     tile->size = {0.94f, 0.94f};
     tile->sortingLayerName = "Board";
@@ -97,18 +96,6 @@ GameObject* Spot(engine::Runtime& runtime, GameObject* parent, const char* name,
   return go;
 }
 
-engine::SpriteRenderer* Sprite(engine::Runtime& runtime, GameObject* parent, const char* name, const char* sprite,
-                               Vec3 local, Vec2 size, const char* layer, int order, engine::Color color) {
-  GameObject* go = runtime.CreateGameObject(name, parent);
-  go->transform().SetLocalPosition(local);
-  auto* r = go->AddComponent<engine::SpriteRenderer>(sprite);
-  r->size = size;
-  r->sortingLayerName = layer;
-  r->sortingOrder = order;
-  r->color = color;
-  return r;
-}
-
 // One board: its root (moved and scaled by the layouts), the frame, shadow and dimming sprite,
 // and the scaler that parents the cell views, with the cells laid from the lower-left corner.
 struct BoardParts {
@@ -119,21 +106,20 @@ struct BoardParts {
   engine::SpriteRenderer* blacker = nullptr;
 };
 
-BoardParts MakeBoard(engine::Runtime& runtime, const char* name, Vec3 position, BoardSystem& holder, bool startActive) {
+BoardParts MakeBoard(engine::Runtime& runtime, const char* name, Vec3 position, BoardSystem& holder) {
   BoardParts b;
   b.root = Spot(runtime, nullptr, name, position);
-  b.shadow = Sprite(runtime, b.root, "Shadow", "board_shadow", {0.35f, -0.35f, 0.2f}, {10.8f, 10.8f}, "Background", 1,
-                    {1, 1, 1, 1});
-  Sprite(runtime, b.root, "Frame", "board_frame", {0, 0, 0.1f}, {10.6f, 10.6f}, "Background", 2, {1, 1, 1, 1});
+  b.shadow =
+      SpritePart(runtime, b.root, "Shadow", "board_shadow", {0.35f, -0.35f, 0.2f}, {10.8f, 10.8f}, "Background", 1);
+  SpritePart(runtime, b.root, "Frame", "board_frame", {0, 0, 0.1f}, {10.6f, 10.6f}, "Background", 2);
   b.scaler = runtime.CreateGameObject("Scaler", b.root);
   b.cells = runtime.CreateGameObject("Cells", b.scaler);
   b.cells->transform().SetLocalPosition({-4.5f, -4.5f, 0});
-  b.cells->SetActive(startActive);
   auto* board = b.cells->AddComponent<GameBoard>();
   board->m_BoardSystem = &holder;
   board->cellViewTemplate = kCellPrefab;
-  b.blacker = Sprite(runtime, b.root, "Blacker", "white_rounded", {0, 0, -0.5f}, {10.4f, 10.4f}, "Effects", 0,
-                     {0.02f, 0.05f, 0.12f, 0});
+  b.blacker = SpritePart(runtime, b.root, "Blacker", "white_rounded", {0, 0, -0.5f}, {10.4f, 10.4f}, "Effects", 0,
+                         {0.02f, 0.05f, 0.12f, 0});
   return b;
 }
 
@@ -196,9 +182,9 @@ void BuildGameScene(engine::Runtime& runtime, engine::Scene& scene) {
   auto& assets = runtime.Module<GameAssets>();
   assets.ResetBattle();
   DeveloperRun* dev = runtime.injector().TryResolve<DeveloperRun>();
+  // The player's settings are read from the profile by the driver as it starts; the components that
+  // read them are made after it, so they start after it too.
   auto* stats = runtime.Module<UserStats::Common::UserStatInstaller>().handler();
-  assets.settings.SetStatsHandler(stats);
-  if (stats) assets.settings.LoadSettings();
   // Until the menus choose the opponent, every battle is against the computer.
   assets.gameSettings.SetLocalGame(true);
   Installers::GameSettingsInstallers(assets.playerHub(), assets.gameSettings, assets.settings)
@@ -207,17 +193,14 @@ void BuildGameScene(engine::Runtime& runtime, engine::Scene& scene) {
   auto& templates = runtime.Module<ShipTemplates>();
   templates.Load();
   runtime.Module<ShipLooksLibrary>().Install();
-  if (const HitEffectConfig* effects = assets.hitEffects()) EffectPrefabs::Register(runtime, *effects);
-  RegisterCellPrefab(runtime);
-
-  engine::Runtime::ConstructionScope construction(runtime);
+  if (!runtime.HasPrefab(kCellPrefab)) RegisterCellPrefab(runtime);
 
   // Camera and backdrop.
   GameObject* cameraObject = Spot(runtime, nullptr, "Main Camera", {0, 0, kCameraZ});
   cameraObject->SetTag("MainCamera");
   auto* camera = cameraObject->AddComponent<engine::Camera>();
   camera->orthographicSize = kCameraSize;
-  Sprite(runtime, cameraObject, "Backdrop", "backdrop", {0, 0, 20}, {40, 22}, "Background", 0, {1, 1, 1, 1});
+  SpritePart(runtime, cameraObject, "Backdrop", "backdrop", {0, 0, 20}, {40, 22}, "Background", 0);
   auto* battleCamera = cameraObject->AddComponent<BattleCamera>();
   // The layouts that move the boards keep both poses at one x; Slide keeps the boards still and
   // moves the player's pose over the computer's board (the enemy's pose shows the player's own).
@@ -228,8 +211,8 @@ void BuildGameScene(engine::Runtime& runtime, engine::Scene& scene) {
   runtime.CreateGameObject("BoardAnimationEventHandler")->AddComponent<BoardAnimationEventHandler>();
 
   // Boards.
-  BoardParts player = MakeBoard(runtime, "PlayerBoard", kPlayerBoardStart, assets.playerBoard, true);
-  BoardParts enemy = MakeBoard(runtime, "EnemyBoard", kEnemyBoardStart, assets.enemyBoard, true);
+  BoardParts player = MakeBoard(runtime, "PlayerBoard", kPlayerBoardStart, assets.playerBoard);
+  BoardParts enemy = MakeBoard(runtime, "EnemyBoard", kEnemyBoardStart, assets.enemyBoard);
   // The ship box belongs to the player's board, so the laid fleet moves and shrinks with it.
   GameObject* shipBox = MakeShipBox(runtime, player.root, templates.table());
   auto* intro = player.cells->AddComponent<BoardAnimation>();
@@ -312,7 +295,6 @@ void BuildGameScene(engine::Runtime& runtime, engine::Scene& scene) {
   bot->SettingsSystem = &assets.settings;
   bot->m_enemyshipPos = &enemyShips->transform();
   bot->m_shipBox = enemyBox;
-  bot->BattleController = driver;
   bot->SeedRandom(dev ? dev->seed : 1);
 
   // The placement screen and its buttons.

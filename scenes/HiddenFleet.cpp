@@ -20,6 +20,8 @@ void HiddenFleet::Start() {
     }
     hidden_.push_back(std::move(ship));
   }
+  // Nothing left to watch for: no more polling.
+  if (hidden_.empty()) SetEnabled(false);
 }
 
 void HiddenFleet::LateUpdate() {
@@ -31,6 +33,7 @@ void HiddenFleet::LateUpdate() {
       if (r) r->SetEnabled(true);
     return true;
   });
+  if (hidden_.empty()) SetEnabled(false);
 }
 
 }  // namespace scenes

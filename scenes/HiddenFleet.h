@@ -16,6 +16,7 @@ namespace scenes {
 // On the parent of the opponent's ship objects: when the scene starts it switches off every
 // renderer of every ship below it (the computer made them as it woke). A ship's reveal switches
 // its skeleton renderers on again; from that frame its other renderers (flags, buoys) show too.
+// Once every ship is shown (or none was hidden) the component switches itself off.
 class HiddenFleet : public engine::Component {
  public:
   std::string TypeName() const override { return "HiddenFleet"; }

@@ -19,11 +19,12 @@
 #include "engine/core/Runtime.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/storage/DataTables.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scenes/GameAssets.h"
+#include "scenes/SpritePart.h"
 
 namespace scenes {
 
@@ -98,20 +99,8 @@ engine::Text* Label(engine::Runtime& rt, GameObject* parent, const char* name, V
   return text;
 }
 
-engine::SpriteRenderer* Part(engine::Runtime& rt, GameObject* parent, const char* name, const char* sprite, Vec3 local,
-                             Vec2 size, const char* layer, int order) {
-  GameObject* go = rt.CreateGameObject(name, parent);
-  go->transform().SetLocalPosition(local);
-  auto* r = go->AddComponent<engine::SpriteRenderer>(sprite);
-  r->size = size;
-  r->sortingLayerName = layer;
-  r->sortingOrder = order;
-  return r;
-}
-
-Graph LoadGraph(engine::Runtime& rt, const char* path) {
-  return engine::AnimatorController::Load(engine::DataTables(rt.assetDir(), rt.log()), path, rt.log());
-}
+// The graphs are read once a run and shared by every battle.
+Graph LoadGraph(engine::Runtime& rt, const char* path) { return rt.Module<GameAssets>().AnimatorGraph(path); }
 
 void FadeTo(engine::Runtime& rt, engine::SpriteRenderer* sprite, float alpha, float time, float delay) {
   engine::Handle<engine::SpriteRenderer> h(sprite);
@@ -162,9 +151,9 @@ GameObject* MakeSmoke(engine::Runtime& rt, GameObject* holder, const Graph& grap
   GameObject* smoke = rt.CreateGameObject("BeeSmoke", holder);
   GameObject* puff = rt.CreateGameObject("Puff", smoke);
   puff->AddComponent<engine::Animator>(graph);
-  Part(rt, puff, "Puff0", "smoke_puff", {-0.22f, -0.08f, 0}, {0.6f, 0.6f}, "Effects", 12);
-  Part(rt, puff, "Puff1", "smoke_puff", {0.24f, -0.04f, 0}, {0.55f, 0.55f}, "Effects", 12);
-  Part(rt, puff, "Puff2", "smoke_puff", {0, 0.2f, 0}, {0.7f, 0.7f}, "Effects", 13);
+  SpritePart(rt, puff, "Puff0", "smoke_puff", {-0.22f, -0.08f, 0}, {0.6f, 0.6f}, "Effects", 12);
+  SpritePart(rt, puff, "Puff1", "smoke_puff", {0.24f, -0.04f, 0}, {0.55f, 0.55f}, "Effects", 12);
+  SpritePart(rt, puff, "Puff2", "smoke_puff", {0, 0.2f, 0}, {0.7f, 0.7f}, "Effects", 13);
   smoke->SetActive(false);
   return smoke;
 }
@@ -173,14 +162,14 @@ GameObject* MakeBee(engine::Runtime& rt, GameObject* holder, const Graph& graph)
   GameObject* bee = rt.CreateGameObject("Bee", holder);
   GameObject* body = rt.CreateGameObject("BeeBody", bee);
   body->AddComponent<engine::Animator>(graph);
-  Part(rt, body, "WingBack", "bee_wing", {0.06f, 0.3f, 0}, {0.38f, 0.26f}, "Effects", 9)->color = Color{1, 1, 1, 0.8f};
-  Part(rt, body, "Body", "bee_body", {}, {0.8f, 0.6f}, "Effects", 10);
-  Part(rt, body, "Stripe0", "bee_stripe", {-0.02f, 0, 0}, {0.11f, 0.5f}, "Effects", 11);
-  Part(rt, body, "Stripe1", "bee_stripe", {0.16f, 0, 0}, {0.1f, 0.44f}, "Effects", 11);
-  Part(rt, body, "Stinger", "bee_stinger", {0.46f, -0.02f, 0}, {0.18f, 0.14f}, "Effects", 9);
-  Part(rt, body, "Eye", "eye_white", {-0.24f, 0.08f, 0}, {0.2f, 0.2f}, "Effects", 11);
-  Part(rt, body, "Pupil", "eye_pupil", {-0.27f, 0.07f, 0}, {0.1f, 0.1f}, "Effects", 12);
-  Part(rt, body, "WingFront", "bee_wing", {-0.08f, 0.32f, 0}, {0.42f, 0.3f}, "Effects", 12);
+  SpritePart(rt, body, "WingBack", "bee_wing", {0.06f, 0.3f, 0}, {0.38f, 0.26f}, "Effects", 9, Color{1, 1, 1, 0.8f});
+  SpritePart(rt, body, "Body", "bee_body", {}, {0.8f, 0.6f}, "Effects", 10);
+  SpritePart(rt, body, "Stripe0", "bee_stripe", {-0.02f, 0, 0}, {0.11f, 0.5f}, "Effects", 11);
+  SpritePart(rt, body, "Stripe1", "bee_stripe", {0.16f, 0, 0}, {0.1f, 0.44f}, "Effects", 11);
+  SpritePart(rt, body, "Stinger", "bee_stinger", {0.46f, -0.02f, 0}, {0.18f, 0.14f}, "Effects", 9);
+  SpritePart(rt, body, "Eye", "eye_white", {-0.24f, 0.08f, 0}, {0.2f, 0.2f}, "Effects", 11);
+  SpritePart(rt, body, "Pupil", "eye_pupil", {-0.27f, 0.07f, 0}, {0.1f, 0.1f}, "Effects", 12);
+  SpritePart(rt, body, "WingFront", "bee_wing", {-0.08f, 0.32f, 0}, {0.42f, 0.3f}, "Effects", 12);
   bee->SetActive(false);
   return bee;
 }
@@ -201,8 +190,8 @@ std::vector<GameObject*> MakeArrows(engine::Runtime& rt, GameObject* group) {
   std::vector<GameObject*> arrows;
   for (const Direction& dir : directions) {
     engine::SpriteRenderer* arrow =
-        Part(rt, group, dir.name, "bombing_arrow", {dir.offset.x, dir.offset.y, 0}, {0.5f, 0.55f}, "Effects", 8);
-    arrow->color = Color{230 / 255.f, 230 / 255.f, 230 / 255.f, 1};
+        SpritePart(rt, group, dir.name, "bombing_arrow", {dir.offset.x, dir.offset.y, 0}, {0.5f, 0.55f}, "Effects", 8,
+                   Color{230 / 255.f, 230 / 255.f, 230 / 255.f, 1});
     arrow->transform().SetLocalEulerAngles({0, 0, dir.angle});
     arrow->transform().SetLocalScale(Vec3::One() * 0.8f);
     arrows.push_back(&arrow->gameObject());
@@ -210,10 +199,10 @@ std::vector<GameObject*> MakeArrows(engine::Runtime& rt, GameObject* group) {
   return arrows;
 }
 
-void DressBombingRun(engine::Runtime& rt, BombingController& bombing, InputController* input) {
+void DressBombingRun(engine::Runtime& rt, BombingController& bombing, InputController* input, const Graph& smokeGraph) {
   GameObject* holder = rt.CreateGameObject("BombingEffects");
   bombing.effectsHoilder = &holder->transform();
-  bombing.smoke = MakeSmoke(rt, holder, LoadGraph(rt, kSmokeGraph));
+  bombing.smoke = MakeSmoke(rt, holder, smokeGraph);
   bombing.beeObj = MakeBee(rt, holder, LoadGraph(rt, kBeeGraph));
   GameObject* arrows = rt.CreateGameObject("BombingArrows", holder);
   bombing.arrows = arrows;
@@ -230,15 +219,15 @@ GameObject* MakeScout(engine::Runtime& rt, const Graph& graph) {
   GameObject* scout = rt.CreateGameObject("RadarScout");
   GameObject* body = rt.CreateGameObject("ScoutBody", scout);
   body->AddComponent<engine::Animator>(graph);
-  Part(rt, body, "Tail", "scout_tail", {1.6f, 0.1f, 0}, {1.0f, 1.0f}, "Overlay", 0);
-  Part(rt, body, "WingBack", "scout_wing", {0.5f, 0.7f, 0}, {1.6f, 1.0f}, "Overlay", 1);
-  Part(rt, body, "Body", "scout_body", {}, {3.0f, 2.2f}, "Overlay", 2);
-  Part(rt, body, "Belly", "scout_belly", {-0.2f, -0.45f, 0}, {1.9f, 1.2f}, "Overlay", 3);
-  Part(rt, body, "Dish", "scout_dish", {0.2f, 1.3f, 0}, {0.9f, 0.6f}, "Overlay", 3);
-  Part(rt, body, "Beak", "scout_beak", {-1.75f, 0.05f, 0}, {0.8f, 0.5f}, "Overlay", 3);
-  Part(rt, body, "Eye", "eye_white", {-0.85f, 0.4f, 0}, {0.6f, 0.6f}, "Overlay", 4);
-  Part(rt, body, "Pupil", "eye_pupil", {-0.95f, 0.38f, 0}, {0.3f, 0.3f}, "Overlay", 5);
-  Part(rt, body, "WingFront", "scout_wing", {0.55f, 0.3f, 0}, {1.8f, 1.2f}, "Overlay", 6);
+  SpritePart(rt, body, "Tail", "scout_tail", {1.6f, 0.1f, 0}, {1.0f, 1.0f}, "Overlay", 0);
+  SpritePart(rt, body, "WingBack", "scout_wing", {0.5f, 0.7f, 0}, {1.6f, 1.0f}, "Overlay", 1);
+  SpritePart(rt, body, "Body", "scout_body", {}, {3.0f, 2.2f}, "Overlay", 2);
+  SpritePart(rt, body, "Belly", "scout_belly", {-0.2f, -0.45f, 0}, {1.9f, 1.2f}, "Overlay", 3);
+  SpritePart(rt, body, "Dish", "scout_dish", {0.2f, 1.3f, 0}, {0.9f, 0.6f}, "Overlay", 3);
+  SpritePart(rt, body, "Beak", "scout_beak", {-1.75f, 0.05f, 0}, {0.8f, 0.5f}, "Overlay", 3);
+  SpritePart(rt, body, "Eye", "eye_white", {-0.85f, 0.4f, 0}, {0.6f, 0.6f}, "Overlay", 4);
+  SpritePart(rt, body, "Pupil", "eye_pupil", {-0.95f, 0.38f, 0}, {0.3f, 0.3f}, "Overlay", 5);
+  SpritePart(rt, body, "WingFront", "scout_wing", {0.55f, 0.3f, 0}, {1.8f, 1.2f}, "Overlay", 6);
   scout->SetActive(false);
   return scout;
 }
@@ -366,7 +355,8 @@ void MakeSlots(engine::Runtime& rt, GameObject* panelObject, BombController& pan
 BombController* BuildWeaponPanel(engine::Runtime& runtime, engine::GameObject* canvas, BattleController* driver,
                                  InputController* input, BombingController* bombing, RadarController* radar,
                                  BattleSystemNotofier* playerHub, UserStats::Common::UserStatsHandler* stats) {
-  if (bombing) DressBombingRun(runtime, *bombing, input);
+  const Graph smokeGraph = LoadGraph(runtime, kSmokeGraph);
+  if (bombing) DressBombingRun(runtime, *bombing, input, smokeGraph);
   if (radar) DressRadar(runtime, *radar);
   if (!canvas || !driver) {
     runtime.log().Error("BuildWeaponPanel: the weapon panel needs the canvas and the battle driver");
@@ -386,7 +376,6 @@ BombController* BuildWeaponPanel(engine::Runtime& runtime, engine::GameObject* c
   panel->playerNotifier = playerHub;
   MakeSlots(runtime, panelObject, *panel);
 
-  const Graph smokeGraph = LoadGraph(runtime, kSmokeGraph);
   BombingButton* run = MakeRunButton(runtime, panelObject, driver, panel->bombingPlacePosY[0], smokeGraph);
   panel->bombingObject = run->gameObject().GetComponent<engine::RectTransform>();
   std::vector<BombButton*> weapons;

@@ -214,13 +214,8 @@ void AiBot::SendAllShipSetups() {
 
 void AiBot::OnShowAllEnemyShips(int /*hitcell*/, const std::vector<int>& cells, int shiptype, int shipvariant,
                                 int startcellid, int /*type*/) {
-  ShipData record;
-  record.cells = cells;
-  record.shiptype = shiptype;
-  record.shipvariant = shipvariant;
-  record.startCellId = startcellid;
-  record.sinkedCells.assign(cells.size(), false);
-  _allEnemyShips.push_back(std::move(record));
+  _allEnemyShips.push_back(
+      ShipData{cells, shiptype, shipvariant, startcellid, 0, std::vector<bool>(cells.size(), false)});
 }
 
 // ---------------------------------------------------------------------------------------------

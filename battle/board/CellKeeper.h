@@ -24,6 +24,10 @@ class CellKeeper : public engine::Component, public ICellView {
   using VISUAL_EFFECT = CellVisualEffect;
 
   static constexpr const char* kProjectileTag = "Projectile";
+  // The physics layer of the cell views: the placement screen and the battle input cast their rays
+  // on it alone.
+  static constexpr int kAimingLayer = 8;
+  static constexpr int kAimingLayerMask = 1 << kAimingLayer;
   static constexpr engine::Color kNotAllowedColor{253 / 255.f, 123 / 255.f, 161 / 255.f, 1};
   static constexpr engine::Color kAllowedColor{193 / 255.f, 1, 124 / 255.f, 1};
   static constexpr engine::Color kHoverColor{193 / 255.f, 1, 124 / 255.f, 1};

@@ -8,6 +8,7 @@
 #include "battle/BattleController.h"
 #include "battle/board/BoardSystem.h"
 #include "battle/board/Cell.h"
+#include "battle/board/CellKeeper.h"
 #include "battle/board/ICellView.h"
 #include "battle/fleet/Ship.h"
 #include "battle/fleet/ShipBoxData.h"
@@ -88,7 +89,6 @@ void ShipPlacer::Inject(engine::Injector& injector) {
 }
 
 void ShipPlacer::Awake() {
-  _placedTime = engine::DateTime::MinValue();
   _wasCalledToStart = false;
   if (m_shipNotifier) m_shipNotifier->ClearShips();
   if (m_battleSystem) {
@@ -316,7 +316,7 @@ void ShipPlacer::Drag() {
   if (m_fieldplane.Raycast(ray, enter)) ship->transform().SetPosition(ray.GetPoint(enter));
   ClearBoard();
   Cell* cell = nullptr;
-  if (auto hit = runtime().Module<engine::Physics>().Raycast(ray, kCellCastDistance, kCellLayerMask))
+  if (auto hit = runtime().Module<engine::Physics>().Raycast(ray, kCellCastDistance, CellKeeper::kAimingLayerMask))
     if (auto* view = hit->collider->gameObject().GetComponentInParent<ICellView>()) cell = view->cell();
   // Only a cell of this side's board takes the ship.
   if (cell && !Contains(BoardCells(), cell)) cell = nullptr;
@@ -501,8 +501,7 @@ void ShipPlacer::FinishWork() {
   if (!finishing) return;
   try {
     runtime().Module<engine::AudioSystem>().SetPaused(false);
-    _placedTime = runtime().deviceClock().Now();
-    if (m_battleController) m_battleController->placedTime = _placedTime;
+    if (m_battleController) m_battleController->placedTime = runtime().monotonic().Seconds();
     Play(SoundType::RoundBeggin);
     Play(SoundType::BackgoundMusicOnPlay);
     if (m_battleSystem) {

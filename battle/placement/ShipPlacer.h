@@ -14,7 +14,6 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Plane.h"
-#include "engine/time/DateTime.h"
 #include "shell/SoundType.h"
 
 class BattleController;
@@ -59,8 +58,7 @@ class ShipPlacer : public engine::Component, public ShipPlacementRules {
   static constexpr float kPickAreaLift = 0.1f;
   // A returned ship closer than this to its box place counts as in the box (no turning).
   static constexpr float kInBoxDistance = 0.1f;
-  // The layer mask of the board cells' colliders, and how far the cell cast reaches.
-  static constexpr int kCellLayerMask = 256;
+  // How far the cell cast reaches.
   static constexpr float kCellCastDistance = 50;
 
   ShipPlaceSystemNotofier* m_shipNotifier = nullptr;
@@ -91,10 +89,6 @@ class ShipPlacer : public engine::Component, public ShipPlacementRules {
 
   // The player used the automatic placement (or the countdown placed the fleet).
   bool autoPlacedUsed = false;
-
-  // When the player last finished placing, on the device clock; the minimum date until then.
-  // Shared by every placement screen.
-  static inline engine::DateTime _placedTime = engine::DateTime::MinValue();
 
   // The static rules keep their names beside the screen's own AutoPlace.
   using ShipPlacementRules::AutoPlace;
@@ -188,7 +182,6 @@ class ShipPlacer : public engine::Component, public ShipPlacementRules {
   float m_timeToStart = 0;
   bool _wasCalledToStart = false;
   bool _connectionOk = true;
-  bool _finished = false;
   std::string _countdownText;
   // The layers the renderers of the ship in hand had before it was picked up.
   std::vector<std::pair<engine::Handle<engine::Renderer>, std::string>> _liftedLayers;

@@ -37,20 +37,30 @@ void BoardAnimationHandler::Inject(engine::Injector& injector) {
   auto* settings = injector.TryResolve<SettingsSystem>();
   auto* hub = injector.TryResolve<BattleSystemNotofier>();
   auto* stats = injector.TryResolve<UserStats::Common::UserStatsHandler>();
-  if (settings && hub && stats) Constructor(*settings, *hub, *stats);
+  // Each service counts on its own: a scene without a profile still paces its turns.
+  if (!settings) runtime().log().Error("BoardAnimationHandler: no settings bound; the default layout is used");
+  if (!hub) runtime().log().Error("BoardAnimationHandler: no battle hub bound; shots and the end are not followed");
+  if (!stats)
+    runtime().log().Warning("BoardAnimationHandler: no profile bound; the boards are not shrunk for the banner");
+  SetUp(settings, hub, stats);
 }
 
 void BoardAnimationHandler::Constructor(SettingsSystem& gameSettings, BattleSystemNotofier& notifire,
                                         UserStats::Common::UserStatsHandler& userStats) {
-  _gameSettings = &gameSettings;
-  _battleSystemNotofier = &notifire;
+  SetUp(&gameSettings, &notifire, &userStats);
+}
+
+void BoardAnimationHandler::SetUp(SettingsSystem* gameSettings, BattleSystemNotofier* notifire,
+                                  UserStats::Common::UserStatsHandler* userStats) {
+  _gameSettings = gameSettings;
+  _battleSystemNotofier = notifire;
+  _userStats = userStats;
   Motions::Fade(runtime(), PlayerBlacker, 0, kBlackerFadeOut);
   Motions::Fade(runtime(), EnemyBlacker, 0, kBlackerFadeOut);
-  if (userStats.IsBannerShown()) {
+  if (_userStats && _userStats->IsBannerShown()) {
     for (engine::Transform* scaler : {PlayerBoardScaler, EnemyBoardScaler})
       if (scaler) scaler->SetLocalScale(engine::Vec3::One() * kBannerScale);
   }
-  _userStats = &userStats;
 }
 
 void BoardAnimationHandler::Start() { StartCoroutine(StartUp(), "StartUp"); }
@@ -61,7 +71,7 @@ engine::Routine BoardAnimationHandler::StartUp() {
   co_await engine::Wait::Frame();
   co_await engine::Wait::Seconds(0.5);
   if (!_gameSettings) runtime().log().Error("BoardAnimationHandler: no settings; the default layout is used");
-  SetTypeOfAnimation(_gameSettings ? _gameSettings->BoardAnimationType : SettingsSystem().BoardAnimationType);
+  SetTypeOfAnimation(_gameSettings ? _gameSettings->BoardAnimationType : ::BoardAnimationType::Twin);
   if (_userStats && _userStats->IsBannerShown()) {
     ShrinkCells(EnemyBoardScaler);
     ShrinkCells(PlayerBoardScaler);
@@ -231,17 +241,18 @@ void BoardAnimationHandler::SetBoardAnimation1() {
 }
 
 void BoardAnimationHandler::SetBoardAnimation2() {
-  if (_wasCalled) return;
-  if (BattleCamera && ActivePos) BattleCamera->FreezePositionToX(ActivePos->position().x + kTwinCameraOffset);
-  _wasCalled = true;
-  Invoke("I_SetBoardAnimation2", kLayoutDelay, [this] { I_SetBoardAnimation2(); });
+  BuildAfterDelay(kTwinCameraOffset, "I_SetBoardAnimation2", [this] { I_SetBoardAnimation2(); });
 }
 
 void BoardAnimationHandler::SetBoardAnimation3() {
+  BuildAfterDelay(kClassicCameraOffset, "I_SetBoardAnimation3", [this] { I_SetBoardAnimation3(); });
+}
+
+void BoardAnimationHandler::BuildAfterDelay(float cameraOffset, const std::string& name, std::function<void()> build) {
   if (_wasCalled) return;
-  if (BattleCamera && ActivePos) BattleCamera->FreezePositionToX(ActivePos->position().x + kClassicCameraOffset);
+  if (BattleCamera && ActivePos) BattleCamera->FreezePositionToX(ActivePos->position().x + cameraOffset);
   _wasCalled = true;
-  Invoke("I_SetBoardAnimation3", kLayoutDelay, [this] { I_SetBoardAnimation3(); });
+  Invoke(name, kLayoutDelay, std::move(build));
 }
 
 void BoardAnimationHandler::I_SetBoardAnimation2() {

@@ -113,7 +113,6 @@ class BoardAnimationHandler : public engine::Component {
 
   // The layout in use; null until the set-up builds it.
   IBoardAnimationVersion* layout() const { return _boardAnimationVersion.get(); }
-  bool watching() const { return _canUpdate && !_stopMoving; }
   bool stopped() const { return _stopMoving; }
 
   std::string TypeName() const override { return "BoardAnimationHandler"; }
@@ -125,6 +124,9 @@ class BoardAnimationHandler : public engine::Component {
   void OnDestroy() override;
 
  private:
+  // Keeps whichever services resolved; the profile only decides the banner's shrinking.
+  void SetUp(SettingsSystem* gameSettings, BattleSystemNotofier* notifire,
+             UserStats::Common::UserStatsHandler* userStats);
   engine::Routine StartUp();
   // One stage: cancels the pending stage and calls back after its wait.
   void Wait(std::function<void()> callBack);
@@ -135,6 +137,8 @@ class BoardAnimationHandler : public engine::Component {
   const StateSystem::StateController* polledMachine() const;
   void ShrinkCells(engine::Transform* scaler);
   void StopEverything();
+  // Twin and Classic: the camera poses now, the layout a moment later; once per battle.
+  void BuildAfterDelay(float cameraOffset, const std::string& name, std::function<void()> build);
   template <class Layout>
   void Build(engine::Transform* activePos, engine::Transform* playerPos, engine::Transform* enemyPos);
 

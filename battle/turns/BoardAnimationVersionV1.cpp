@@ -28,22 +28,6 @@ engine::Vec3 Unit(engine::Vec3 v) {
 }
 }  // namespace
 
-void BoardAnimationVersionV1::Contructor(engine::Transform* playerBoard, engine::Transform* enemyBoard,
-                                         engine::Transform* activePos, engine::Transform* disactivePlayerPos,
-                                         engine::Transform* disactiveEnemyPos2, engine::SpriteRenderer* playerShadow,
-                                         engine::SpriteRenderer* enemyShadow, engine::SpriteRenderer* playerBlacker,
-                                         engine::SpriteRenderer* enemyBlacker, bool /*spineActiveToPlayer*/) {
-  _playerBoard = playerBoard;
-  _enemyBoard = enemyBoard;
-  _activePos = activePos;
-  _disactivePlayerPos = disactivePlayerPos;
-  _disactiveEnemyPos = disactiveEnemyPos2;
-  _playerShadow = playerShadow;
-  _enemyShadow = enemyShadow;
-  _playerBlacker = playerBlacker;
-  _enemyBlacker = enemyBlacker;
-}
-
 BoardAnimationVersionV1::Roles BoardAnimationVersionV1::RolesFor(bool playerTurn) const {
   // The side to move gives up the active spot to the board it shoots at.
   if (playerTurn) return {_playerBoard, _enemyBoard, _disactivePlayerPos, _playerBlacker};
@@ -60,7 +44,7 @@ void BoardAnimationVersionV1::OnPlayerStateChange(BattleStates state) {
 }
 
 void BoardAnimationVersionV1::FirstSwitch(BattleStates state) {
-  if (state != BattleStates::PlayerTurn && state != BattleStates::EnemyTurn) return;
+  if (!IsTurn(state)) return;
   const bool playerTurn = state == BattleStates::PlayerTurn;
   const Roles r = RolesFor(playerTurn);
   const engine::Vec3 active = _activePos->position();
@@ -76,7 +60,7 @@ void BoardAnimationVersionV1::FirstSwitch(BattleStates state) {
 }
 
 void BoardAnimationVersionV1::LaterSwitch(BattleStates state) {
-  if (state != BattleStates::PlayerTurn && state != BattleStates::EnemyTurn) return;
+  if (!IsTurn(state)) return;
   const bool playerTurn = state == BattleStates::PlayerTurn;
   const Roles r = RolesFor(playerTurn);
   const engine::Vec3 active = _activePos->position();

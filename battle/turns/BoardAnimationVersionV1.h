@@ -3,12 +3,8 @@
 
 #include <functional>
 
-#include "battle/turns/IBoardAnimationVersion.h"
+#include "battle/turns/BoardLayoutBase.h"
 #include "engine/core/Math.h"
-
-namespace engine {
-class Runtime;
-}
 
 namespace Animations::BoardAnimation {
 
@@ -21,18 +17,13 @@ namespace Animations::BoardAnimation {
 // stands in the active spot. The first call of a battle (whatever its state) is the slower
 // opening, which brings the boards in from 2 units behind the active spot. The characters flag
 // is not read.
-class BoardAnimationVersionV1 final : public IBoardAnimationVersion {
+class BoardAnimationVersionV1 final : public BoardLayoutBase {
  public:
   static constexpr float _blackedFadeIn = 0.5f;
   static constexpr float SpeedOfAnimation1 = 0.5f;
 
-  explicit BoardAnimationVersionV1(engine::Runtime& runtime) : _runtime(runtime) {}
+  explicit BoardAnimationVersionV1(engine::Runtime& runtime) : BoardLayoutBase(runtime) {}
 
-  void Contructor(engine::Transform* playerBoard, engine::Transform* enemyBoard, engine::Transform* activePos,
-                  engine::Transform* disactivePlayerPos, engine::Transform* disactiveEnemyPos2,
-                  engine::SpriteRenderer* playerShadow, engine::SpriteRenderer* enemyShadow,
-                  engine::SpriteRenderer* playerBlacker, engine::SpriteRenderer* enemyBlacker,
-                  bool spineActiveToPlayer) override;
   void OnPlayerStateChange(BattleStates state) override;
   float GetDuration() const override { return 2; }
 
@@ -43,8 +34,6 @@ class BoardAnimationVersionV1 final : public IBoardAnimationVersion {
                                       std::function<void()> callBack);
 
   bool firstMoveDone() const { return _firstMove; }
-
-  float _boardSizeSmaller = 0.58f;
 
  private:
   struct Roles {
@@ -57,17 +46,7 @@ class BoardAnimationVersionV1 final : public IBoardAnimationVersion {
   void FirstSwitch(BattleStates state);
   void LaterSwitch(BattleStates state);
 
-  engine::Runtime& _runtime;
   bool _firstMove = false;
-  engine::Transform* _playerBoard = nullptr;
-  engine::Transform* _enemyBoard = nullptr;
-  engine::Transform* _activePos = nullptr;
-  engine::Transform* _disactivePlayerPos = nullptr;
-  engine::Transform* _disactiveEnemyPos = nullptr;
-  engine::SpriteRenderer* _playerShadow = nullptr;
-  engine::SpriteRenderer* _enemyShadow = nullptr;
-  engine::SpriteRenderer* _playerBlacker = nullptr;
-  engine::SpriteRenderer* _enemyBlacker = nullptr;
 };
 
 }  // namespace Animations::BoardAnimation

@@ -21,13 +21,4 @@ void SetCharacters(engine::Transform* board, bool on) {
     character->SetEnabled(on);
 }
 
-void MarkTurn(engine::Runtime& runtime, const TurnMarks& marks, bool playerTurn, float dimmed, float fadeTime) {
-  Fade(runtime, marks.playerBlacker, playerTurn ? dimmed : 0.f, fadeTime);
-  Fade(runtime, marks.enemyBlacker, playerTurn ? 0.f : dimmed, fadeTime);
-  // The board being shot at is the enemy's in the player's turn.
-  const bool onEnemyBoard = playerTurn == marks.spineActiveToPlayer;
-  SetCharacters(marks.enemyBoard, onEnemyBoard);
-  SetCharacters(marks.playerBoard, !onEnemyBoard);
-}
-
 }  // namespace Animations::BoardAnimation::Motions

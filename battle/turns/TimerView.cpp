@@ -4,9 +4,9 @@
 #include <charconv>
 #include <sstream>
 
+#include "battle/weapons/WeaponViews.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -39,10 +39,7 @@ void TimerView::StopSlides() {
 void TimerView::SlideTo(float y) {
   StopSlides();
   if (!_rect) return;
-  engine::RectTransform* rect = _rect;
-  engine::Tween::To<float>(
-      runtime(), rect, [rect] { return rect->anchoredPosition().y; }, [rect](float v) { rect->SetAnchoredY(v); }, y,
-      kSlideTime);
+  WeaponViews::SlideAnchoredY(runtime(), *_rect, y, kSlideTime);
 }
 
 void TimerView::ShowView() { SlideTo(_hidenY); }

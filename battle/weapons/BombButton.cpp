@@ -5,7 +5,6 @@
 #include <string>
 
 #include "battle/BattleController.h"
-#include "battle/BoardAnimationEventHandler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/MaterialPropertyBlock.h"
@@ -13,7 +12,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "profile/UserStats/Common/UserStatsHandler.h"
-#include "shell/analytics/AnalyticsHandler.h"
 
 namespace {
 constexpr float kPulseSpeed = 0.2f;
@@ -55,18 +53,7 @@ void BombButton::Inject(engine::Injector& injector) {
 
 void BombButton::Start() {
   ResetBattleCounters();
-  _enabled = false;
-  UpdateButton();
-  if (_battleController && _battleController->m_battleSystem) {
-    BattleSystemNotofier& hub = *_battleController->m_battleSystem;
-    Listen(hub.OnPlayerShoot, [this](int cell, int type) { OnPlayerShoot(cell, type); });
-    Listen(hub.OnPlayerStateChange, [this](BattleStates state) { EnableButtons(state); });
-  }
-  if (BoardAnimationEventHandler* gate = BoardAnimationEventHandler::Instance) {
-    Listen(gate->OnPlayerTurnBeforeAnimation, [this] { OnPlayerReset(); });
-    Listen(gate->OnEnemyTurnBeforeAnimation, [this] { OnPlayerReset(); });
-  }
-  RememberIconHome();
+  StartButton([this](BattleStates state) { EnableButtons(state); });
 }
 
 int BombButton::GetAmount() const {
@@ -111,30 +98,10 @@ void BombButton::UpdateButton() {
     ShowGlow(false);
     return;
   }
-  if (_enabled) {
-    OnBombSelected.Raise(bombType);
-    Enable();
-  } else {
-    OnBombDeselected.Raise(bombType);
-    Disable();
-  }
+  ApplySelection();
 }
 
-void BombButton::Enable() {
-  ResetToggles();
-  ShowGlow(true);
-  SetDriverShotType();
-}
-
-void BombButton::Disable() {
-  _enabled = false;
-  ShowGlow(false);
-  if (_battleController) _battleController->SetNonBombState();
-}
-
-void BombButton::SetDriverShotType() {
-  if (!_battleController) return;
-  BattleController& driver = *_battleController;
+void BombButton::SetDriverShotType(BattleController& driver) {
   switch (bombType) {
     case 0:
       driver.SetBombState();
@@ -165,46 +132,6 @@ void BombButton::SetToBlack() {
 
 void BombButton::SetToWhite() {
   if (_iconImg) _iconImg->material.SetFloat(engine::MaterialPropertyBlock::kEffectAmount, 0);
-}
-
-void BombButton::OnPress() {
-  if (!_buttonEnabled || GetAmountForBattle() <= 0) return;
-  _enabled = !_enabled;
-  if (_enabled) AnalyticsHandler::PressBomb(runtime());
-  UpdateButton();
-}
-
-void BombButton::BeginDrag() {
-  if (!_buttonEnabled || GetAmountForBattle() <= 0) return;
-  AnalyticsHandler::DragBomb(runtime());
-  _stopDrag = false;
-  LiftIcon();
-  _enabled = true;
-  UpdateButton();
-}
-
-void BombButton::Drag() {
-  if (!_buttonEnabled || GetAmountForBattle() <= 0 || _stopDrag) return;
-  FollowPointer();
-}
-
-void BombButton::EndDrag() {
-  // A drop that fired the last usable shot still brings the icon home: the slot stays greyed.
-  if (GetAmountForBattle() > 0 || iconLifted()) ReturnIcon();
-}
-
-void BombButton::OnPlayerReset() {
-  _enabled = false;
-  UpdateButton();
-  if (_battleController) _battleController->SetNonBombState();
-  _stopDrag = true;
-  EndDrag();
-}
-
-void BombButton::OnPlayerShoot(int, int) {
-  _enabled = false;
-  UpdateButton();
-  if (_battleController) _battleController->SetNonBombState();
 }
 
 void BombButton::EnableButtons(BattleStates state) { _buttonEnabled = state == BattleStates::PlayerTurn; }

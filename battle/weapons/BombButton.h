@@ -55,26 +55,16 @@ class BombButton : public WeaponButton {
   float sign = 1;
 
   int BombType() const override { return bombType; }
-  void Enable() override;
-  void Disable() override;
 
   // The stock of the weapon in the profile; 0 for any other number.
   int GetAmount() const;
   // min(stock, this battle's counter); 0 for a number outside the table.
   int GetAmountForBattle() const;
-  void UpdateButton();
+  void UpdateButton() override;
   void UpdateText();
   void SetToBlack();
   void SetToWhite();
 
-  void OnPress() override;
-  void BeginDrag() override;
-  void Drag() override;
-  void EndDrag() override;
-
-  // Start of either side's turn switch.
-  void OnPlayerReset();
-  void OnPlayerShoot(int cellid, int type);
   void EnableButtons(BattleStates state);
 
   std::string TypeName() const override { return "BombButton"; }
@@ -83,8 +73,9 @@ class BombButton : public WeaponButton {
   void Inject(engine::Injector& injector) override;
   void Start() override;
   void Update() override;
+  // Some shots of the weapon are left for this battle.
+  bool Usable() override { return GetAmountForBattle() > 0; }
+  void SetDriverShotType(BattleController& driver) override;
+  void RaiseSelected(int buttonNumber) override { OnBombSelected.Raise(buttonNumber); }
   void RaiseDeselected(int buttonNumber) override { OnBombDeselected.Raise(buttonNumber); }
-
- private:
-  void SetDriverShotType();
 };

@@ -30,14 +30,12 @@ engine::Routine BombButtonReflec::StartAfterDelay() {
   PutLightAtStart();
   light->gameObject().SetActive(true);
   const engine::Vec2 to = endPos ? endPos->anchoredPosition() : light->anchoredPosition();
-  engine::Handle<engine::RectTransform> h(light);
+  // Keyed by the light, the sweep stops without touching it once it is destroyed.
+  engine::RectTransform* l = light;
   lightSeq = engine::Tween::NewSequence(runtime());
   lightSeq.AppendInterval(kPause);
   lightSeq.Append(engine::Tween::To<engine::Vec2>(
-      runtime(), light, [h] { return h ? h->anchoredPosition() : engine::Vec2{}; },
-      [h](engine::Vec2 p) {
-        if (h) h->SetAnchoredPosition(p);
-      },
-      to, kSweep));
+      runtime(), l, [l] { return l->anchoredPosition(); }, [l](engine::Vec2 p) { l->SetAnchoredPosition(p); }, to,
+      kSweep));
   lightSeq.SetLoops(-1, engine::LoopType::Restart).SetTarget(this);
 }

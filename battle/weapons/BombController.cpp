@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "battle/BattleController.h"
+#include "battle/weapons/WeaponViews.h"
 #include "common/BattleSystemNotofier.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -17,11 +18,8 @@ constexpr float kRadarSlideOutExtra = 5.5f;
 constexpr float kWeaponSlideOutExtra = 1.4f;
 
 std::size_t Clamp(std::size_t i, std::size_t size) { return std::min(i, size - 1); }
+using WeaponViews::Show;
 }  // namespace
-
-void BombController::Show(engine::GameObject* go, bool show) {
-  if (go) go->SetActive(show);
-}
 
 void BombController::Awake() {
   if (!BombView) return;
@@ -85,14 +83,7 @@ void BombController::OnMyMoveEnd() {
 
 void BombController::SlideTo(float y, float delay, bool hideAfter) {
   if (!BombView) return;
-  engine::Handle<engine::RectTransform> view(BombView);
-  auto tween = engine::Tween::To<float>(
-                   runtime(), BombView, [view] { return view ? view->anchoredPosition().y : 0.f; },
-                   [view](float v) {
-                     if (view) view->SetAnchoredY(v);
-                   },
-                   y, _speed)
-                   .SetDelay(delay);
+  auto tween = WeaponViews::SlideAnchoredY(runtime(), *BombView, y, _speed).SetDelay(delay);
   if (hideAfter)
     tween.OnComplete([self = engine::Handle<BombController>(this)] {
       if (!self) return;

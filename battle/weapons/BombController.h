@@ -84,5 +84,4 @@ class BombController : public engine::Component {
  private:
   engine::Routine WaitFrameThenUpdate();
   void SlideTo(float y, float delay, bool hideAfter = false);
-  static void Show(engine::GameObject* go, bool show);
 };

@@ -20,11 +20,8 @@ void BombUiAnimationTxt::PlayAnimation() {
   if (!Text) return;
   Text->SetEnabled(true);
   Text->color.a = 1;
-  engine::Handle<engine::Text> h(Text);
+  // Keyed by the text, the fade stops without touching it once it is destroyed.
+  engine::Text* text = Text;
   _seq.Join(engine::Tween::To<float>(
-      rt, Text, [h] { return h ? h->color.a : 0.f; },
-      [h](float a) {
-        if (h) h->color.a = a;
-      },
-      0.f, 0.4f));
+      rt, text, [text] { return text->color.a; }, [text](float a) { text->color.a = a; }, 0.f, 0.4f));
 }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "battle/BattleController.h"
-#include "battle/BoardAnimationEventHandler.h"
+#include "common/BattleSystemNotofier.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -28,20 +28,10 @@ void BombingButton::Awake() {
 }
 
 void BombingButton::Start() {
-  _enabled = false;
-  UpdateButton();
-  if (_battleController && _battleController->m_battleSystem) {
-    BattleSystemNotofier& hub = *_battleController->m_battleSystem;
-    Listen(hub.OnPlayerShoot, [this](int cell, int type) { OnPlayerShoot(cell, type); });
-    Listen(hub.OnPlayerStateChange, [this](BattleStates state) { OnPlayerStateChange(state); });
-    Listen(hub.OnEnemyMove, [this] { DelayForBombingCharge(); });
-    Listen(hub.OnPlayerMove, [this] { DelayForBombingCharge(); });
+  if (BattleSystemNotofier* hub = StartButton([this](BattleStates state) { OnPlayerStateChange(state); })) {
+    Listen(hub->OnEnemyMove, [this] { DelayForBombingCharge(); });
+    Listen(hub->OnPlayerMove, [this] { DelayForBombingCharge(); });
   }
-  if (BoardAnimationEventHandler* gate = BoardAnimationEventHandler::Instance) {
-    Listen(gate->OnPlayerTurnBeforeAnimation, [this] { OnPlayerReset(); });
-    Listen(gate->OnEnemyTurnBeforeAnimation, [this] { OnPlayerReset(); });
-  }
-  RememberIconHome();
 }
 
 void BombingButton::Update() {
@@ -69,13 +59,7 @@ void BombingButton::UpdateButton() {
   UpdateStages();
   if (IsBombingReady()) {
     ShowIcon(true);
-    if (_enabled) {
-      OnBombSelected.Raise(bombType);
-      Enable();
-    } else {
-      OnBombDeselected.Raise(bombType);
-      Disable();
-    }
+    ApplySelection();
   } else {
     _enabled = false;
     ShowGlow(false);
@@ -83,42 +67,7 @@ void BombingButton::UpdateButton() {
   }
 }
 
-void BombingButton::Enable() {
-  ResetToggles();
-  ShowGlow(true);
-  if (_battleController) _battleController->SetBombingState();
-}
-
-void BombingButton::Disable() {
-  _enabled = false;
-  ShowGlow(false);
-  if (_battleController) _battleController->SetNonBombState();
-}
-
-void BombingButton::OnPress() {
-  if (!_buttonEnabled || !IsBombingReady()) return;
-  _enabled = !_enabled;
-  if (_enabled) AnalyticsHandler::PressBomb(runtime());
-  UpdateButton();
-}
-
-void BombingButton::BeginDrag() {
-  if (!_buttonEnabled || !IsBombingReady()) return;
-  AnalyticsHandler::DragBomb(runtime());
-  _stopDrag = false;
-  LiftIcon();
-  _enabled = true;
-  UpdateButton();
-}
-
-void BombingButton::Drag() {
-  if (!_buttonEnabled || !IsBombingReady() || _stopDrag) return;
-  FollowPointer();
-}
-
-void BombingButton::EndDrag() {
-  if (IsBombingReady() || iconLifted()) ReturnIcon();
-}
+void BombingButton::SetDriverShotType(BattleController& driver) { driver.SetBombingState(); }
 
 void BombingButton::ConsumeBombing() {
   AnalyticsHandler::BombingUsed(runtime());
@@ -135,12 +84,6 @@ void BombingButton::ShowHideBeeIcon(bool val, bool useSmoke) {
   }
 }
 
-void BombingButton::OnPlayerShoot(int, int) {
-  _enabled = false;
-  UpdateButton();
-  if (_battleController) _battleController->SetNonBombState();
-}
-
 void BombingButton::OnPlayerStateChange(BattleStates state) {
   if (state == BattleStates::PlayerTurn) {
     _buttonEnabled = true;
@@ -151,11 +94,3 @@ void BombingButton::OnPlayerStateChange(BattleStates state) {
 }
 
 void BombingButton::DelayForBombingCharge() { _startedDelay = true; }
-
-void BombingButton::OnPlayerReset() {
-  _enabled = false;
-  UpdateButton();
-  if (_battleController) _battleController->SetNonBombState();
-  _stopDrag = true;
-  EndDrag();
-}

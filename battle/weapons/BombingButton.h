@@ -39,28 +39,19 @@ class BombingButton : public WeaponButton {
   float _delayChargeTime = 0;
 
   int BombType() const override { return bombType; }
-  void Enable() override;
-  void Disable() override;
 
   // Charged (a counter of 0 or below); shows the count text only while charging.
   bool IsBombingReady();
-  void UpdateButton();
+  void UpdateButton() override;
   void UpdateStages();
-
-  void OnPress() override;
-  void BeginDrag() override;
-  void Drag() override;
-  void EndDrag() override;
 
   // The run was fired: charge again from the start.
   void ConsumeBombing();
   // The bee icon opaque (val) or transparent; with both flags the smoke puffs.
   void ShowHideBeeIcon(bool val, bool useSmoke);
 
-  void OnPlayerShoot(int cellid, int type);
   void OnPlayerStateChange(BattleStates state);
   void DelayForBombingCharge();
-  void OnPlayerReset();
 
   std::string TypeName() const override { return "BombingButton"; }
 
@@ -68,6 +59,9 @@ class BombingButton : public WeaponButton {
   void Awake() override;
   void Start() override;
   void Update() override;
+  bool Usable() override { return IsBombingReady(); }
+  void SetDriverShotType(BattleController& driver) override;
+  void RaiseSelected(int buttonNumber) override { OnBombSelected.Raise(buttonNumber); }
   void RaiseDeselected(int buttonNumber) override { OnBombDeselected.Raise(buttonNumber); }
 
  private:

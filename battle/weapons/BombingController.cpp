@@ -6,6 +6,7 @@
 #include "battle/board/CellKeeper.h"
 #include "battle/weapons/BombButton.h"
 #include "battle/weapons/BombingButton.h"
+#include "battle/weapons/WeaponViews.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -23,19 +24,8 @@ constexpr engine::Vec3 kBeeOffset{0, 0, -0.16f};
 constexpr engine::Vec3 kArrowsOffset{0, 0, -0.15f};
 constexpr engine::Color kArrowDim{230 / 255.f, 230 / 255.f, 230 / 255.f, 1};
 
-void Show(engine::GameObject* go, bool show) {
-  if (go) go->SetActive(show);
-}
-
-engine::TweenHandle SpriteColorTo(engine::Runtime& rt, engine::SpriteRenderer* sprite, engine::Color to, float time) {
-  engine::Handle<engine::SpriteRenderer> h(sprite);
-  return engine::Tween::To<engine::Color>(
-      rt, sprite, [h] { return h ? h->color : engine::Color::White(); },
-      [h](engine::Color c) {
-        if (h) h->color = c;
-      },
-      to, time);
-}
+using WeaponViews::Show;
+using WeaponViews::SpriteColorTo;
 }  // namespace
 
 void BombingController::Awake() {
@@ -63,9 +53,9 @@ void BombingController::BuildArrowsLoop() {
     if (!arrow) continue;
     auto* sprite = arrow->GetComponentInChildren<engine::SpriteRenderer>(true);
     _arrowsSequence.Append(engine::Tween::Scale(rt, arrow->transform(), 1.f, 0.3f).SetEase(engine::Ease::OutCubic));
-    if (sprite) _arrowsSequence.Join(SpriteColorTo(rt, sprite, engine::Color::White(), 0.1f));
+    if (sprite) _arrowsSequence.Join(SpriteColorTo(rt, *sprite, engine::Color::White(), 0.1f));
     _arrowsSequence.Append(engine::Tween::Scale(rt, arrow->transform(), 0.8f, 0.3f).SetEase(engine::Ease::OutCubic));
-    if (sprite) _arrowsSequence.Join(SpriteColorTo(rt, sprite, kArrowDim, 0.1f));
+    if (sprite) _arrowsSequence.Join(SpriteColorTo(rt, *sprite, kArrowDim, 0.1f));
   }
   _arrowsSequence.PrependInterval(1.f);
   _arrowsSequence.SetLoops(-1).SetTarget(this).Pause();
@@ -142,10 +132,10 @@ void BombingController::ShowEnemyBombing(Cell* initEnemyCell) {
     runtime().log().Warning("Bombing run without a start cell on the board");
     return;
   }
-  bombingInitCell = initEnemyCell->cellKeeper;
-  SetBombingToPos(bombingInitCell->transform());
+  // The opponent's start cell lies on the player's own board; it never becomes the start of the
+  // player's own run, which a deselection would send the bee away from.
   StopAllCoroutines();
-  StartCoroutine(BeeShootEnemy(bombingInitCell), "BeeShootEnemy");
+  StartCoroutine(BeeShootEnemy(*initEnemyCell->cellKeeper), "BeeShootEnemy");
 }
 
 void BombingController::SetBombingToPos(engine::Transform& initCell) {
@@ -185,13 +175,33 @@ engine::Routine BombingController::WaitFor(engine::Animator* animator) {
   co_await engine::Wait::Seconds(length);
 }
 
-engine::Routine BombingController::BeeShow() {
+engine::Routine BombingController::Arrive() {
   Play(smokeAnim, smoke, kSmokeState);
   PlaySound("smoke");
   PlaySound("beez");
   Show(beeObj, true);
   co_await WaitFor(smokeAnim);
   Show(smoke, false);
+}
+
+engine::Routine BombingController::Leave() {
+  Play(smokeAnim, smoke, kSmokeState);
+  PlaySound("smoke");
+  Show(beeObj, false);
+  co_await WaitFor(smokeAnim);
+  Show(smoke, false);
+}
+
+engine::Routine BombingController::FiredThenLeave() {
+  if (beeObjAnim) beeObjAnim->Play(kBeeFired);
+  PlaySound("surprised");
+  co_await WaitFor(beeObjAnim);
+  co_await Leave();
+  StopSound("beez");
+}
+
+engine::Routine BombingController::BeeShow() {
+  co_await Arrive();
   Play(beeObjAnim, beeObj, kBeeArrive);
   ShowArrows(true);
 }
@@ -201,45 +211,18 @@ engine::Routine BombingController::BeeHide() {
   if (beeObjAnim) beeObjAnim->Play(kBeeCancelled);
   if (MusicManager::Instance) MusicManager::Instance->PlayBombingSoundWithDelay("tired", 0.5f);
   co_await WaitFor(beeObjAnim);
-  Play(smokeAnim, smoke, kSmokeState);
-  PlaySound("smoke");
-  Show(beeObj, false);
-  co_await WaitFor(smokeAnim);
-  Show(smoke, false);
+  co_await Leave();
   if (_bombingButton) _bombingButton->ShowHideBeeIcon(true, true);
   StopSound("beez");
 }
 
 engine::Routine BombingController::BeeShoot() {
   ShowArrows(false);
-  if (beeObjAnim) beeObjAnim->Play(kBeeFired);
-  PlaySound("surprised");
-  co_await WaitFor(beeObjAnim);
-  Play(smokeAnim, smoke, kSmokeState);
-  PlaySound("smoke");
-  Show(beeObj, false);
-  co_await WaitFor(smokeAnim);
-  Show(smoke, false);
-  StopSound("beez");
+  co_await FiredThenLeave();
 }
 
-engine::Routine BombingController::BeeShootEnemy(CellKeeper* enemyCell) {
-  Play(smokeAnim, smoke, kSmokeState);
-  PlaySound("smoke");
-  PlaySound("beez");
-  Show(beeObj, true);
-  co_await WaitFor(smokeAnim);
-  Show(smoke, false);
-  Play(beeObjAnim, beeObj, kBeeFired);
-  PlaySound("surprised");
-  co_await WaitFor(beeObjAnim);
-  Play(smokeAnim, smoke, kSmokeState);
-  PlaySound("smoke");
-  Show(beeObj, false);
-  co_await WaitFor(smokeAnim);
-  Show(smoke, false);
-  StopSound("beez");
-  // The opponent's start cell lies on the player's own board: once the bee has left, it must not
-  // pass for the start of the player's own run (a later deselection would send a bee away from it).
-  if (bombingInitCell == enemyCell && !readyForShoot) bombingInitCell = nullptr;
+engine::Routine BombingController::BeeShootEnemy(CellKeeper& enemyCell) {
+  SetBombingToPos(enemyCell.transform());
+  co_await Arrive();
+  co_await FiredThenLeave();
 }

@@ -87,7 +87,13 @@ class BombingController : public engine::Component {
   engine::Routine BeeShow();
   engine::Routine BeeHide();
   engine::Routine BeeShoot();
-  engine::Routine BeeShootEnemy(CellKeeper* enemyCell);
+  // The opponent's run: the bee comes in at that cell of the player's board, is fired and leaves.
+  engine::Routine BeeShootEnemy(CellKeeper& enemyCell);
+  // The steps the bee sequences are made of: in at its place in a puff of smoke; out in one; and
+  // startled by the shot, then out.
+  engine::Routine Arrive();
+  engine::Routine Leave();
+  engine::Routine FiredThenLeave();
   // The end of this frame, then the length of the animator's current state.
   engine::Routine WaitFor(engine::Animator* animator);
   void BuildArrowsLoop();

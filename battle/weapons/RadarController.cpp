@@ -8,6 +8,7 @@
 #include "battle/board/CellKeeper.h"
 #include "battle/weapons/BombButton.h"
 #include "battle/weapons/BombingButton.h"
+#include "battle/weapons/WeaponViews.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -37,17 +38,6 @@ const engine::Vec3 kSmallScale{-0.25f, 0.25f, 1};
 
 engine::SpriteRenderer* SpriteOf(engine::GameObject& go) {
   return go.GetComponentInChildren<engine::SpriteRenderer>(true);
-}
-
-void FadeSprite(engine::Runtime& rt, engine::SpriteRenderer* sprite, engine::Color to, float time, float delay) {
-  engine::Handle<engine::SpriteRenderer> h(sprite);
-  engine::Tween::To<engine::Color>(
-      rt, sprite, [h] { return h ? h->color : engine::Color::White(); },
-      [h](engine::Color c) {
-        if (h) h->color = c;
-      },
-      to, time)
-      .SetDelay(delay);
 }
 }  // namespace
 
@@ -268,7 +258,7 @@ void RadarController::ShowCellsWithShips() {
       if (!_shipMarkSprites.empty())
         sprite->SetSprite(_shipMarkSprites[static_cast<std::size_t>(
             rt.random().Range(0, static_cast<int>(_shipMarkSprites.size())))]);
-      FadeSprite(rt, sprite, engine::Color{1, 1, 1, 1}, kMarkFadeIn, kMarkFadeDelay);
+      WeaponViews::SpriteColorTo(rt, *sprite, engine::Color{1, 1, 1, 1}, kMarkFadeIn).SetDelay(kMarkFadeDelay);
     }
     cellsWithShips.push_back(mark);
   }
@@ -277,5 +267,6 @@ void RadarController::ShowCellsWithShips() {
 void RadarController::HideAllCellsWithShips() {
   for (const auto& mark : cellsWithShips)
     if (engine::GameObject* m = mark.get())
-      if (engine::SpriteRenderer* sprite = SpriteOf(*m)) FadeSprite(runtime(), sprite, {1, 1, 1, 0}, kMarkFadeOut, 0);
+      if (engine::SpriteRenderer* sprite = SpriteOf(*m))
+        WeaponViews::SpriteColorTo(runtime(), *sprite, {1, 1, 1, 0}, kMarkFadeOut);
 }

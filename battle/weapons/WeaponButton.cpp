@@ -1,11 +1,94 @@
 // The shared part of the weapon buttons.
 #include "battle/weapons/WeaponButton.h"
 
+#include <utility>
+
+#include "battle/BattleController.h"
+#include "battle/BoardAnimationEventHandler.h"
+#include "common/BattleSystemNotofier.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "shell/analytics/AnalyticsHandler.h"
+
+BattleSystemNotofier* WeaponButton::StartButton(std::function<void(BattleStates)> onStateChange) {
+  _enabled = false;
+  UpdateButton();
+  BattleSystemNotofier* hub = _battleController ? _battleController->m_battleSystem : nullptr;
+  if (hub) {
+    Listen(hub->OnPlayerShoot, [this](int cell, int type) { OnPlayerShoot(cell, type); });
+    Listen(hub->OnPlayerStateChange, std::move(onStateChange));
+  }
+  if (BoardAnimationEventHandler* gate = BoardAnimationEventHandler::Instance) {
+    Listen(gate->OnPlayerTurnBeforeAnimation, [this] { OnPlayerReset(); });
+    Listen(gate->OnEnemyTurnBeforeAnimation, [this] { OnPlayerReset(); });
+  }
+  RememberIconHome();
+  return hub;
+}
+
+void WeaponButton::ApplySelection() {
+  if (_enabled) {
+    RaiseSelected(BombType());
+    Enable();
+  } else {
+    RaiseDeselected(BombType());
+    Disable();
+  }
+}
+
+void WeaponButton::Enable() {
+  ResetToggles();
+  ShowGlow(true);
+  if (_battleController) SetDriverShotType(*_battleController);
+}
+
+void WeaponButton::Disable() {
+  _enabled = false;
+  ShowGlow(false);
+  if (_battleController) _battleController->SetNonBombState();
+}
+
+void WeaponButton::OnPress() {
+  if (!_buttonEnabled || !Usable()) return;
+  _enabled = !_enabled;
+  if (_enabled) AnalyticsHandler::PressBomb(runtime());
+  UpdateButton();
+}
+
+void WeaponButton::BeginDrag() {
+  if (!_buttonEnabled || !Usable()) return;
+  AnalyticsHandler::DragBomb(runtime());
+  _stopDrag = false;
+  LiftIcon();
+  _enabled = true;
+  UpdateButton();
+}
+
+void WeaponButton::Drag() {
+  if (!_buttonEnabled || !Usable() || _stopDrag) return;
+  FollowPointer();
+}
+
+void WeaponButton::EndDrag() {
+  if (Usable() || iconLifted()) ReturnIcon();
+}
+
+void WeaponButton::OnPlayerReset() {
+  _enabled = false;
+  UpdateButton();
+  if (_battleController) _battleController->SetNonBombState();
+  _stopDrag = true;
+  EndDrag();
+}
+
+void WeaponButton::OnPlayerShoot(int, int) {
+  _enabled = false;
+  UpdateButton();
+  if (_battleController) _battleController->SetNonBombState();
+}
 
 void WeaponButton::ResetToggles() {
   for (engine::GameObject* other : OtherToggles) {

@@ -2,14 +2,17 @@
 // and the icon that can be dragged onto the board.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "battle/weapons/IBombButton.h"
+#include "common/BattleTypes.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/ui/UiEventHandlers.h"
 
 class BattleController;
+class BattleSystemNotofier;
 
 namespace engine {
 class GameObject;
@@ -24,8 +27,10 @@ class Transform;
 // weapon is selected. The button takes the UI's tap and drag events itself, so a scene builder only
 // needs an image that takes the pointer on the button or its icon.
 //
-// Each derived class owns a pair of static selection events; the icon's home (parent, sibling index
-// and anchored position) is taken once at start.
+// Presses and drags are taken during the player's turn while the weapon is usable (the derived
+// class says when); the start of every turn switch and every shot of the player deselect it. Each
+// derived class owns a pair of static selection events and sets the driver's shot type to its
+// weapon; the icon's home (parent, sibling index and anchored position) is taken once at start.
 class WeaponButton : public engine::Component,
                      public IBombButton,
                      public engine::IPointerClickHandler,
@@ -52,10 +57,24 @@ class WeaponButton : public engine::Component,
   // event with its number.
   void ResetToggles();
 
-  virtual void OnPress() = 0;
-  virtual void BeginDrag() = 0;
-  virtual void Drag() = 0;
-  virtual void EndDrag() = 0;
+  // Deselects any other button, shows the glow and sets the driver's shot type to this weapon.
+  void Enable() override;
+  // Deselects this button and returns the driver to the plain shot.
+  void Disable() override;
+  // Refreshes what the button shows and applies its selection.
+  virtual void UpdateButton() = 0;
+
+  // A tap toggles the selection.
+  virtual void OnPress();
+  // A drag selects the weapon and lifts the icon; it follows the pointer until the drag ends or
+  // the turn resets it.
+  virtual void BeginDrag();
+  virtual void Drag();
+  // The icon goes home, also after a drop that used the last shot (the slot stays greyed).
+  virtual void EndDrag();
+  // Start of either side's turn switch: deselects and stops the drag.
+  virtual void OnPlayerReset();
+  virtual void OnPlayerShoot(int cellid, int type);
 
   void OnPointerClick(const engine::PointerEventData&) override { OnPress(); }
   void OnBeginDrag(const engine::PointerEventData&) override { BeginDrag(); }
@@ -67,8 +86,20 @@ class WeaponButton : public engine::Component,
   engine::Transform* iconHome() const { return _parent; }
 
  protected:
-  // Raises the static deselection event of the derived class.
+  // The weapon can be selected now.
+  virtual bool Usable() = 0;
+  // Sets the driver's shot type to this button's weapon.
+  virtual void SetDriverShotType(BattleController& driver) = 0;
+  // Raise the static selection events of the derived class.
+  virtual void RaiseSelected(int buttonNumber) = 0;
   virtual void RaiseDeselected(int buttonNumber) = 0;
+
+  // Raises the selection event that matches _enabled and selects or deselects the button.
+  void ApplySelection();
+  // The start every weapon button shares: deselected, refreshed, following the player's shots and
+  // state changes (onStateChange) on the driver's hub and the turn switches on the gate, and the
+  // icon's home taken. Returns the hub, null without a driver.
+  BattleSystemNotofier* StartButton(std::function<void(BattleStates)> onStateChange);
 
   void ShowGlow(bool show);
   // Remembers the icon's parent, sibling index and anchored position, and the button's parent.

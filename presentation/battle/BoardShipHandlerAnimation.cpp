@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <string>
 #include <vector>
 
@@ -40,9 +39,6 @@ namespace {
 ShipController* ControllerOf(Ship* ship) {
   return ship && ship->shipKeeper ? ship->shipKeeper->shipController : nullptr;
 }
-
-// The board cell a ship's shape cell stands on (board cells map to themselves).
-Cell* OnBoard(Cell* c) { return c && c->boardCell ? c->boardCell : c; }
 
 }  // namespace
 
@@ -215,7 +211,7 @@ void BoardShipHandlerAnimation::ShowMyShipSinkingAnimation(ShipKeeper* ship, int
 
   std::vector<Cell*> cells;
   for (Cell* c : shape->Cells())
-    if (Cell* b = OnBoard(c)) cells.push_back(b);
+    if (Cell* b = BattleControllerUtils::BoardCellOf(c)) cells.push_back(b);
   for (Cell* cell : cells) {
     CellKeeper* ck = cell->cellKeeper;
     if (!ck) continue;
@@ -254,7 +250,7 @@ void BoardShipHandlerAnimation::ShowEnemyShipSinkedAnimation(SinkedShip ship, en
   auto found = std::find_if(hidden.begin(), hidden.end(), [&](ShipKeeper* k) {
     if (!k || k->ShipType != ship.shipType) return false;
     if (!localGame) return true;
-    Cell* anchor = k->ship() ? OnBoard(k->ship()->startCell()) : nullptr;
+    Cell* anchor = k->ship() ? BattleControllerUtils::BoardCellOf(k->ship()->startCell()) : nullptr;
     return anchor && anchor->Id() == ship.startCellId;
   });
   if (found == hidden.end()) {
@@ -268,15 +264,11 @@ void BoardShipHandlerAnimation::ShowEnemyShipSinkedAnimation(SinkedShip ship, en
 
   const bool lost = _data->IsLost();
   if (!lost) {
-    try {
-      std::vector<ShipData>& records = _data->Opponents();
-      auto record = std::find_if(records.begin(), records.end(), [&](const ShipData& r) {
-        return r.shiptype == ship.shipType && r.startCellId == ship.startCellId;
-      });
-      if (record != records.end()) records.erase(record);
-    } catch (const std::exception& e) {
-      runtime().log().Error(std::string("Removing the record of a revealed ship failed: ") + e.what());
-    }
+    std::vector<ShipData>& records = _data->Opponents();
+    auto record = std::find_if(records.begin(), records.end(), [&](const ShipData& r) {
+      return r.shiptype == ship.shipType && r.startCellId == ship.startCellId;
+    });
+    if (record != records.end()) records.erase(record);
   }
   // After the player's loss the battle has ended: revealing the rest must not end it again.
   if (hidden.empty() && !lost && _enemyNotifier) _enemyNotifier->PlayerLoose();

@@ -1,14 +1,15 @@
-// The developer run of a whole battle: `tuvrik --headless --scene Game --autoplay`.
+// The developer run of a whole battle: `tuvrik --headless --autoplay`, with or without `--scene Game`.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+
+#include "tests/support/ScratchDataDir.h"
 
 namespace {
 
@@ -28,12 +29,8 @@ GameRun RunGame(const std::string& args) {
   return r;
 }
 
-TEST(AutoplayRun, AHeadlessBattleRunsToItsResultAndSaysWhoWon) {
-  const auto dir = std::filesystem::temp_directory_path() / ("tuvrik-autoplay-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
-  const auto log = dir / "battle.jsonl";
-  const GameRun r = RunGame("--headless --scene Game --autoplay --seed 5 --data-dir " + dir.string() +
-                            " --battle-log " + log.string());
+// The run ended with its battle, said who won, and logged the battle's events.
+void ExpectAWholeBattle(const GameRun& r, const std::filesystem::path& log) {
   EXPECT_EQ(r.status, 0) << r.output;
   // The last line: "battle over: winner W, shots player N computer M, game time T s".
   const std::size_t at = r.output.rfind("battle over: ");
@@ -63,7 +60,18 @@ TEST(AutoplayRun, AHeadlessBattleRunsToItsResultAndSaysWhoWon) {
   }
   EXPECT_GT(lines, 50);
   EXPECT_EQ(wins, 1);
-  std::filesystem::remove_all(dir);
+}
+
+// The battle switches start the run in the battle when no scene is named.
+TEST(AutoplayRun, AHeadlessBattleRunsToItsResultAndSaysWhoWon) {
+  for (const std::string scene : {"--scene Game ", ""}) {
+    SCOPED_TRACE(scene.empty() ? "no --scene" : scene);
+    const testing_support::ScratchDataDir dir;
+    const auto log = dir / "battle.jsonl";
+    ExpectAWholeBattle(RunGame("--headless " + scene + "--autoplay --seed 5 --data-dir " + dir.path().string() +
+                               " --battle-log " + log.string()),
+                       log);
+  }
 }
 
 }  // namespace

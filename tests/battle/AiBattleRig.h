@@ -3,6 +3,7 @@
 // dispatch and the player's own shots.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -32,6 +33,24 @@
 #include "tests/support/TestWorld.h"
 
 namespace ai_rig {
+
+// Points a computer at its own side (hub, board with its fleet, placement hub) and at the player's
+// (hub, board it shoots at, placement hub: null where nothing places the player's ships), with the
+// match settings and the settings that carry its level, and seeds its choices.
+inline void WireComputer(AiBot& bot, BattleSystemNotofier& ownHub, BoardSystem& ownBoard,
+                         ShipPlaceSystemNotofier& ownShips, BattleSystemNotofier& playerHub, BoardSystem& playerBoard,
+                         ShipPlaceSystemNotofier* playerShips, GameSettingsSystem& match, SettingsSystem& level,
+                         std::uint64_t seed) {
+  bot._botNotifier = &ownHub;
+  bot.m_PlayerBoard = &ownBoard;
+  bot.m_shipNotifier = &ownShips;
+  bot._enemyNotifier = &playerHub;
+  bot.m_EnemyBoard = &playerBoard;
+  bot.m_playerShipNotifier = playerShips;
+  bot.m_GameSettings = &match;
+  bot.SettingsSystem = &level;
+  bot.SeedRandom(seed);
+}
 
 // Counts the ends of the computer's turns (the camera sound needs a music manager).
 class CountingBot : public AiBot {
@@ -220,17 +239,10 @@ class Rig {
     shipParent = w.Create("enemy ships");
 
     bot = w.Create("computer")->AddComponent<CountingBot>();
-    bot->m_playerShipNotifier = &playerShips;
-    bot->_botNotifier = &computer;
-    bot->_enemyNotifier = &player;
-    bot->m_PlayerBoard = &computerBoard;
-    bot->m_EnemyBoard = &playerBoard;
-    bot->m_shipNotifier = &computerShips;
-    bot->m_GameSettings = &settings;
-    bot->SettingsSystem = &aiSettings;
+    WireComputer(*bot, computer, computerBoard, computerShips, player, playerBoard, &playerShips, settings, aiSettings,
+                 options.aiSeed);
     bot->m_enemyshipPos = &shipParent->transform();
     bot->m_shipBox = shipBox;
-    bot->SeedRandom(options.aiSeed);
   }
 
   // Every cell of the player's board outside the player's ships counts as shot: every shot hits.

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "battle/BattleCamera.h"
 #include "battle/BoardShipHandler.h"
 #include "battle/fleet/ShipKeeper.h"
+#include "battle/fleet/ShipTemplates.h"
+#include "battle/placement/ShipPlacer.h"
 #include "battle/weapons/GetBombForAd.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -16,12 +19,14 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "multiplayer/UniversalNetworkAPI.h"
 #include "presentation/battle/AvatarHandler.h"
+#include "presentation/battle/BoardShipHandlerAnimation.h"
 #include "profile/UserStats/Common/UserStatsHandler.h"
 #include "profile/UserStats/Configs/WinLoseInRow.h"
 #include "profile/UserStats/Gold/GoldConfig.h"
 #include "profile/UserStats/ScoreConfig.h"
 #include "shell/SettingsSystem.h"
 #include "tests/support/BattleDriverRig.h"
+#include "tests/support/FleetKit.h"
 #include "tests/support/InputScript.h"
 #include "tests/support/MemoryUserStatsData.h"
 
@@ -62,7 +67,7 @@ class InputGate : public ::testing::TestWithParam<GateCase> {};
 
 TEST_P(InputGate, NoShotWhileClosedAndTheShotIsTakenOnceOpen) {
   BattleDriverRig rig;
-  rig.driver->placedTime = engine::DateTime::MinValue();
+  rig.driver->placedTime = -std::numeric_limits<double>::infinity();
   rig.BothReady();
   ASSERT_EQ(rig.driver->State(), BattleStates::PlayerTurn);
   GetParam().close(rig);
@@ -101,13 +106,23 @@ TEST(BattleControllerGate, AgainstTheComputerAClickWithinOneSecondOfThePlacement
     in.PointerDown(at);
     testing_support::PlayInputScript(rig.w);
     // The release frame comes one frame later.
-    rig.driver->placedTime = rig.Now() + engine::TimeSpan::FromSeconds(1.0 / 30 - seconds);
+    rig.driver->placedTime = rig.Now() + 1.0 / 30 - seconds;
     in.PointerUp(at);
     testing_support::PlayInputScript(rig.w);
   };
   releaseAfterPlacement(0.9);
   EXPECT_TRUE(rig.shots.empty());
   releaseAfterPlacement(1.1);
+  EXPECT_EQ(rig.shots.size(), 1u);
+}
+
+TEST(BattleControllerGate, DeviceClockSetAnHourBackAfterThePlacementDoesNotHoldTheFirstShot) {
+  BattleDriverRig rig;
+  rig.BothReady();
+  rig.driver->placedTime = rig.Now();
+  rig.SetDeviceClockBack(3600);
+  rig.w.AdvanceSeconds(1.1);
+  rig.TapEnemy(4, 4);
   EXPECT_EQ(rig.shots.size(), 1u);
 }
 
@@ -147,12 +162,16 @@ TEST(BattleControllerStart, ReadyFirstIsResentOnceAfterTwoSecondsAndTheBoardOpen
 
 TEST(BattleControllerStart, PlayersFleetGoesToTheComputersHubOnce) {
   BattleDriverRig rig;
+  rig.w.runtime().Module<ShipTemplates>().Load();
+  ShipKeeper* ship = testing_support::MakeShip(rig.w.runtime(), 1, 0, rig.playerFleet);
+  ASSERT_TRUE(ShipPlacer::TryPlace(rig.playerBoard.FindCell(BattleDriverRig::Id(4, 4)), ship, nullptr));
+  ShipPlacer::ShipTakePlace(ship, true);
   int received = 0;
   rig.enemy.OnEnemyShowShips.Add([&](int, const std::vector<int>&, int, int, int, int) { ++received; });
   rig.player.SetPlayerReady(true);
   rig.player.SetPlayerReady(true);
   EXPECT_TRUE(rig.driver->fleetSent());
-  EXPECT_EQ(received, 0);  // no ship stands on the player's board here; the point is that it ran once
+  EXPECT_EQ(received, 1);  // the one ship, sent once
 }
 
 TEST(BattleControllerStart, ComputersFleetIsKeptUntilTheFirstShotAndDroppedAfterIt) {
@@ -165,6 +184,22 @@ TEST(BattleControllerStart, ComputersFleetIsKeptUntilTheFirstShotAndDroppedAfter
                                  BattleDriverRig::Id(5, 5), 0);
   EXPECT_EQ(rig.driver->m_opponents().size(), 1u);
   EXPECT_TRUE(rig.w.log().Contains("Fleet message after the first shot dropped"));
+}
+
+TEST(BattleControllerStart, AFleetMessageBeforeTheStartLeavesTheDispatchFollowingTheMachine) {
+  RigOptions options;
+  options.beforeFirstFrame = [](BattleDriverRig& r) {
+    r.player.EnenyShowRemainShip(BattleDriverRig::Id(2, 3), {BattleDriverRig::Id(2, 3)}, 1, 0,
+                                 BattleDriverRig::Id(2, 3), 0);
+    ASSERT_NE(r.driver->boardShipHandler(), nullptr);
+  };
+  BattleDriverRig rig(options);
+  EXPECT_EQ(rig.driver->m_opponents().size(), 1u);
+  rig.BothReady();
+  rig.player.SwitchToPlayerMove(false);
+  ASSERT_EQ(rig.driver->State(), BattleStates::EnemyTurn);
+  // The shots' visuals read the turn from the machine: in the opponent's turn they come from the right.
+  EXPECT_TRUE(rig.driver->boardShipHandler()->animation()->FromRight());
 }
 
 TEST(BattleControllerStart, AvatarsTakeTheTurnPosesOfTheFirstTurnAndFollowTheTurn) {
@@ -451,6 +486,15 @@ TEST_F(MoveTimeOut, ReportsWithinTwentySecondsOfACountedOneAreIgnored) {
   }
   EXPECT_EQ(rig.driver->m_turnsSkipped, 1);
   rig.w.AdvanceSeconds(5.5);
+  Report(Clock::Own, 0);
+  EXPECT_EQ(rig.driver->m_turnsSkipped, 2);
+}
+
+TEST_F(MoveTimeOut, DeviceClockSetAnHourBackDoesNotStopTheCount) {
+  Report(Clock::Own, 0);
+  ASSERT_EQ(rig.driver->m_turnsSkipped, 1);
+  rig.SetDeviceClockBack(3600);
+  rig.w.AdvanceSeconds(21);
   Report(Clock::Own, 0);
   EXPECT_EQ(rig.driver->m_turnsSkipped, 2);
 }

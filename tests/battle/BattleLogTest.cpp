@@ -9,6 +9,7 @@
 
 #include "battle/BattleLog.h"
 #include "engine/core/GameObject.h"
+#include "tests/support/ScratchDataDir.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -22,7 +23,8 @@ std::vector<nlohmann::json> ReadLines(const std::filesystem::path& path) {
 
 TEST(BattleLog, WritesEveryEventOfBothHubsAsItHappens) {
   testing_support::TestWorld w;
-  const auto path = std::filesystem::temp_directory_path() / ("battle-log-" + std::to_string(::getpid()) + ".jsonl");
+  testing_support::ScratchDataDir dir;
+  const auto path = dir / "battle-log.jsonl";
   BattleSystemNotofier player, enemy;
   auto* log = w.CreateWith<BattleLog>("Log");
   ASSERT_TRUE(log->Open(path.string(), player, enemy));
@@ -52,14 +54,14 @@ TEST(BattleLog, WritesEveryEventOfBothHubsAsItHappens) {
   w.Step();
   player.PlayerLoose();
   EXPECT_EQ(ReadLines(path).size(), 5u);
-  std::filesystem::remove(path);
 }
 
 TEST(BattleLog, AnUnwritablePathRecordsNothing) {
   testing_support::TestWorld w;
+  testing_support::ScratchDataDir dir;
   BattleSystemNotofier player, enemy;
   auto* log = w.CreateWith<BattleLog>("Log");
-  EXPECT_FALSE(log->Open("/nonexistent-dir/x/log.jsonl", player, enemy));
+  EXPECT_FALSE(log->Open((dir / "missing" / "log.jsonl").string(), player, enemy));
   player.PlayerWin();
   EXPECT_EQ(log->lines(), 0);
 }

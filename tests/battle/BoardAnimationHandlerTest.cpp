@@ -22,6 +22,7 @@
 #include "common/BattleSystemNotofier.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/services/Injector.h"
 #include "engine/tween/TweenManager.h"
 #include "profile/UserStats/Common/UserStatsHandler.h"
 #include "profile/UserStats/Configs/WinLoseInRow.h"
@@ -36,6 +37,11 @@ namespace {
 
 using Animations::BoardAnimation::BoardAnimationHandler;
 constexpr double kFrame = 1.0 / 30;
+
+// Runs a component's injection step with a given container, as a scene load does.
+struct Injection : engine::Component {
+  static void Run(engine::Component& c, engine::Injector& services) { (c.*&Injection::Inject)(services); }
+};
 
 // One thing seen at a time since the action under test.
 struct Mark {
@@ -94,8 +100,15 @@ class TurnSwitchTest : public ::testing::Test {
     return &o->transform();
   }
   void Note(const std::string& what) { marks.push_back({what, w.now() - t0}); }
-  // The injected set-up, as the container calls it when the scene is set up.
-  void Inject() { handler->Constructor(settings, own, stats); }
+  // The injected set-up, as the container runs it when the scene is set up; the profile is bound
+  // unless a test takes it out.
+  void Inject() {
+    engine::Injector services;
+    services.Bind(&settings);
+    services.Bind(&own);
+    if (profileBound) services.Bind(&stats);
+    Injection::Run(*handler, services);
+  }
   bool Moving() { return w.runtime().Module<engine::TweenManager>().IsTweening(engine::TweenTarget(enemyBoard)); }
   // Steps frame by frame, noting each start of board motion.
   void Run(double seconds) {
@@ -160,6 +173,7 @@ class TurnSwitchTest : public ::testing::Test {
   engine::Transform* enemyBoard = nullptr;  // outlives the handler
   std::vector<Mark> marks;
   double t0 = 0;
+  bool profileBound = true;
 };
 
 struct SwitchCase {
@@ -468,6 +482,28 @@ TEST_F(TurnSwitchTest, WithoutTheBannerNothingShrinksAndTheBlackersFadeOut) {
   EXPECT_EQ(cell->transform().localScale(), engine::Vec3::One());
   EXPECT_EQ(handler->PlayerBlacker->color.a, 0);
   EXPECT_EQ(handler->EnemyBlacker->color.a, 0);
+}
+
+TEST_F(TurnSwitchTest, WithoutAProfileTheSettingsAndTheHubStillPaceTheTurns) {
+  profileBound = false;
+  settings.BoardAnimationType = BoardAnimationType::Carousel;
+  OpenOnPlayerTurn();
+  EXPECT_TRUE(w.log().Contains("no profile bound"));
+  EXPECT_FALSE(w.log().Contains("no settings"));
+  EXPECT_TRUE(Is<Animations::BoardAnimation::BoardAnimationVersionV1>(handler->layout()));  // the choice counts
+  EXPECT_EQ(handler->PlayerBlacker->color.a, 0);
+  Begin();
+  own.PlayerShoot(0x305, BombConsts::Radar);  // the scout's flight holds the gate
+  Run(8.7);
+  EXPECT_TRUE(gate->IsAnimating);
+  Run(0.3);
+  EXPECT_FALSE(gate->IsAnimating);
+  ExpectAt(When("enemy after"), 8.8);
+  own.PlayerWin();
+  own.SetPlayerState(BattleStates::PlayerTurn);  // ignored after the win
+  Run(3);
+  EXPECT_TRUE(handler->stopped());
+  EXPECT_EQ(Order(), (std::vector<std::string>{"enemy before", "layout", "enemy after", "layout"}));
 }
 
 TEST_F(TurnSwitchTest, DestroyedSequenceStopsFollowingTheHub) {

@@ -532,6 +532,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RecordCase{"anchor_off_the_ship", {{Id(7, 1), Id(7, 2)}, 2, 0, Id(8, 8), 0, {}}},
                       RecordCase{"a_cell_twice", {{Id(7, 1), Id(7, 1)}, 2, 0, Id(7, 1), 0, {}}},
                       RecordCase{"overlapping_a_ship_held", {{Id(5, 6), Id(5, 7)}, 2, 0, Id(5, 6), 0, {}}},
+                      RecordCase{"touching_a_ship_held_at_a_corner", {{Id(6, 7)}, 1, 0, Id(6, 7), 0, {}}},
+                      RecordCase{"touching_a_ship_held_at_a_side", {{Id(4, 5)}, 1, 0, Id(4, 5), 0, {}}},
                       RecordCase{"a_ship_held_again", {{Id(5, 5), Id(5, 6)}, 2, 0, Id(5, 5), 0, {false, false}}}),
     [](const auto& info) { return std::string(info.param.name); });
 

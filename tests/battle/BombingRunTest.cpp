@@ -264,6 +264,19 @@ TEST_F(BombingRunTest, TheOpponentsRunLandsOnTheDiagonalOfTheReceivedDirection) 
   EXPECT_EQ(rig.SoundStarts("bee_tired"), 0);
 }
 
+TEST_F(BombingRunTest, DeselectingTheRunWhileTheOpponentsBeeFliesLeavesThatBeeAlone) {
+  bombing().ShowBombingAnim(4);  // the player's run is selected, as its button announces
+  rig.enemy.PlayerShoot(WeaponRig::Id(5, 5), 5);
+  EXPECT_EQ(bombing().bombingInitCell, nullptr) << "the opponent's start cell is not the player's aim";
+  bombing().HideBombingAnim(4);  // and deselected while the opponent's bee comes in
+  rig.w.AdvanceSeconds(weapons_test::kSmokeLength + 0.1);
+  EXPECT_EQ(StateOf(rig.bee), "ispug") << "the opponent's run goes on";
+  EXPECT_EQ(rig.SoundStarts("bee_tired"), 0) << "no bee is sent home";
+  rig.w.AdvanceSeconds(weapons_test::kFiredLength + weapons_test::kSmokeLength + 0.2);
+  EXPECT_FALSE(rig.bee->activeSelf());
+  EXPECT_FALSE(rig.smoke->activeSelf());
+}
+
 TEST_F(BombingRunTest, AnOpponentsRunWithoutABoardCellShowsNothing) {
   bombing().ShowEnemyBombing(nullptr);
   EXPECT_FALSE(rig.bee->activeSelf());

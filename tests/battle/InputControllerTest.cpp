@@ -1,6 +1,8 @@
 // Battle input: aiming, firing, the next-shot delay, refusals and the bombing run's two steps.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "battle/board/Cell.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -70,7 +72,7 @@ TEST_P(NextShotDelay, ARefusedTryDoesNotRenewTheDelay) {
   ASSERT_EQ(rig.shots.size(), 1u);
   EXPECT_EQ(rig.shots[0], std::make_pair(BattleDriverRig::Id(2, 2), c.type));
   EXPECT_EQ(rig.input->delayForNextShoot(), c.delay);
-  const engine::DateTime fired = rig.input->lastTimeTryToShoot();
+  const double fired = rig.input->lastShotSeconds();
 
   SetType(c.type);
   rig.WaitSince(fired, c.delay - 0.1);
@@ -86,6 +88,17 @@ INSTANTIATE_TEST_SUITE_P(Weapons, NextShotDelay,
                          ::testing::Values(DelayCase{"PlainShot", 0, 2}, DelayCase{"PlusBomb", 1, 2},
                                            DelayCase{"Radar", 4, 6}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InputControllerTest, DeviceClockSetAnHourBackDoesNotHoldTheNextShot) {
+  rig.TapEnemy(2, 2);
+  ASSERT_EQ(rig.shots.size(), 1u);
+  const double fired = rig.input->lastShotSeconds();
+  rig.SetDeviceClockBack(3600);
+  rig.WaitSince(fired, 2.1);
+  rig.TapEnemy(7, 7);
+  ASSERT_EQ(rig.shots.size(), 2u);
+  EXPECT_EQ(rig.shots[1].first, BattleDriverRig::Id(7, 7));
+}
 
 TEST_F(InputControllerTest, BombingRunTakesTwoReleasesAndThenWaitsFourSeconds) {
   SetType(5);
@@ -171,11 +184,11 @@ TEST_F(InputControllerTest, RefusedRadarSendsTheScoutAway) {
 TEST_F(InputControllerTest, ReleaseOutsideTheBoardDoesNothing) {
   rig.TapWorld({8, 0, 0});  // beside the board
   EXPECT_TRUE(rig.shots.empty());
-  EXPECT_EQ(rig.input->lastTimeTryToShoot(), engine::DateTime::MinValue());
+  EXPECT_EQ(rig.input->lastShotSeconds(), -std::numeric_limits<double>::infinity());
   rig.TapEnemy(1, 1);
-  const engine::DateTime fired = rig.input->lastTimeTryToShoot();
+  const double fired = rig.input->lastShotSeconds();
   rig.TapWorld({8, 0, 0});
-  EXPECT_EQ(rig.input->lastTimeTryToShoot(), fired);
+  EXPECT_EQ(rig.input->lastShotSeconds(), fired);
   for (auto* button : rig.buttons) EXPECT_EQ(button->disables, 0);
   EXPECT_EQ(rig.shots.size(), 1u);
 }

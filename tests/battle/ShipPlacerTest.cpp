@@ -57,7 +57,6 @@ using testing_support::TapWorld;
 using XY = std::pair<int, int>;
 
 constexpr const char* kCellPrefab = "Test/PlacementCell";
-constexpr int kCellLayer = 8;
 
 struct Spawn {
   engine::Vec3 at;
@@ -74,7 +73,7 @@ class ShipPlacerTest : public ::testing::Test {
     world.runtime().Module<ShipTemplates>().Load();
     world.runtime().RegisterPrefab(kCellPrefab, [](engine::Runtime& r, engine::GameObject* parent) {
       engine::GameObject* go = r.CreateGameObject("Cell", parent);
-      go->SetLayer(kCellLayer);
+      go->SetLayer(CellKeeper::kAimingLayer);
       go->AddComponent<engine::SpriteRenderer>();
       go->AddComponent<CellKeeper>();
       go->AddComponent<engine::BoxCollider2D>();
@@ -490,20 +489,24 @@ TEST_F(ShipPlacerTest, FinishWorkDeclaresThePlayerReadyAndMovingFirstAgainstTheC
     }
     world.AdvanceSeconds(0.6);  // the finish button has grown in
     std::vector<std::string> raised;
-    hub.OnPlayerMoveTimerStart.Add([&](bool on, float time) {
+    // This round's own listeners; they end with the round and leave every other listener alone.
+    std::vector<engine::Subscription> listening;
+    listening.push_back(hub.OnPlayerMoveTimerStart.Subscribe([&](bool on, float time) {
       raised.push_back("timer " + std::to_string(on) + " " + std::to_string(static_cast<int>(time)));
-    });
-    hub.OnPlayerReady.Add([&] { raised.push_back("ready"); });
-    hub.OnSwitchToPlayerMove.Add([&](bool on) { raised.push_back("switch " + std::to_string(on)); });
-    hub.OnPlayerStateChange.Add([&](BattleStates s) { raised.push_back(std::string("state ") + ToString(s)); });
+    }));
+    listening.push_back(hub.OnPlayerReady.Subscribe([&] { raised.push_back("ready"); }));
+    listening.push_back(
+        hub.OnSwitchToPlayerMove.Subscribe([&](bool on) { raised.push_back("switch " + std::to_string(on)); }));
+    listening.push_back(hub.OnPlayerStateChange.Subscribe(
+        [&](BattleStates s) { raised.push_back(std::string("state ") + ToString(s)); }));
     world.runtime().Module<engine::AudioSystem>().SetPaused(true);
-    const engine::DateTime before = world.runtime().deviceClock().Now();
+    const double before = world.runtime().monotonic().Seconds();
 
     TapElement(world, *finish);
     EXPECT_EQ(quests, (std::vector<ActionId>{automatic ? ActionId::SetUnitsAuto : ActionId::SetUnits}));
     EXPECT_EQ(raised, (std::vector<std::string>{"timer 0 15", "ready", "switch 1", "state PlayerTurn"}));
     EXPECT_GT(driver->placedTime, before);
-    EXPECT_EQ(driver->placedTime, ShipPlacer::_placedTime);
+    EXPECT_LE(driver->placedTime, world.runtime().monotonic().Seconds());
     EXPECT_FALSE(world.runtime().Module<engine::AudioSystem>().paused());
     EXPECT_FALSE(panel->activeSelf());
     EXPECT_FALSE(placer->boardSprite()->activeSelf());
@@ -521,10 +524,7 @@ TEST_F(ShipPlacerTest, FinishWorkDeclaresThePlayerReadyAndMovingFirstAgainstTheC
     EXPECT_FALSE(panel->activeSelf());
     EXPECT_EQ(quests.size(), 1u);
     EXPECT_EQ(raised.size(), 4u);
-    hub.OnPlayerMoveTimerStart.Clear();
-    hub.OnPlayerReady.Clear();
-    hub.OnSwitchToPlayerMove.Clear();
-    hub.OnPlayerStateChange.Clear();
+    listening.clear();
     hub.SetPlayerState(BattleStates::PlacingShips);
     Teardown();
   }

@@ -176,11 +176,9 @@ TEST(TurnLayouts, CarouselEnemyTurnTradesTheSpotBack) {
   s.enemyBoard->SetPosition(kActive);  // the player's turn arrangement
   s.playerBoard->SetPosition(kPlayerAside);
   s.playerBoard->SetLocalScale(Vec3::One() * 0.58f);
-  BoardAnimationVersionV1 layout(s.w.runtime());
-  layout.Contructor(s.playerBoard, s.enemyBoard, s.active, s.playerAside, s.enemyAside, s.playerShadow, s.enemyShadow,
-                    s.playerBlacker, s.enemyBlacker, true);
-  layout.OnPlayerStateChange(BattleStates::PlacingShips);
-  layout.OnPlayerStateChange(BattleStates::EnemyTurn);
+  auto layout = s.Make(Kind::Carousel);
+  layout->OnPlayerStateChange(BattleStates::PlacingShips);
+  layout->OnPlayerStateChange(BattleStates::EnemyTurn);
   s.w.AdvanceSeconds(0.875 + 0.2 + 2.0 / 30);
   ExpectNear(s.playerBoard->position(), kActive, "player board");
   ExpectNear(s.enemyBoard->position(), kEnemyAside, "enemy board");
@@ -194,17 +192,15 @@ TEST(TurnLayouts, CarouselEnemyTurnTradesTheSpotBack) {
 
 TEST(TurnLayouts, CarouselDoesNothingWhenTheIncomingBoardAlreadyHoldsTheSpot) {
   BoardScene s;
-  BoardAnimationVersionV1 layout(s.w.runtime());
-  layout.Contructor(s.playerBoard, s.enemyBoard, s.active, s.playerAside, s.enemyAside, s.playerShadow, s.enemyShadow,
-                    s.playerBlacker, s.enemyBlacker, true);
-  layout.OnPlayerStateChange(BattleStates::PlacingShips);
-  layout.OnPlayerStateChange(BattleStates::EnemyTurn);  // the player's board is in the spot already
+  auto layout = s.Make(Kind::Carousel);
+  layout->OnPlayerStateChange(BattleStates::PlacingShips);
+  layout->OnPlayerStateChange(BattleStates::EnemyTurn);  // the player's board is in the spot already
   s.w.Step();
   EXPECT_FALSE(s.Moving());
   EXPECT_EQ(s.playerShadow->color.a, 1);  // not even the shadows fade
-  layout.OnPlayerStateChange(BattleStates::PlayerTurn);
+  layout->OnPlayerStateChange(BattleStates::PlayerTurn);
   s.w.AdvanceSeconds(1.2);
-  layout.OnPlayerStateChange(BattleStates::PlayerTurn);  // the same turn again, after the trade
+  layout->OnPlayerStateChange(BattleStates::PlayerTurn);  // the same turn again, after the trade
   s.w.Step();
   EXPECT_FALSE(s.Moving());
 }
@@ -223,11 +219,9 @@ TEST_P(CarouselOpening, FirstCallBringsTheBoardsInAndDimsTheOutgoingOne) {
   BoardScene s;
   s.playerBoard->SetPosition({0, 6, 0});  // wherever the scene put them
   s.enemyBoard->SetPosition({0, -6, 0});
-  BoardAnimationVersionV1 layout(s.w.runtime());
-  layout.Contructor(s.playerBoard, s.enemyBoard, s.active, s.playerAside, s.enemyAside, s.playerShadow, s.enemyShadow,
-                    s.playerBlacker, s.enemyBlacker, true);
-  layout.OnPlayerStateChange(c.state);
-  EXPECT_TRUE(layout.firstMoveDone());
+  auto layout = s.Make(Kind::Carousel);
+  layout->OnPlayerStateChange(c.state);
+  EXPECT_TRUE(dynamic_cast<BoardAnimationVersionV1&>(*layout).firstMoveDone());
   engine::Transform* outgoing = c.playerOutgoing ? s.playerBoard : s.enemyBoard;
   engine::Transform* incoming = c.playerOutgoing ? s.enemyBoard : s.playerBoard;
   engine::SpriteRenderer* blacker = c.playerOutgoing ? s.playerBlacker : s.enemyBlacker;

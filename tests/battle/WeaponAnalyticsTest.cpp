@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/services/Injector.h"
 #include "engine/storage/Preferences.h"
@@ -28,6 +29,13 @@ std::vector<std::string> Names(const testing_support::FakeAnalytics& analytics) 
   std::vector<std::string> names;
   for (const auto& e : analytics.events()) names.push_back(e.name);
   return names;
+}
+
+// Log entries whose whole message is `text` (the analytics result lines are a bare "True"/"False").
+int EntriesExactly(const engine::MemoryLogSink& log, const std::string& text) {
+  int n = 0;
+  for (const engine::LogEntry& e : log.Entries()) n += e.message == text;
+  return n;
 }
 
 TEST(WeaponAnalytics, ABattlesWeaponUseIsReportedInOrderWithoutParameters) {
@@ -61,7 +69,7 @@ TEST(WeaponAnalytics, ABattlesWeaponUseIsReportedInOrderWithoutParameters) {
     EXPECT_TRUE(e.parameters.empty()) << e.name;
     EXPECT_EQ(e.result, platform::AnalyticsResult::Ok) << e.name;
   }
-  EXPECT_EQ(rig.w.log().Count("True"), 5);
+  EXPECT_EQ(EntriesExactly(rig.w.log(), "True"), 5);
 }
 
 TEST(WeaponAnalytics, ARefusedEventIsLoggedAndThePlayGoesOn) {
@@ -72,7 +80,7 @@ TEST(WeaponAnalytics, ARefusedEventIsLoggedAndThePlayGoesOn) {
   testing_support::TapElement(rig.w, rig.Button(0).gameObject());
   EXPECT_TRUE(rig.Button(0)._enabled);
   EXPECT_EQ(rig.analytics.events().size(), 1u);
-  EXPECT_TRUE(rig.w.log().Contains("False"));
+  EXPECT_EQ(EntriesExactly(rig.w.log(), "False"), 1);
 }
 
 TEST(WeaponAnalytics, ConsentDrivesTheMobileCollectionSwitchAndNotTheGameEvents) {

@@ -123,7 +123,7 @@ void WeaponRig::BuildScene(const RigOptions&) {
   rt.RegisterPrefab(kCellPrefab, [](engine::Runtime& r, engine::GameObject* parent) {
     auto* go = r.CreateGameObject("TargetCell", parent);
     go->SetTag("TargetCell");
-    go->SetLayer(8);
+    go->SetLayer(CellKeeper::kAimingLayer);
     go->AddComponent<CellKeeper>();
     go->AddComponent<engine::BoxCollider2D>();
     return go;

@@ -1,13 +1,15 @@
 #include "tests/scenes/BattleSceneWorld.h"
 
 #include "battle/BattleController.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "scenes/GameScene.h"
 #include "scenes/GameScenes.h"
 
 namespace scenes_test {
 
-BattleSceneWorld::BattleSceneWorld(std::uint64_t seed, bool autoplay)
+BattleSceneWorld::BattleSceneWorld(std::uint64_t seed, bool autoplay,
+                                   const std::function<void(testing_support::TestWorld&)>& beforeLoad)
     : world_(std::make_unique<testing_support::TestWorld>(seed)), world(*world_) {
   engine::Runtime& rt = world.runtime();
   services = std::make_unique<testing_support::FakeGameServices>(rt);
@@ -20,6 +22,7 @@ BattleSceneWorld::BattleSceneWorld(std::uint64_t seed, bool autoplay)
   run.seed = seed;
   run.autoplay = autoplay;
   rt.injector().Bind(&run);
+  if (beforeLoad) beforeLoad(world);
   scenes::RegisterGameScenes(rt);
   world.LoadScene(scenes::kGameScene);
 }
@@ -28,6 +31,15 @@ BattleController* BattleSceneWorld::driver() const {
   return const_cast<engine::Runtime&>(world.runtime()).FindObjectOfType<BattleController>();
 }
 
-bool BattleSceneWorld::PlayToEnd(double maxSeconds) { return world.RunUntil([&] { return run.battleOver; }, maxSeconds); }
+std::vector<std::string> BattleSceneWorld::Errors() const {
+  std::vector<std::string> out;
+  for (const engine::LogEntry& e : world.log().Entries())
+    if (e.level == engine::LogLevel::Error) out.push_back(e.message);
+  return out;
+}
+
+bool BattleSceneWorld::PlayToEnd(double maxSeconds) {
+  return world.RunUntil([&] { return run.battleOver; }, maxSeconds);
+}
 
 }  // namespace scenes_test

@@ -6,10 +6,10 @@
 
 #include "battle/BattleController.h"
 #include "battle/BoardAnimationEventHandler.h"
-#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "scenes/GameAssets.h"
+#include "scenes/HiddenFleet.h"
 #include "tests/scenes/BattleSceneWorld.h"
 
 namespace {
@@ -65,8 +65,7 @@ BattleRecord Play(BattleSceneWorld& b) {
   }
   EXPECT_TRUE(b.PlayToEnd()) << "the battle did not end";
   b.world.AdvanceSeconds(5);  // the reveals after the end
-  for (const engine::LogEntry& e : b.world.log().Entries())
-    if (e.level == engine::LogLevel::Error) r.errors.push_back(e.message);
+  r.errors = b.Errors();
   return r;
 }
 
@@ -83,6 +82,11 @@ TEST(GameScene, AnAutoplayedBattleEndsWithOneWinnerThroughThePlayersInput) {
   EXPECT_EQ(r.unpacedTurns, 0);
   EXPECT_TRUE(r.errors.empty()) << r.errors.front();
   EXPECT_NE(b.run.summary.find(r.playerWins ? "winner player" : "winner computer"), std::string::npos) << b.run.summary;
+  // Every computer ship has been shown by then: the hidden fleet has stopped watching for reveals.
+  const auto* hidden = b.world.runtime().FindObjectOfType<scenes::HiddenFleet>();
+  ASSERT_NE(hidden, nullptr);
+  EXPECT_EQ(hidden->hiddenShips(), 0);
+  EXPECT_FALSE(hidden->enabled());
 }
 
 TEST(GameScene, ASeededBattleReplaysShotForShot) {

@@ -28,14 +28,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "profile/UserStats/Common/UserStatInstaller.h"
-#include "scenes/DeveloperRun.h"
 #include "scenes/GameAssets.h"
-#include "scenes/GameScene.h"
-#include "scenes/GameScenes.h"
 #include "scenes/RunServices.h"
-#include "tests/support/FakeAnalytics.h"
-#include "tests/support/FakeGameServices.h"
-#include "tests/support/FakeMobileAnalytics.h"
+#include "tests/scenes/BattleSceneWorld.h"
 #include "tests/support/InputScript.h"
 #include "tests/support/TestWorld.h"
 #include "tests/support/UiTestKit.h"
@@ -55,26 +50,19 @@ const std::map<int, std::string> kStockIds = {{1, "TotalBombs1"},          {2, "
 class WeaponScene {
  public:
   explicit WeaponScene(const std::map<int, int>& stock)
-      : world_(std::make_unique<TestWorld>(3)), world(*world_), rt(world.runtime()) {
-    services = std::make_unique<testing_support::FakeGameServices>(rt);
-    analytics = std::make_unique<testing_support::FakeAnalytics>(rt);
-    mobileAnalytics = std::make_unique<testing_support::FakeMobileAnalytics>(rt);
-    rt.injector().Bind<platform::IGameServices>(services.get());
-    rt.injector().Bind<platform::IAnalytics>(analytics.get());
-    rt.injector().Bind<platform::IMobileAnalytics>(mobileAnalytics.get());
-    run.headless = true;
-    run.seed = 3;
-    run.autoplay = false;
-    rt.injector().Bind(&run);
-    rt.preferences().SetInt(BombingButton::kFirstTimeKey, 0);  // not the installation's first battle
-
-    scenes::EnsureRunServices(rt);
+      : battle_(3, false,
+                [&](TestWorld& w) {
+                  engine::Runtime& r = w.runtime();
+                  r.preferences().SetInt(BombingButton::kFirstTimeKey, 0);  // not the installation's first battle
+                  scenes::EnsureRunServices(r);
+                  auto* profile = r.Module<UserStats::Common::UserStatInstaller>().handler();
+                  EXPECT_TRUE(profile && w.RunUntil([&] { return profile->IsLoaded(); }, 10));
+                  if (profile)
+                    for (auto [type, amount] : stock) profile->IncrementBombByType(type, amount);
+                }),
+        world(battle_.world),
+        rt(world.runtime()) {
     stats = rt.Module<UserStats::Common::UserStatInstaller>().handler();
-    EXPECT_TRUE(stats && world.RunUntil([&] { return stats->IsLoaded(); }, 10));
-    for (auto [type, amount] : stock) stats->IncrementBombByType(type, amount);
-
-    scenes::RegisterGameScenes(rt);
-    world.LoadScene(scenes::kGameScene);
     world.Step();  // every component has started
 
     driver = rt.FindObjectOfType<BattleController>();
@@ -118,10 +106,9 @@ class WeaponScene {
     return world.RunUntil(
         [&] {
           const BoardAnimationEventHandler* gate = BoardAnimationEventHandler::Instance;
-          const double sinceLast = (rt.deviceClock().Now() - input->lastTimeTryToShoot()).TotalSeconds();
           return driver->State() == BattleStates::PlayerTurn && gate && !gate->IsAnimating &&
                  std::abs(panel->BombView->anchoredPosition().y - panel->_startX) < 1e-3f &&
-                 sinceLast >= input->delayForNextShoot();
+                 input->SecondsSinceLastShot() >= input->delayForNextShoot();
         },
         maxSeconds);
   }
@@ -149,22 +136,16 @@ class WeaponScene {
 
   // Errors, and warnings of a missing sprite or animator state.
   std::vector<std::string> Problems() const {
-    std::vector<std::string> out;
-    for (const engine::LogEntry& e : world_->log().Entries())
-      if (e.level == engine::LogLevel::Error ||
-          (e.level == engine::LogLevel::Warning &&
-           (e.message.find("sprite table") != std::string::npos || e.message.rfind("Animator on", 0) == 0)))
+    std::vector<std::string> out = battle_.Errors();
+    for (const engine::LogEntry& e : world.log().Entries())
+      if (e.level == engine::LogLevel::Warning &&
+          (e.message.find("sprite table") != std::string::npos || e.message.rfind("Animator on", 0) == 0))
         out.push_back(e.message);
     return out;
   }
 
-  std::unique_ptr<testing_support::FakeGameServices> services;
-  std::unique_ptr<testing_support::FakeAnalytics> analytics;
-  std::unique_ptr<testing_support::FakeMobileAnalytics> mobileAnalytics;
-  scenes::DeveloperRun run;
-
  private:
-  std::unique_ptr<TestWorld> world_;  // after the fakes: the runtime goes first
+  scenes_test::BattleSceneWorld battle_;
 
  public:
   TestWorld& world;

@@ -5,8 +5,8 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
-#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "scenes/GameAssets.h"
 #include "tests/scenes/BattleSceneWorld.h"
@@ -36,8 +36,8 @@ TEST_P(BattleSoak, EverySeededBattleEndsWithOneWinnerAndNoError) {
     ASSERT_TRUE(b.PlayToEnd()) << "seed " << seed << " did not end";
     b.world.AdvanceSeconds(4);  // the reveals after the end
     EXPECT_EQ(endings, 1) << "seed " << seed;
-    for (const engine::LogEntry& e : b.world.log().Entries())
-      ASSERT_NE(e.level, engine::LogLevel::Error) << "seed " << seed << ": " << e.message;
+    const std::vector<std::string> errors = b.Errors();
+    ASSERT_TRUE(errors.empty()) << "seed " << seed << ": " << errors.front();
   }
 }
 

@@ -33,7 +33,7 @@ BattleDriverRig::BattleDriverRig(RigOptions options) {
   rt.RegisterPrefab(kCellPrefab, [](engine::Runtime& r, engine::GameObject* parent) {
     auto* go = r.CreateGameObject("TargetCell", parent);
     go->SetTag("TargetCell");
-    go->SetLayer(8);
+    go->SetLayer(CellKeeper::kAimingLayer);
     go->AddComponent<CellKeeper>();
     go->AddComponent<engine::BoxCollider2D>();
     return go;
@@ -77,6 +77,7 @@ BattleDriverRig::BattleDriverRig(RigOptions options) {
     if (options.pumpInput) w.CreateWith<InputPump>("Pump")->input = input;
     if (options.beforeStart) options.beforeStart(*this);
   }
+  if (options.beforeFirstFrame) options.beforeFirstFrame(*this);
   subscriptions_.push_back(
       player.OnPlayerShoot.Subscribe([this](int cell, int type) { shots.emplace_back(cell, type); }));
   w.Step();  // every component starts
@@ -101,11 +102,17 @@ void BattleDriverRig::BothReady() {
   enemy.SetPlayerReady(true);
 }
 
-engine::DateTime BattleDriverRig::Now() { return w.runtime().deviceClock().Now(); }
+double BattleDriverRig::Now() { return w.runtime().monotonic().Seconds(); }
 
-void BattleDriverRig::WaitSince(engine::DateTime mark, double seconds) {
+void BattleDriverRig::SetDeviceClockBack(double seconds) {
+  engine::Runtime& rt = w.runtime();
+  w.clock().SetNow(rt.deviceClock().Now() - engine::TimeSpan::FromSeconds(seconds));
+  rt.deviceClock().Refresh();
+}
+
+void BattleDriverRig::WaitSince(double mark, double seconds) {
   // A tap's release runs on its second frame.
-  while ((Now() - mark).TotalSeconds() + 2 * kFrame < seconds - 1e-6) w.Step();
+  while (Now() - mark + 2 * kFrame < seconds - 1e-6) w.Step();
 }
 
 }  // namespace testing_support

@@ -64,6 +64,8 @@ struct RigOptions {
   bool pumpInput = false;
   // Runs once every field is set, before the components wake.
   std::function<void(class BattleDriverRig&)> beforeStart;
+  // Runs once every component woke, before the first frame starts them.
+  std::function<void(class BattleDriverRig&)> beforeFirstFrame;
 };
 
 class BattleDriverRig {
@@ -96,10 +98,14 @@ class BattleDriverRig {
   void TapWorld(engine::Vec3 at);
   // Both sides ready: the player's machine starts.
   void BothReady();
-  // Steps until, at the next tap's release frame, `seconds` will have passed since `mark`.
-  void WaitSince(engine::DateTime mark, double seconds);
-  // The device clock's now.
-  engine::DateTime Now();
+  // Steps until, at the next tap's release frame, `seconds` will have passed since `mark`
+  // (monotonic seconds).
+  void WaitSince(double mark, double seconds);
+  // The monotonic clock's now, the clock of the battle's short guards.
+  double Now();
+  // Sets the device's date and time back (or forward, for a negative value) by `seconds`, as a
+  // person changing the device clock does; the monotonic clock goes on untouched.
+  void SetDeviceClockBack(double seconds);
 
  private:
   std::vector<engine::Subscription> subscriptions_;

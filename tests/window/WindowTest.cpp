@@ -234,7 +234,8 @@ TEST_F(WindowRun, ABattleShowsBothBoardsTheShipsAndTheShotMarks) {
   ASSERT_FALSE(X().display().empty()) << "no X server: Xvfb did not start";
   auto shoot = [&](const char* frames, const char* name) {
     fs::path shot = dir_ / name;
-    // A battle runs its frames in real time, slowly in the checked build on a busy machine.
+    // The frames step the game by the fixed step, so each shot shows the same moment of the battle
+    // anywhere; they are drawn in real time, slowly in the checked build on a busy machine.
     EXPECT_EQ(Run({"--scene", "Game", "--autoplay", "--seed", "4", "--frames", frames, "--screenshot", shot.string()},
                   true, 500),
               0)
@@ -254,6 +255,27 @@ TEST_F(WindowRun, ABattleShowsBothBoardsTheShipsAndTheShotMarks) {
   EXPECT_GT(shots.boardRight, 20000);
   EXPECT_GT(shots.ships, 1000);
   EXPECT_GT(shots.marks, 150);
+}
+
+// With --frames the window run steps the game by the fixed step: the same seed shows the same
+// moment of the battle however the frames happened to be paced.
+TEST_F(WindowRun, AWindowRunOfSomeFramesShowsTheSameMomentEveryTime) {
+  ASSERT_FALSE(X().display().empty()) << "no X server: Xvfb did not start";
+  std::vector<engine::RgbaImage> images;
+  for (const char* name : {"first.png", "second.png"}) {
+    fs::remove_all(dir_ / "data");  // each run from a fresh profile
+    const fs::path shot = dir_ / name;
+    EXPECT_EQ(Run({"--scene", "Game", "--autoplay", "--seed", "4", "--frames", "90", "--screenshot", shot.string()},
+                  true, 300),
+              0)
+        << output_;
+    std::string error;
+    std::optional<engine::RgbaImage> image = engine::PngFile::Read(shot, &error);
+    ASSERT_TRUE(image) << error << "\n" << output_;
+    images.push_back(std::move(*image));
+  }
+  EXPECT_EQ(images[0].width, images[1].width);
+  EXPECT_TRUE(images[0].pixels == images[1].pixels) << "the two runs showed different moments";
 }
 
 TEST_F(WindowRun, HeadlessScreenshotWritesNothingAndSaysSo) {

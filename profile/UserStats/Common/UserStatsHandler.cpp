@@ -38,25 +38,6 @@ const char* StockOf(int type) {
       throw std::runtime_error("Not found");
   }
 }
-
-int* MatchCounterOf(int type) {
-  switch (type) {
-    case 1:
-      return &BombButton::bomb1Count;
-    case 2:
-      return &BombButton::bomb2Count;
-    case 3:
-      return &BombButton::bomb3Count;
-    case 4:
-      return &BombButton::radarCount;
-    case 6:
-      return &BombButton::bomb5Count;
-    case 7:
-      return &BombButton::bomb6Count;
-    default:
-      return nullptr;
-  }
-}
 }  // namespace
 
 UserStatsHandler::UserStatsHandler(ScoreConfig& scoreConfig, Gold::GoldConfig& goldConfig,
@@ -141,7 +122,8 @@ void UserStatsHandler::DecrementOnceByOneBombByType(int type) {
   const char* stat = StockOf(type);  // throws for an unknown type before anything is sent
   Quest(ActionId::BombUse, 1, false);
   _userStats.OverriderStat(stat, GetUserStat(stat) - 1);
-  if (int* counter = MatchCounterOf(type)) --*counter;
+  // The battle counters are kept by button number, the shot type minus one.
+  if (int* counter = BombButton::CounterOf(type - 1)) --*counter;
 }
 
 int UserStatsHandler::SetWin() {

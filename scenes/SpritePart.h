@@ -1,0 +1,25 @@
+// The sprite pieces the scene builders put together.
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace scenes {
+
+// A child object of `parent` at `local` that draws `sprite` at `size` on a sorting layer and order.
+inline engine::SpriteRenderer* SpritePart(engine::Runtime& runtime, engine::GameObject* parent, const char* name,
+                                          const char* sprite, engine::Vec3 local, engine::Vec2 size, const char* layer,
+                                          int order, engine::Color color = engine::Color::White()) {
+  engine::GameObject* go = runtime.CreateGameObject(name, parent);
+  go->transform().SetLocalPosition(local);
+  auto* r = go->AddComponent<engine::SpriteRenderer>(sprite);
+  r->size = size;
+  r->sortingLayerName = layer;
+  r->sortingOrder = order;
+  r->color = color;
+  return r;
+}
+
+}  // namespace scenes
