@@ -8,6 +8,7 @@
 
 #include "app/AppOptions.h"
 #include "app/PlatformStack.h"
+#include "app/RunChecks.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
   }
 
   std::filesystem::path dataDir = options.dataDir.empty() ? app::DefaultDataDir() : options.dataDir;
+  if (const int status = app::StartupCheck(dataDir, engine::RuntimeOptions{}.assetDir); status != 0) return status;
   engine::Logger bootLog;
   bootLog.AddSink(engine::Logger::ConsoleSink());
 
@@ -81,7 +83,9 @@ int main(int argc, char** argv) {
     engine::SystemTimeSource system;
     ro.timeSource = std::make_unique<engine::ManualTimeSource>(system.LocalNow());
   }
-  ro.preferences = std::make_unique<engine::FilePreferences>(dataDir / "preferences.json", bootLog);
+  auto preferences = std::make_unique<engine::FilePreferences>(dataDir / "preferences.json", bootLog);
+  const engine::FilePreferences& savedPreferences = *preferences;
+  ro.preferences = std::move(preferences);
   ro.seed = options.seed;
   ro.dataDir = dataDir;
   engine::Runtime runtime(std::move(ro));
@@ -161,6 +165,12 @@ int main(int argc, char** argv) {
   }
   // The objects save and report as they go, through the platform services: they go first.
   runtime.DestroyAllObjects();
+  app::FinishCloudWrites(runtime, app::kExitCloudBudget);
+  if (developerRun.battleLogFailed) status = 1;
+  if (developerRun.headless && savedPreferences.failedSaves() > 0) {
+    std::cerr << "tuvrik: " << savedPreferences.failedSaves() << " saves of the player's preferences failed\n";
+    status = 1;
+  }
   runtime.injector().Unbind<scenes::DeveloperRun>();
   return status;
 }

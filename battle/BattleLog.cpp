@@ -31,10 +31,13 @@ void Put(Json& line, const Field<T>& f) {
 
 }  // namespace
 
-bool BattleLog::Open(const std::string& path, BattleSystemNotofier& player, BattleSystemNotofier& enemy) {
+bool BattleLog::Open(const std::string& path, BattleSystemNotofier& player, BattleSystemNotofier& enemy,
+                     std::function<void()> onFailure) {
+  path_ = path;
+  onFailure_ = std::move(onFailure);
   out_.open(path, std::ios::out | std::ios::trunc);
   if (!out_.is_open()) {
-    runtime().log().Warning("battle log: cannot write " + path);
+    Fail("cannot open");
     return false;
   }
   Watch(player, "player");
@@ -56,7 +59,19 @@ void BattleLog::Write(const char* side, const char* event, const Fields&... fiel
   (Put(line, fields), ...);
   out_ << line.dump() << '\n';
   out_.flush();
+  if (!out_) {
+    Fail("cannot write (is the disk full?)");
+    return;
+  }
   ++lines_;
+}
+
+void BattleLog::Fail(const std::string& what) {
+  if (failed_) return;
+  failed_ = true;
+  runtime().log().Error("battle log: " + what + " " + path_ + "; the rest of the battle is not recorded");
+  if (out_.is_open()) out_.close();
+  if (onFailure_) onFailure_();
 }
 
 void BattleLog::Watch(BattleSystemNotofier& hub, const char* side) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "common/BattleSystemNotofier.h"
@@ -10,14 +11,17 @@
 // Each line holds the game time in seconds ("t"), the hub's side ("player" or "enemy"), the
 // event's name as the hub calls it and its arguments by name, e.g.
 //   {"t":12.4,"side":"player","event":"OnPlayerShootResult","cellId":515,"result":"HIT","type":0}
-// Lines are flushed as they are written, so a run that stops early keeps what happened. The
-// subscriptions end with the component.
+// Lines are flushed as they are written, so a run that stops early keeps what happened. A file
+// that cannot be opened or written (a full disk) is logged as an error once and reported through
+// `onFailure`, and nothing more is written. The subscriptions end with the component.
 class BattleLog : public engine::Component {
  public:
-  // Starts writing to `path` (replacing an older file). False, with a logged warning, when the
-  // file cannot be opened; nothing is recorded then.
-  bool Open(const std::string& path, BattleSystemNotofier& player, BattleSystemNotofier& enemy);
+  // Starts writing to `path` (replacing an older file). False when the file cannot be opened;
+  // nothing is recorded then.
+  bool Open(const std::string& path, BattleSystemNotofier& player, BattleSystemNotofier& enemy,
+            std::function<void()> onFailure = {});
   bool isOpen() const { return out_.is_open(); }
+  bool failed() const { return failed_; }
   int lines() const { return lines_; }
 
   std::string TypeName() const override { return "BattleLog"; }
@@ -30,6 +34,11 @@ class BattleLog : public engine::Component {
   template <class... Fields>
   void Write(const char* side, const char* event, const Fields&... fields);
 
+  void Fail(const std::string& what);
+
   std::ofstream out_;
+  std::string path_;
+  std::function<void()> onFailure_;
   int lines_ = 0;
+  bool failed_ = false;
 };

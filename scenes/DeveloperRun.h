@@ -11,6 +11,7 @@ struct DeveloperRun {
   std::uint64_t seed = 1;  // also seeds the computer opponent's own draws
   bool autoplay = false;   // the game plays the player's side of the battle
   std::string battleLog;   // JSON lines of every battle hub event; empty: none
+  bool battleLogFailed = false;  // the log could not be opened or written
 
   // Filled in when an autoplayed battle ends.
   bool battleOver = false;

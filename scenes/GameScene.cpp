@@ -330,7 +330,7 @@ void BuildGameScene(engine::Runtime& runtime, engine::Scene& scene) {
   if (dev && !dev->battleLog.empty()) {
     runtime.CreateGameObject("BattleLog")
         ->AddComponent<BattleLog>()
-        ->Open(dev->battleLog, assets.playerHub(), assets.enemyHub());
+        ->Open(dev->battleLog, assets.playerHub(), assets.enemyHub(), [dev] { dev->battleLogFailed = true; });
   }
   if (dev && dev->autoplay) {
     auto* autoplayer = runtime.CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>();

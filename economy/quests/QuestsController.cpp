@@ -81,7 +81,10 @@ void QuestsController::LoadQuestProgress() {
       CheckForBlockedQuests();
       return;
     }
-    runtime().log().Warning("Stored quest progress cannot be read (" + error + "); starting with new quests");
+    // Kept aside like the other damaged records, so nothing is lost in silence.
+    preferences.SetString(std::string(questsProgressSaveID) + ".damaged", text);
+    runtime().log().Warning("Stored quest progress cannot be read (" + error + "); kept it as \"" +
+                            questsProgressSaveID + ".damaged\" and starting with new quests");
   }
   preferences.DeleteKey(questsProgressSaveID);
   currentQuestsProgress_ = QuestCompletionData{};

@@ -2,10 +2,12 @@
 #include "engine/storage/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <system_error>
 
 namespace engine {
@@ -16,7 +18,7 @@ namespace {
 
 std::string ErrnoText(int err) { return std::error_code(err, std::generic_category()).message(); }
 
-fs::path TemporaryFor(const fs::path& file) { return file.string() + ".tmp"; }
+std::string TemporaryPrefix(const fs::path& file) { return file.filename().string() + ".tmp"; }
 
 // write() may write less than asked, or be interrupted.
 bool WriteAll(int fd, std::string_view bytes) {
@@ -43,18 +45,21 @@ AtomicWriteResult WriteFileAtomically(const fs::path& file, std::string_view byt
     result.error = "cannot create '" + dir.string() + "': " + ec.message();
     return result;
   }
-  const std::string tmp = TemporaryFor(file).string();
-  const int fd =
-      ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, static_cast<mode_t>(options.permissions));
+  std::string tmp = file.string() + ".tmp.XXXXXX";
+  const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
   if (fd < 0) {
-    result.error = "cannot create '" + tmp + "': " + ErrnoText(errno);
+    result.error = "cannot create a temporary file beside '" + file.string() + "': " + ErrnoText(errno);
     return result;
   }
-  bool ok = WriteAll(fd, bytes);
-  if (!ok) result.error = "cannot write '" + tmp + "': " + ErrnoText(errno);
+  bool ok = ::fchmod(fd, static_cast<mode_t>(options.permissions)) == 0;
+  if (!ok) result.error = "cannot set the permissions of '" + tmp + "': " + ErrnoText(errno);
+  if (ok && !WriteAll(fd, bytes)) {
+    ok = false;
+    result.error = "cannot write '" + tmp + "': " + ErrnoText(errno);
+  }
   // The data must be on disk before the rename makes it the file, or a power cut could leave
   // the name pointing at an empty file.
-  if (ok && ::fsync(fd) != 0) {
+  if (ok && options.durable && ::fsync(fd) != 0) {
     ok = false;
     result.error = "cannot sync '" + tmp + "': " + ErrnoText(errno);
   }
@@ -74,6 +79,7 @@ AtomicWriteResult WriteFileAtomically(const fs::path& file, std::string_view byt
   }
   result.replaced = true;
   if (options.faultHook) options.faultHook("renamed");
+  if (!options.durable) return result;
   // The rename itself lives in the folder; sync it so the new file survives a power cut.
   const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dirFd < 0 || ::fsync(dirFd) != 0)
@@ -82,12 +88,20 @@ AtomicWriteResult WriteFileAtomically(const fs::path& file, std::string_view byt
   return result;
 }
 
-std::optional<fs::path> DropUnfinishedWrite(const fs::path& file) {
+std::vector<fs::path> DropUnfinishedWrite(const fs::path& file) {
+  std::vector<fs::path> found, dropped;
+  if (file.empty() || !file.has_filename()) return dropped;
   std::error_code ec;
-  const fs::path tmp = TemporaryFor(file);
-  if (!fs::exists(fs::symlink_status(tmp, ec))) return std::nullopt;
-  fs::remove(tmp, ec);
-  return tmp;
+  const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  const std::string prefix = TemporaryPrefix(file);
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    const bool ours = name == prefix || (name.size() == prefix.size() + 7 && name.starts_with(prefix + "."));
+    if (ours && !it->is_symlink(ec) && it->is_regular_file(ec)) found.push_back(it->path());
+  }
+  for (const fs::path& tmp : found)
+    if (fs::remove(tmp, ec)) dropped.push_back(tmp);
+  return dropped;
 }
 
 std::optional<fs::path> MoveAside(const fs::path& damaged, std::string* error) {

@@ -6,17 +6,21 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
 // How WriteFileAtomically writes. Private state (ids, tokens) asks for owner-only permissions.
-// The fault hook is called at points of the write: "written" once "<file>.tmp" is complete and
-// synced (before the rename) and "renamed" once it has replaced the file. A hook that throws
-// simulates a crash there: the exception leaves the write half done, as a crash would.
+// The fault hook is called at points of the write: "written" once the temporary file is complete
+// and synced (before the rename) and "renamed" once it has replaced the file. A hook that throws
+// simulates a crash there: the exception leaves the write half done, as a crash would. A copy that
+// only backs up another file may skip the syncs (`durable` false): a crash still leaves the old or
+// the new copy, but a power cut may leave it empty.
 struct AtomicWriteOptions {
   std::filesystem::perms permissions = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
                                        std::filesystem::perms::group_read | std::filesystem::perms::others_read;
   std::function<void(std::string_view stage)> faultHook;
+  bool durable = true;
 };
 
 // What came of WriteFileAtomically. `warning` may be set on success: the file was replaced, but
@@ -27,14 +31,17 @@ struct AtomicWriteResult {
   std::string warning;
 };
 
-// Replaces `file` with `bytes` through "<file>.tmp", fsync, rename and a sync of the folder, so a
-// crash at any moment leaves the old or the new file, never part of one. Missing folders are made.
+// Replaces `file` with `bytes` through a temporary file of a fresh name ("<file>.tmp.XXXXXX", so
+// nothing that already sits at some fixed name can block it), fsync, rename and a sync of the
+// folder, so a crash at any moment leaves the old or the new file, never part of one. Missing
+// folders are made.
 AtomicWriteResult WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes,
                                       const AtomicWriteOptions& options = {});
 
-// For loading: a "<file>.tmp" beside the file is a write that never reached its rename, and the
-// file is still the last complete one. Removes it and returns its path, or nothing when none.
-std::optional<std::filesystem::path> DropUnfinishedWrite(const std::filesystem::path& file);
+// For loading: a temporary file beside the file ("<file>.tmp" or "<file>.tmp.XXXXXX", a regular
+// file) is a write that never reached its rename, and the file is still the last complete one.
+// Removes them and returns their paths. Anything else at those names is left alone.
+std::vector<std::filesystem::path> DropUnfinishedWrite(const std::filesystem::path& file);
 
 // Renames a damaged file to "<file>.damaged" (".damaged.N" when taken, so no earlier copy is lost)
 // and returns where it went; nothing, with the reason in `error`, when it could not be moved.

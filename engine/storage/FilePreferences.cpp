@@ -4,6 +4,7 @@
 #include <climits>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <system_error>
 
@@ -23,6 +24,49 @@ std::string AsStored(std::string_view s) {
   if (IsValidUtf8(s)) return std::string(s);
   const std::string quoted = Json(std::string(s)).dump(-1, ' ', false, Json::error_handler_t::replace);
   return Json::parse(quoted).get<std::string>();
+}
+
+// The values of a preferences file, or nothing with the reason why it is not one.
+std::optional<MemoryPreferences> Parse(const std::string& text, std::string& reason) {
+  Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (json.is_discarded()) {
+    reason = "not valid JSON";
+    return std::nullopt;
+  }
+  if (!json.is_object()) {
+    reason = "not a JSON object";
+    return std::nullopt;
+  }
+  MemoryPreferences loaded;
+  for (const auto& [key, value] : json.items()) {
+    if (value.is_number_integer()) {
+      // Unsigned values above INT64_MAX read as negative here and fail the range check too.
+      const bool fits = value.is_number_unsigned()
+                            ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX)
+                            : value.get<std::int64_t>() >= INT_MIN && value.get<std::int64_t>() <= INT_MAX;
+      if (!fits) {
+        reason = "the value of '" + key + "' is out of the int range";
+        return std::nullopt;
+      }
+      loaded.SetInt(key, value.get<int>());
+    } else if (value.is_string()) {
+      loaded.SetString(key, value.get<std::string>());
+    } else {
+      reason = "the value of '" + key + "' is neither an int nor a string";
+      return std::nullopt;
+    }
+  }
+  return loaded;
+}
+
+std::optional<std::string> ReadRegularFile(const fs::path& path) {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (!in || text.bad()) return std::nullopt;
+  return text.str();
 }
 
 }  // namespace
@@ -70,37 +114,19 @@ void FilePreferences::DeleteAll() {
 }
 
 void FilePreferences::Load() {
-  if (const auto tmp = DropUnfinishedWrite(path_))
-    log_->Warning("Preferences: ignored the unfinished save '" + tmp->string() + "'");
+  for (const fs::path& tmp : DropUnfinishedWrite(path_))
+    log_->Warning("Preferences: ignored the unfinished save '" + tmp.string() + "'");
+  DropUnfinishedWrite(lastGoodPath());
   std::error_code ec;
   const fs::file_status status = fs::status(path_, ec);
   if (!fs::exists(status)) return;
   if (!fs::is_regular_file(status)) return KeepAside("not a regular file");
-
-  std::ifstream in(path_, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (!in || text.bad()) return KeepAside("cannot be read");
-
-  Json json = Json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
-  if (json.is_discarded()) return KeepAside("not valid JSON");
-  if (!json.is_object()) return KeepAside("not a JSON object");
-  MemoryPreferences loaded;
-  for (const auto& [key, value] : json.items()) {
-    if (value.is_number_integer()) {
-      // Unsigned values above INT64_MAX read as negative here and fail the range check too.
-      const bool fits = value.is_number_unsigned()
-                            ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX)
-                            : value.get<std::int64_t>() >= INT_MIN && value.get<std::int64_t>() <= INT_MAX;
-      if (!fits) return KeepAside("the value of '" + key + "' is out of the int range");
-      loaded.SetInt(key, value.get<int>());
-    } else if (value.is_string()) {
-      loaded.SetString(key, value.get<std::string>());
-    } else {
-      return KeepAside("the value of '" + key + "' is neither an int nor a string");
-    }
-  }
-  values_ = std::move(loaded);
+  const std::optional<std::string> text = ReadRegularFile(path_);
+  if (!text) return KeepAside("cannot be read");
+  std::string reason;
+  std::optional<MemoryPreferences> loaded = Parse(*text, reason);
+  if (!loaded) return KeepAside(reason);
+  values_ = std::move(*loaded);
 }
 
 void FilePreferences::KeepAside(std::string_view reason) {
@@ -113,12 +139,33 @@ void FilePreferences::KeepAside(std::string_view reason) {
     return;
   }
   log_->Error("Preferences file '" + path_.string() + "' is damaged (" + std::string(reason) + "); kept it as '" +
-              aside->string() + "' and started with empty preferences");
+              aside->string() + "'");
+  if (RestoreLastGood()) return;
+  log_->Error("Preferences: no usable last good copy at '" + lastGoodPath().string() +
+              "'; started with empty preferences");
+}
+
+bool FilePreferences::RestoreLastGood() {
+  const std::optional<std::string> text = ReadRegularFile(lastGoodPath());
+  if (!text) return false;
+  std::string reason;
+  std::optional<MemoryPreferences> loaded = Parse(*text, reason);
+  if (!loaded) {
+    log_->Warning("Preferences: the last good copy '" + lastGoodPath().string() + "' is damaged too (" + reason + ")");
+    return false;
+  }
+  values_ = std::move(*loaded);
+  log_->Warning("Preferences restored from the last good copy '" + lastGoodPath().string() +
+                "'; changes after its save are lost");
+  // Written back at once, so the next start finds a sound file even if nothing changes.
+  Save();
+  return true;
 }
 
 void FilePreferences::Save() {
   if (!mayOverwrite_) {
     saved_ = false;
+    ++failedSaves_;
     log_->Error("Preferences not saved: '" + path_.string() + "' holds damaged data that could not be moved aside");
     return;
   }
@@ -126,11 +173,20 @@ void FilePreferences::Save() {
   for (const auto& [key, value] : values_.Entries()) std::visit([&json, &key](const auto& v) { json[key] = v; }, value);
   AtomicWriteOptions options;
   options.faultHook = hook_;
-  const AtomicWriteResult write =
-      WriteFileAtomically(path_, json.dump(2, ' ', false, Json::error_handler_t::replace) + '\n', options);
+  const std::string text = json.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
+  const AtomicWriteResult write = WriteFileAtomically(path_, text, options);
   saved_ = write.replaced;
-  if (!saved_) log_->Error("Preferences not saved to '" + path_.string() + "': " + write.error);
+  if (!saved_) {
+    ++failedSaves_;
+    log_->Error("Preferences not saved to '" + path_.string() + "': " + write.error);
+    return;
+  }
   if (!write.warning.empty()) log_->Warning("Preferences: " + write.warning);
+  // The copy only matters once the file itself is damaged, so it skips the syncs.
+  AtomicWriteOptions copy;
+  copy.durable = false;
+  const AtomicWriteResult kept = WriteFileAtomically(lastGoodPath(), text, copy);
+  if (!kept.replaced) log_->Warning("Preferences: the last good copy was not kept: " + kept.error);
 }
 
 }  // namespace engine

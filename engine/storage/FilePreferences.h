@@ -13,14 +13,18 @@ namespace engine {
 class Logger;
 
 // The game's saved preferences: a JSON object of key -> int or string in one file, rewritten on
-// every change through "<file>.tmp", fsync and rename, so a crash at any moment leaves either the
-// old or the new file. Loading never loses data silently: a stray temporary file from an
-// interrupted save is dropped, and a damaged file is moved aside to "<file>.damaged" (".damaged.N"
-// when taken) and reported before the store starts empty. I/O failures are logged, never thrown;
-// the values stay readable in memory. Keys and strings are UTF-8 (invalid bytes become U+FFFD, so
-// what is read back after a reload is what was read before it).
+// every change through a fresh temporary file, fsync and rename, so a crash at any moment leaves
+// either the old or the new file. After every successful save the same text is also kept beside it
+// as "<file>.last-good". Loading never loses data silently: stray temporary files from interrupted
+// saves are dropped, and a damaged file is moved aside to "<file>.damaged" (".damaged.N" when
+// taken) and reported; the store then starts from the last good copy (with a warning) when that
+// one reads, else empty. I/O failures are logged as errors and counted, never thrown; the values
+// stay readable in memory. Keys and strings are UTF-8 (invalid bytes become U+FFFD, so what is
+// read back after a reload is what was read before it).
 class FilePreferences final : public Preferences {
  public:
+  static constexpr const char* kLastGoodSuffix = ".last-good";
+
   // Called at points of a save: "written" once the temporary file is complete and synced (before
   // the rename) and "renamed" once it has replaced the file. A hook that throws simulates a crash
   // there: the exception leaves the save half done, as a crash would (see WriteFileAtomically).
@@ -40,12 +44,16 @@ class FilePreferences final : public Preferences {
   const PreferenceEntries& Entries() const { return values_.Entries(); }
   // False after the last save failed (it is retried with the next change).
   bool lastSaveSucceeded() const { return saved_; }
+  // How many saves failed since the store was opened.
+  int failedSaves() const { return failedSaves_; }
+  std::filesystem::path lastGoodPath() const { return path_.string() + kLastGoodSuffix; }
 
   void SetFaultHook(FaultHook hook) { hook_ = std::move(hook); }
 
  private:
   void Load();
   void KeepAside(std::string_view reason);
+  bool RestoreLastGood();
   void Save();
 
   std::filesystem::path path_;
@@ -53,6 +61,7 @@ class FilePreferences final : public Preferences {
   MemoryPreferences values_;
   FaultHook hook_;
   bool saved_ = true;
+  int failedSaves_ = 0;
   // Cleared when a damaged file could not be moved aside: saving over it would lose it.
   bool mayOverwrite_ = true;
 };

@@ -25,6 +25,12 @@ LocalGameServicesSettings Checked(LocalGameServicesSettings settings, engine::Lo
   return settings;
 }
 
+std::filesystem::path SavesFolder(const engine::Runtime& runtime, const std::filesystem::path& folder,
+                                  const std::string& setting) {
+  if (!setting.empty()) return runtime.dataDir() / setting;
+  return folder.empty() ? folder : folder / "saves";
+}
+
 }  // namespace
 
 LocalGameServices::LocalGameServices(engine::Runtime& runtime, LocalGameServicesSettings settings,
@@ -36,7 +42,7 @@ LocalGameServices::LocalGameServices(engine::Runtime& runtime, LocalGameServices
       identity_(File("player.json"), runtime.log(), "local-"),
       achievements_(File("achievements.json"), runtime.log()),
       leaderboard_(File("leaderboard.json"), runtime.log()),
-      savedGames_(runtime, folder_.empty() ? folder_ : folder_ / "saves", [this] { return signedIn_; }),
+      savedGames_(runtime, SavesFolder(runtime, folder_, settings_.savedGamesFolder), [this] { return signedIn_; }),
       playerName_(LocalPlayerIdentity::NameFor(settings_.playerName)) {
   if (folder_.empty()) runtime.log().Warning("Local game services: no data folder, nothing will be kept");
 }

@@ -14,7 +14,12 @@ struct LocalGameServicesSettings {
   double signInDelaySeconds = 0;  // game time before the sign-in answers
   std::string signInError;        // not empty: the sign-in fails with this text
   bool signInNeverAnswers = false;
+  // Where the saved games live; empty: "saves" in the services' folder. A relative path is taken
+  // from the data directory. Two data directories pointed at one folder play one player on two
+  // devices sharing his cloud.
+  std::string savedGamesFolder;
 };
-ENGINE_RECORD(LocalGameServicesSettings, playerName, signInDelaySeconds, signInError, signInNeverAnswers)
+ENGINE_RECORD(LocalGameServicesSettings, playerName, signInDelaySeconds, signInError, signInNeverAnswers,
+              savedGamesFolder)
 
 }  // namespace platform

@@ -23,8 +23,8 @@ StateFile::StateFile(fs::path path, engine::Logger& log) : path_(std::move(path)
 
 std::optional<nlohmann::ordered_json> StateFile::Load() {
   if (path_.empty()) return std::nullopt;
-  if (const auto tmp = engine::DropUnfinishedWrite(path_))
-    log_->Warning("Dropped '" + tmp->string() + "', left by a save that did not finish");
+  for (const fs::path& tmp : engine::DropUnfinishedWrite(path_))
+    log_->Warning("Dropped '" + tmp.string() + "', left by a save that did not finish");
   std::error_code ec;
   const fs::file_status status = fs::status(path_, ec);
   if (!fs::exists(status)) return std::nullopt;

@@ -17,7 +17,7 @@ class Logger;
 namespace platform {
 
 // What a local stand-in keeps in place of a real service's server: one JSON document per file
-// under the data directory. A save goes through "<file>.tmp", fsync and rename, so a crash at any
+// under the data directory. A save goes through a fresh temporary file beside it, fsync and rename, so a crash at any
 // moment leaves the old or the new file, never half of one. Loading never crashes and never loses
 // a file silently: a stray temporary file is dropped, and a file that cannot be read or parsed,
 // or that its owner rejects, is moved aside to "<file>.damaged" (".damaged.N" when taken) and

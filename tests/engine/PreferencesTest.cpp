@@ -12,6 +12,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/storage/FilePreferences.h"
@@ -63,6 +64,13 @@ class FilePreferencesTest : public ::testing::Test {
  protected:
   fs::path file() const { return dir_.path() / "prefs.json"; }
   fs::path tmp() const { return dir_.path() / "prefs.json.tmp"; }
+  // The temporary files of saves in flight or cut short (their names are made fresh per save).
+  std::vector<fs::path> Temporaries() const {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(dir_.path()))
+      if (entry.path().filename().string().starts_with("prefs.json.tmp")) found.push_back(entry.path());
+    return found;
+  }
   fs::path aside(const std::string& suffix = "") const { return dir_.path() / ("prefs.json.damaged" + suffix); }
   std::unique_ptr<FilePreferences> Open() { return std::make_unique<FilePreferences>(file(), log_); }
 
@@ -199,7 +207,8 @@ TEST_F(FilePreferencesTest, ASaveInterruptedByACrashLeavesTheOldOrTheNewFile) {
       auto prefs = Open();
       prefs->SetFaultHook([&](std::string_view stage) {
         if (stage == "written") {
-          const auto pending = nlohmann::ordered_json::parse(ReadText(tmp()), nullptr, false);
+          ASSERT_EQ(Temporaries().size(), 1u);
+          const auto pending = nlohmann::ordered_json::parse(ReadText(Temporaries()[0]), nullptr, false);
           tempWasComplete =
               !pending.is_discarded() && pending.value("coins", 0) == 2 && pending.value("name", "") == "Ada";
         }
@@ -210,12 +219,12 @@ TEST_F(FilePreferencesTest, ASaveInterruptedByACrashLeavesTheOldOrTheNewFile) {
     EXPECT_TRUE(tempWasComplete);
     if (c.valueAfterRestart == 1) {
       EXPECT_EQ(ReadText(file()), before);
-      EXPECT_TRUE(fs::exists(tmp()));
+      EXPECT_EQ(Temporaries().size(), 1u);
     }
     auto restarted = Open();
     EXPECT_EQ(restarted->GetInt("coins"), c.valueAfterRestart);
     EXPECT_EQ(restarted->GetString("name"), "Ada");
-    EXPECT_FALSE(fs::exists(tmp()));
+    EXPECT_TRUE(Temporaries().empty());
     EXPECT_FALSE(fs::exists(aside()));
   }
 }
@@ -265,6 +274,7 @@ TEST_F(FilePreferencesTest, ADamagedFileIsKeptAsideAndReported) {
   for (const std::string& text : damaged) {
     SCOPED_TRACE(text);
     fs::remove(aside());
+    fs::remove(dir_.path() / "prefs.json.last-good");
     WriteText(file(), text);
     sink_.Clear();
     auto prefs = Open();
@@ -280,6 +290,49 @@ TEST_F(FilePreferencesTest, ADamagedFileIsKeptAsideAndReported) {
     EXPECT_EQ(Open()->GetInt("coins"), 3);
     EXPECT_EQ(ReadText(aside()), text);
   }
+}
+
+TEST_F(FilePreferencesTest, ADamagedFileIsRestoredFromTheLastGoodCopyWithAWarning) {
+  {
+    auto prefs = Open();
+    prefs->SetInt("coins", 7);
+    prefs->SetString("name", "Ada");
+  }
+  EXPECT_EQ(ReadText(dir_.path() / "prefs.json.last-good"), ReadText(file()));
+  struct Case {
+    const char* name;
+    std::string lastGood;  // empty: as the last save left it
+    bool restored;
+  };
+  const std::string good = ReadText(file());
+  const Case cases[] = {{"sound copy", good, true}, {"damaged copy", "{\"coins\":", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteText(dir_.path() / "prefs.json.last-good", c.lastGood);
+    WriteText(file(), "{\"coins\":7, \"na");
+    fs::remove(aside());
+    sink_.Clear();
+    auto prefs = Open();
+    EXPECT_EQ(prefs->GetInt("coins", -1), c.restored ? 7 : -1);
+    EXPECT_EQ(prefs->GetString("name"), c.restored ? "Ada" : "");
+    EXPECT_EQ(sink_.Contains("restored from the last good copy"), c.restored);
+    EXPECT_EQ(ReadText(aside()), "{\"coins\":7, \"na");
+    if (c.restored) {
+      EXPECT_EQ(Open()->GetInt("coins"), 7);  // written back at once
+    }
+  }
+}
+
+TEST_F(FilePreferencesTest, AFolderAtTheOldTemporaryNameDoesNotBlockSaves) {
+  fs::create_directories(tmp() / "inside");
+  {
+    auto prefs = Open();
+    prefs->SetInt("coins", 5);
+    EXPECT_TRUE(prefs->lastSaveSucceeded());
+    EXPECT_EQ(prefs->failedSaves(), 0);
+  }
+  EXPECT_EQ(Open()->GetInt("coins"), 5);
+  EXPECT_TRUE(fs::is_directory(tmp() / "inside"));
 }
 
 TEST_F(FilePreferencesTest, ALaterDamagedFileDoesNotReplaceAnEarlierKeptCopy) {
@@ -300,6 +353,7 @@ TEST_F(FilePreferencesTest, AFailedSaveIsLoggedAndTheValueStaysInMemory) {
   EXPECT_NO_THROW(prefs.SetInt("coins", 4));
   EXPECT_EQ(prefs.GetInt("coins"), 4);
   EXPECT_FALSE(prefs.lastSaveSucceeded());
+  EXPECT_EQ(prefs.failedSaves(), 1);
   EXPECT_TRUE(sink_.Contains("Preferences not saved"));
 }
 

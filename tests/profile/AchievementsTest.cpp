@@ -72,8 +72,12 @@ TEST_F(AchievementsTest, SignInReportsStoredCrossingsAndCountsThemSinceStart) {
   EXPECT_TRUE(w.log().Contains("Finish load!"));
   ASSERT_NE(backEnd->sinceStart(), nullptr);
   EXPECT_EQ(backEnd->sinceStart()->size(), 2u);
-  h.CheckForUnlockAchievements();
+  // Counted once the load has filled the list, with nobody asking; and again on a new crossing.
   EXPECT_EQ(h.GetUserStat("UnlockAchvAmount"), 2);
+  h.IncrementPointsByValue(990);
+  EXPECT_EQ(h.GetUserStat("UnlockAchvAmount"), 3);
+  EXPECT_EQ(w.runtime().preferences().GetString("user_stats.data").find("\"UnlockAchvAmount\"") != std::string::npos,
+            true);
 }
 
 TEST_F(AchievementsTest, LeaderboardWithoutAnOwnScoreAndTwoFetchesInFlight) {

@@ -1,7 +1,10 @@
 // Sign-in, the cloud copy and its protection: no statistic is ever lost to a fresh install.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/storage/Preferences.h"
@@ -16,10 +19,19 @@ using Stats = std::map<std::string, int>;
 
 constexpr const char* kSave = "game_save_name";
 
-std::string StatsJson(const Stats& stats) {
+// The copy as a build without revisions wrote it (no "Revision" key) when revision is 0.
+std::string StatsJson(const Stats& stats, int revision = 0) {
+  nlohmann::ordered_json json;
+  json["Datas"] = nlohmann::ordered_json::array();
+  for (auto& [id, v] : stats) json["Datas"].push_back({{"Id", id}, {"value", v}});
+  if (revision > 0) json["Revision"] = revision;
+  return json.dump();
+}
+
+int Revision(const std::string& json) {
   UserStats::Data::AchivementStat::UserStatsData d;
-  for (auto& [id, v] : stats) d.Datas.push_back({id, v});
-  return engine::ToJson(d);
+  EXPECT_TRUE(engine::FromJson(json, d)) << json;
+  return d.Revision;
 }
 
 Stats Read(const std::string& json) {
@@ -32,11 +44,12 @@ Stats Read(const std::string& json) {
 
 class CloudSaveTest : public ::testing::Test, protected ProfileFixture {
  protected:
-  Stats Local() { return Read(w.runtime().preferences().GetString("user_stats.data")); }
+  std::string Local() { return w.runtime().preferences().GetString("user_stats.data"); }
+  Stats LocalStats() { return Read(Local()); }
   Stats Cloud() { return Read(services.saved.Text(kSave)); }
   // Every statistic of `expected` is in both copies with at least... exactly its value.
   void ExpectBothHold(const Stats& expected) {
-    Stats local = Local(), cloud = Cloud();
+    Stats local = LocalStats(), cloud = Cloud();
     for (auto& [id, v] : expected) {
       EXPECT_EQ(local[id], v) << "local " << id;
       EXPECT_EQ(cloud[id], v) << "cloud " << id;
@@ -76,13 +89,73 @@ TEST_F(CloudSaveTest, SignInAnswerRacesTheTimeOutAndTheContinuationRunsOnce) {
   EXPECT_EQ(services.signIn.calls(), 4);  // once per start
 }
 
-TEST_F(CloudSaveTest, RestoreMergesTheCloudCopyWithLocalGainsAndSavesBoth) {
-  w.runtime().preferences().SetString("user_stats.data", StatsJson({{"TotalGold", 300}, {"TotalScore", 100}}));
-  services.saved.SetText(kSave, StatsJson({{"TotalGold", 200}, {"TotalScore", 400}, {"TotalWin", 5}}));
-  auto& h = Make(true);
-  w.AdvanceSeconds(1);
-  ExpectBothHold({{"TotalGold", 300}, {"TotalScore", 400}, {"TotalWin", 5}});
-  EXPECT_EQ(h.GetUserStat("TotalWin"), 5);
+TEST_F(CloudSaveTest, TheCopyWithTheHigherRevisionWinsWholeAndNothingIsMerged) {
+  struct Case {
+    const char* name;
+    int localRevision, cloudRevision;  // 0: written before copies carried one
+    bool cloudWins;
+  };
+  const Case cases[] = {
+      {"cloud newer", 4, 9, true},
+      {"local newer", 9, 4, false},
+      {"tie keeps the local copy", 6, 6, false},
+      {"neither has a revision", 0, 0, false},
+      {"only the cloud has one", 0, 3, true},
+      {"only the local copy has one", 3, 0, false},
+  };
+  const Stats local = {{"TotalGold", 300}, {"TotalBombs1", 3}, {"TotalScore", 100}};
+  const Stats cloud = {{"TotalGold", 200}, {"TotalBombs1", 5}, {"TotalScore", 400}, {"TotalWin", 5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    w.runtime().preferences().DeleteAll();
+    w.runtime().preferences().SetString("user_stats.data", StatsJson(local, c.localRevision));
+    services.saved.SetText(kSave, StatsJson(cloud, c.cloudRevision));
+    auto& h = Make(true);
+    w.AdvanceSeconds(1);
+    const Stats& winner = c.cloudWins ? cloud : local;
+    ExpectBothHold(winner);
+    EXPECT_EQ(h.GetUserStat("TotalWin"), c.cloudWins ? 5 : 0);  // no statistic is taken from the other copy
+    EXPECT_GT(Revision(Local()), std::max(c.localRevision, c.cloudRevision));
+  }
+}
+
+TEST_F(CloudSaveTest, SpentWeaponsAndCoinsStayLoweredWhenTheSignInAnswersBeforeDuringOrAfterTheLoad) {
+  struct Case {
+    const char* name;
+    Reply answer;
+  };
+  const Case cases[] = {{"before", Reply::Now()}, {"during", Reply::After(2)}, {"after the time-out", Reply::After(7)}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    w.runtime().preferences().DeleteAll();
+    services.saved.SetText(kSave, "");
+    services.user.authenticated = false;
+    services.signIn.Always(Reply::Now());
+    {
+      auto& h = Make(true);
+      w.AdvanceSeconds(1);
+      h.IncrementGoldByValue(500);
+      h.IncrementBombByType(1, 5);
+      h.IncrementBombByType(4, 3);
+      h.SaveUserStats();
+      w.Step(3);
+    }
+    // A battle spends, and its close saves the profile.
+    for (int start = 0; start < 3; ++start) {
+      services.user.authenticated = false;
+      services.signIn.Always(c.answer);
+      auto& h = Make(true);
+      w.AdvanceSeconds(0.5);
+      h.DecrementOnceByOneBombByType(1);
+      h.DecrementOnceByOneBombByType(4);
+      h.DecrementGoldByValue(100);
+      h.SaveUserStats();
+      w.AdvanceSeconds(8);
+      EXPECT_EQ(h.TotalBomb1(), 4 - start) << "start " << start;
+      EXPECT_EQ(h.TotalRadar(), 2 - start) << "start " << start;
+      EXPECT_EQ(h.TotalGold(), 400 - 100 * start) << "start " << start;
+    }
+  }
 }
 
 TEST_F(CloudSaveTest, LateSignInNeverPushesAFreshInstallOverTheCloudCopy) {
@@ -139,7 +212,7 @@ TEST_F(CloudSaveTest, FailedCloudReadKeepsTheCloudCopyUntouched) {
   w.Step(3);
   EXPECT_TRUE(services.saved.commitCalls.empty());
   EXPECT_EQ(Cloud()["TotalGold"], 999);
-  EXPECT_EQ(Local()["TotalGold"], 5);
+  EXPECT_EQ(LocalStats()["TotalGold"], 5);
 }
 
 TEST_F(CloudSaveTest, AnswerForAReplacedStoreIsIgnored) {

@@ -39,7 +39,7 @@ TEST_F(RecordsTest, ThreeProfileRecordsRoundTripThroughTheFileWithTheirExactJson
   EXPECT_EQ(reread.GetString("user_stats.data"),
             R"({"Datas":[{"Id":"TotalGold","value":25},{"Id":"TotalScore","value":0},{"Id":"TotalBombs1","value":0},)"
             R"({"Id":"TotalBombs2","value":0},{"Id":"TotalBombs3","value":0},{"Id":"TotalRadars","value":0},)"
-            R"({"Id":"TotalHorizontalBombs","value":0},{"Id":"TotalVerticalBombs","value":0}]})");
+            R"({"Id":"TotalHorizontalBombs","value":0},{"Id":"TotalVerticalBombs","value":0}],"Revision":1})");
   EXPECT_EQ(reread.GetString("user_achievements.data"),
             R"({"AchievementsUnlock":[{"achievementId":"ach_win_10","opened":true}]})");
   UserStats::Data::UserData back;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "platform/gameservices/IGameServices.h"
 #include "profile/UserStats/Data/AchivementStat/UserStatSaverIos.h"
@@ -18,6 +19,19 @@ using AchivementStat::UserStatSaverIos;
 
 namespace {
 constexpr const char* kUserConfigKey = "user_config.data";
+constexpr const char* kUnlockAmountId = "UnlockAchvAmount";
+
+// The stored settings that index something: kept within what the game knows, with a warning.
+constexpr int kLowestBotLevel = 1;
+constexpr int kHighestBotLevel = 3;
+
+void Clamp(int& field, const char* name, int low, int high, engine::Logger& log) {
+  const int kept = std::clamp(field, low, high);
+  if (kept == field) return;
+  log.Warning(std::string("user_config.data: stored ") + name + " " + std::to_string(field) + " is outside " +
+              std::to_string(low) + ".." + std::to_string(high) + ", using " + std::to_string(kept));
+  field = kept;
+}
 
 int NarrowScore(std::int64_t v) {
   return static_cast<int>(
@@ -51,6 +65,10 @@ void UserStatsDataGooglePlay::LoadLocalData() {
     prefs.SetString(std::string(kUserConfigKey) + ".damaged", text);
     loaded = UserData{};
   }
+  Clamp(loaded.BotAILevel, "BotAILevel", kLowestBotLevel, kHighestBotLevel, log);
+  // The upper end depends on the character table, which the avatar checks when it shows one.
+  Clamp(loaded.SkinID, "SkinID", 0, std::numeric_limits<int>::max(), log);
+  Clamp(loaded.EnemySkinID, "EnemySkinID", 0, std::numeric_limits<int>::max(), log);
   _userData = loaded;
   _userData.UserName = "Player";  // the platform name replaces it after a successful sign-in
   InitIap();
@@ -159,6 +177,9 @@ void UserStatsDataGooglePlay::ResolveAchivementStats() {
   }
   log.Log("Finish load!");
   _isLoaded = true;
+  // The since-start list is only filled once the sign-in has answered; counted at installation
+  // alone, the statistic would never be written.
+  CheckForAmountOfUnlockAchievement();
 }
 
 // ---- statistics ----
@@ -187,6 +208,7 @@ void UserStatsDataGooglePlay::SetCurrentStat(const std::string& id, int value) {
 
 void UserStatsDataGooglePlay::CheckAchievements(const std::string& id, int value) {
   std::weak_ptr<bool> alive = alive_;
+  bool listGrew = false;
   for (const auto& row : table_.GetUnlockAchivemnt(id, value)) {
     const float reached = static_cast<float>(std::min(value, row.AmountToOpen));
     const float percent = std::clamp(static_cast<float>(row.AmountToOpen) / reached * 100.f, 0.f, 100.f);
@@ -202,9 +224,13 @@ void UserStatsDataGooglePlay::CheckAchievements(const std::string& id, int value
       });
     }
     if (_achievements && std::none_of(_achievements->begin(), _achievements->end(),
-                                      [&](const AndroidAchivement& a) { return a.Id == row.Id; }))
+                                      [&](const AndroidAchivement& a) { return a.Id == row.Id; })) {
       _achievements->push_back({row.Id, percent});
+      listGrew = true;
+    }
   }
+  // A newly crossed achievement counts at once; the count itself only raises its own statistic.
+  if (listGrew && _isLoaded && id != kUnlockAmountId) CheckForAmountOfUnlockAchievement();
 }
 
 void UserStatsDataGooglePlay::CheckForAmountOfUnlockAchievement() {
@@ -212,8 +238,9 @@ void UserStatsDataGooglePlay::CheckForAmountOfUnlockAchievement() {
     if (!_achievements) return;
     const int count = static_cast<int>(std::count_if(_achievements->begin(), _achievements->end(),
                                                      [](const AndroidAchivement& a) { return a.Progress > 99.99f; }));
-    SetCurrentStat("UnlockAchvAmount", count);
-  } catch (...) {
+    SetCurrentStat(kUnlockAmountId, count);
+  } catch (const std::exception& e) {
+    runtime_.log().Warning(std::string("The achievement count failed: ") + e.what());
   }
 }
 

@@ -29,6 +29,7 @@ UserStatSaverIos::UserStatSaverIos(engine::Preferences& preferences, engine::Log
   if (_userStats.Datas.empty()) {
     log_.Log("Load From Cloud");
     _userStats = UserStatsData::Clean();
+    preferences_.SetInt(kAwaitingCloudKey, 1);
   }
   LoadFromCloudAndroid();
 }
@@ -65,19 +66,31 @@ void UserStatSaverIos::OnCloudRead(int result, const std::string& text) {
       UserStatsData cloud;
       std::string error;
       if (!engine::FromJson(text, cloud, &error)) {
-        // A damaged cloud copy is not merged, and not overwritten either.
+        // A damaged cloud copy is not taken, and not overwritten either.
         log_.Error("The cloud copy is damaged (" + error + ")");
         return;
       }
-      for (const StatData& s : cloud.Datas) log_.Log("int key: " + s.Id + "int value: " + std::to_string(s.value));
-      const StatData* score = _userStats.Find("TotalScore");
-      const int scoreBefore = score ? score->value : 0;
-      _userStats.MergeMax(cloud, &log_);
-      const StatData* merged = _userStats.Find("TotalScore");
-      if (merged && merged->value > scoreBefore && reportScore_) reportScore_(merged->value);
+      const bool fresh = preferences_.GetInt(kAwaitingCloudKey, 0) != 0;
+      const int localRevision = _userStats.Revision;
+      if (fresh || cloud.Revision > localRevision) {
+        log_.Log("Taking the cloud copy (revision " + std::to_string(cloud.Revision) + ", local " +
+                 std::to_string(localRevision) + (fresh ? ", this device had no statistics of its own)" : ")"));
+        for (const StatData& s : cloud.Datas) log_.Log("int key: " + s.Id + "int value: " + std::to_string(s.value));
+        const StatData* score = _userStats.Find("TotalScore");
+        const int scoreBefore = score ? score->value : 0;
+        _userStats = std::move(cloud);
+        const StatData* taken = _userStats.Find("TotalScore");
+        if (taken && taken->value > scoreBefore && reportScore_) reportScore_(taken->value);
+      } else {
+        log_.Log("Keeping the local copy (revision " + std::to_string(localRevision) + ", cloud " +
+                 std::to_string(cloud.Revision) + ")");
+      }
+      // The next save is newer than both copies.
+      _userStats.Revision = std::max(localRevision, _userStats.Revision);
       break;
     }
   }
+  preferences_.DeleteKey(kAwaitingCloudKey);
   cloudMerged_ = true;
   Save(true);
 }
@@ -113,6 +126,7 @@ void UserStatSaverIos::OverrideStat(const std::string& id, int value) {
 }
 
 void UserStatSaverIos::Save(bool toCloud) {
+  ++_userStats.Revision;
   const std::string text = engine::ToJson(_userStats);
   preferences_.SetString(kPreferenceKey, text);
   if (!toCloud || !cloud_) return;

@@ -1,4 +1,4 @@
-// Statistics records and their merge.
+// Statistics records.
 #include "profile/UserStats/Data/AchivementStat/UserStatsData.h"
 
 #include "engine/core/Log.h"
@@ -30,12 +30,6 @@ void UserStatsData::CheckForUpdate(const UserStatsData& other, engine::Logger* l
     if (log) log->Log("f.value: " + std::to_string(theirs->value) + " " + std::to_string(own.value));
     if (theirs->value > own.value) own.value = theirs->value;
   }
-}
-
-void UserStatsData::MergeMax(const UserStatsData& other, engine::Logger* log) {
-  CheckForUpdate(other, log);
-  for (const StatData& theirs : other.Datas)
-    if (!Find(theirs.Id)) Datas.push_back(theirs);
 }
 
 }  // namespace UserStats::Data::AchivementStat

@@ -19,9 +19,11 @@ struct StatData {
 };
 
 // The statistics as stored in "user_stats.data" and in the cloud save. Lookups take the first
-// entry with the id.
+// entry with the id. `Revision` goes up with every save, so of two copies the one with the higher
+// revision is the newer whole; copies written before revisions existed read as 0.
 struct UserStatsData {
   std::vector<StatData> Datas;
+  int Revision = 0;
 
   // The clean set of a fresh installation.
   static UserStatsData Clean();
@@ -29,13 +31,10 @@ struct UserStatsData {
   StatData* Find(const std::string& id);
   // Raises every own entry that `other` also holds to other's value when that is higher.
   void CheckForUpdate(const UserStatsData& other, engine::Logger* log = nullptr);
-  // CheckForUpdate, and also takes the entries only `other` holds: afterwards every statistic is
-  // the maximum of the two copies.
-  void MergeMax(const UserStatsData& other, engine::Logger* log = nullptr);
   bool operator==(const UserStatsData&) const = default;
 };
 
 ENGINE_RECORD(StatData, Id, value)
-ENGINE_RECORD(UserStatsData, Datas)
+ENGINE_RECORD(UserStatsData, Datas, Revision)
 
 }  // namespace UserStats::Data::AchivementStat
