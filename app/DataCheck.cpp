@@ -113,7 +113,11 @@ class Checker {
 
   void Apply(const ListRule& rule) {
     std::optional<Json> json = Table(rule.table);
-    if (!json || !json->is_object()) return;
+    if (!json) return;
+    if (!json->is_object()) {
+      Fault(rule.table, "the table", rule.list, "cannot be read: the table is not a JSON object");
+      return;
+    }
     auto list = json->find(rule.list);
     if (list == json->end() || !list->is_array()) {
       Fault(rule.table, "the table", rule.list, "must be a list of rows");

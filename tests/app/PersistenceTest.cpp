@@ -16,6 +16,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 
@@ -281,6 +282,103 @@ TEST(Persistence, AGameKilledAtRandomMomentsNeverTearsAFileNorBringsBackASpentWe
   }
   GameRun after(dir.path());
   EXPECT_EQ(after.profile().TotalBomb1(), 3);
+}
+
+std::string ReadText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Changes one stored record inside the otherwise sound preferences file.
+void EditPreference(const fs::path& dir, const std::function<void(nlohmann::ordered_json&)>& change) {
+  nlohmann::ordered_json prefs = ReadJson(dir / "preferences.json");
+  change(prefs);
+  std::ofstream(dir / "preferences.json") << prefs.dump(2);
+}
+
+TEST(Persistence, EveryDamagedFileOrPathEndsWithItsMessageAndStatusAndKeepsTheSoundFiles) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path& dir)> damage;
+    std::function<std::string(const fs::path& dir)> args;  // beyond --headless
+    int status;
+    std::vector<std::string> messages;
+    bool profileKept;  // the player's files that were sound still hold what they held
+  };
+  auto plain = [](const fs::path& dir) { return "--frames 120 --data-dir " + dir.string(); };
+  const Case cases[] = {
+      {"the data folder is a file", [](const fs::path& dir) { std::ofstream(dir / "file") << "x"; },
+       [](const fs::path& dir) { return "--frames 10 --data-dir " + (dir / "file").string(); }, 2,
+       {"cannot be used: it is not a folder"}, true},
+      {"the data folder lies below a file", [](const fs::path& dir) { std::ofstream(dir / "file") << "x"; },
+       [](const fs::path& dir) { return "--frames 10 --data-dir " + (dir / "file" / "below").string(); }, 2,
+       {"cannot be used: it cannot be made"}, true},
+      {"the data folder cannot be written", [](const fs::path&) {},
+       [](const fs::path&) { return std::string("--frames 10 --data-dir /proc"); }, 2,
+       {"cannot be used: nothing can be written in it"}, true},
+      {"preferences garbage", [](const fs::path& dir) { std::ofstream(dir / "preferences.json") << "\x07garbage"; },
+       plain, 0, {"is damaged (not valid JSON)", "restored from the last good copy"}, true},
+      {"preferences truncated",
+       [](const fs::path& dir) {
+         const std::string text = ReadText(dir / "preferences.json");
+         std::ofstream(dir / "preferences.json") << text.substr(0, text.size() / 2);
+       },
+       plain, 0, {"restored from the last good copy"}, true},
+      {"preferences the wrong shape", [](const fs::path& dir) { std::ofstream(dir / "preferences.json") << "[1, 2]"; },
+       plain, 0, {"not a JSON object", "restored from the last good copy"}, true},
+      {"preferences empty", [](const fs::path& dir) { std::ofstream(dir / "preferences.json"); }, plain, 0,
+       {"restored from the last good copy"}, true},
+      {"preferences a directory",
+       [](const fs::path& dir) {
+         fs::remove(dir / "preferences.json");
+         fs::create_directories(dir / "preferences.json" / "inside");
+       },
+       plain, 0, {"not a regular file", "restored from the last good copy"}, true},
+      {"a folder at the old temporary name",
+       [](const fs::path& dir) { fs::create_directories(dir / "preferences.json.tmp" / "inside"); }, plain, 0, {},
+       true},
+      {"quest progress damaged",
+       [](const fs::path& dir) {
+         EditPreference(dir, [](nlohmann::ordered_json& p) { p["currentQuestsProgress"] = "{\"QuestCompletion\": [{"; });
+       },
+       plain, 0, {"kept it as \"currentQuestsProgress.damaged\""}, false},
+      {"settings out of range",
+       [](const fs::path& dir) {
+         EditPreference(dir, [](nlohmann::ordered_json& p) {
+           auto user = nlohmann::ordered_json::parse(p.value("user_config.data", "{}"));
+           user["BotAILevel"] = 77;
+           user["SkinID"] = -5;
+           p["user_config.data"] = user.dump();
+         });
+       },
+       plain, 0, {"stored BotAILevel 77 is outside 1..3, using 3", "stored SkinID -5 is outside"}, true},
+      {"the battle log on a full disk", [](const fs::path&) {},
+       [](const fs::path& dir) { return "--autoplay --battle-log /dev/full --data-dir " + dir.string(); }, 1,
+       {"battle log: cannot write (is the disk full?) /dev/full"}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const testing_support::ScratchDataDir dir;
+    Grant(dir.path(), 500, 5, 2);
+    std::string quests, player = ReadText(dir / "gameservices" / "player.json");
+    {
+      GameRun look(dir.path());
+      quests = QuestIds(*look.runtime);
+    }
+    c.damage(dir.path());
+    const Exit run = RunGame("--headless " + c.args(dir.path()));
+    EXPECT_EQ(run.status, c.status) << run.output;
+    for (const std::string& message : c.messages) EXPECT_NE(run.output.find(message), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Preferences not saved"), std::string::npos) << run.output;
+    EXPECT_EQ(ReadText(dir / "gameservices" / "player.json"), player);
+    GameRun after(dir.path());
+    EXPECT_EQ(StockOf(after.profile()), (Stock{500, 5, 2}));
+    if (c.profileKept) {
+      EXPECT_EQ(QuestIds(*after.runtime), quests);
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,113 @@
+// The start-up checks: the shipped tables pass, and every damaged copy stops the start with one
+// message naming its file, row and field.
+#include "app/DataCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/RunChecks.h"
+#include "engine/storage/DataTables.h"
+#include "tests/support/ScratchDataDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string all;
+  for (const auto& l : lines) all += l + "\n";
+  return all;
+}
+
+TEST(StartupCheck, TheShippedDataPasses) {
+  EXPECT_EQ(Joined(app::CheckShippedData(engine::DataTables::ShippedAssetDir())), "");
+}
+
+// A copy of the shipped data with one table changed.
+struct DamagedCopy {
+  testing_support::ScratchDataDir dir;
+  fs::path assets() const { return dir / "data"; }
+  DamagedCopy() { fs::copy(engine::DataTables::ShippedAssetDir(), assets(), fs::copy_options::recursive); }
+  void Edit(const std::string& table, const std::function<void(Json&)>& change) const {
+    const fs::path file = assets() / (table + ".json");
+    std::ifstream in(file);
+    Json json = Json::parse(in);
+    change(json);
+    std::ofstream(file) << json.dump(1);
+  }
+  void Replace(const std::string& table, const std::string& text) const {
+    std::ofstream(assets() / (table + ".json")) << text;
+  }
+};
+
+TEST(StartupCheck, EveryDamagedTableStopsTheStartWithAMessageNamingFileRowAndField) {
+  struct Case {
+    const char* name;
+    std::function<void(const DamagedCopy&)> damage;
+    std::vector<std::string> message;  // all of these in one line
+  };
+  const Case cases[] = {
+      {"a field of the wrong type",
+       [](const DamagedCopy& d) { d.Edit("quests/catalogue", [](Json& j) { j["questStatsElement"][0]["actionId"] = "zero"; }); },
+       {"catalogue.json", "questStatsElement[0]", "actionId"}},
+      {"a score row without its value",
+       [](const DamagedCopy& d) { d.Edit("profile/score", [](Json& j) { j["rows"][1].erase("Value"); }); },
+       {"score.json", "rows[1]", "'Value' is missing"}},
+      {"a duplicate score id",
+       [](const DamagedCopy& d) { d.Edit("profile/score", [](Json& j) { j["rows"][2]["Id"] = "HIT"; }); },
+       {"score.json", "rows[2]", "'Id'", "'HIT' is used twice"}},
+      {"a duplicate sound name",
+       [](const DamagedCopy& d) { d.Edit("sound/sounds", [](Json& j) { j["sounds"][2]["name"] = "ButtonClickMain"; }); },
+       {"sounds.json", "sounds[2]", "'name'", "'ButtonClickMain' is used twice"}},
+      {"a missing sound row",
+       [](const DamagedCopy& d) {
+         d.Edit("sound/sounds", [](Json& j) {
+           Json kept = Json::array();
+           for (auto& row : j["sounds"])
+             if (row["soundType"] != "AutoPositioning") kept.push_back(row);
+           j["sounds"] = kept;
+         });
+       },
+       {"sounds.json", "'soundType'", "no row for 'AutoPositioning'"}},
+      {"a hit effect naming a missing sprite",
+       [](const DamagedCopy& d) { d.Edit("effects/hit_effects", [](Json& j) { j["Effects"][0]["MeshSprite"] = "gone"; }); },
+       {"hit_effects.json", "Effects[0]", "'MeshSprite'", "unknown sprite 'gone'"}},
+      {"a truncated table", [](const DamagedCopy& d) { d.Replace("profile/achievements", "{\"rows\": [{\"Id\": \"ach"); },
+       {"achievements.json"}},
+      {"garbage", [](const DamagedCopy& d) { d.Replace("bots/bot_names", "\x01\x02 not json"); }, {"bot_names.json"}},
+      {"an empty table", [](const DamagedCopy& d) { d.Replace("quests/rewards", ""); }, {"rewards.json"}},
+      {"the wrong shape", [](const DamagedCopy& d) { d.Replace("profile/gold", "[1, 2, 3]"); }, {"gold.json"}},
+      {"a folder in place of a table",
+       [](const DamagedCopy& d) {
+         fs::remove(d.assets() / "effects/hit_effects.json");
+         fs::create_directories(d.assets() / "effects/hit_effects.json");
+       },
+       {"hit_effects.json"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const DamagedCopy copy;
+    c.damage(copy);
+    const std::vector<std::string> faults = app::CheckShippedData(copy.assets());
+    bool found = false;
+    for (const std::string& line : faults) {
+      bool all = true;
+      for (const std::string& part : c.message) all &= line.find(part) != std::string::npos;
+      found |= all;
+    }
+    EXPECT_TRUE(found) << Joined(faults);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(app::StartupCheck(copy.dir / "player", copy.assets()), 1);
+    const std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_NE(printed.find("not starting"), std::string::npos) << printed;
+  }
+}
+
+}  // namespace
