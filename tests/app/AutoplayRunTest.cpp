@@ -9,25 +9,14 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "tests/support/GameProcess.h"
 #include "tests/support/ScratchDataDir.h"
 
 namespace {
 
-struct GameRun {
-  int status = -1;
-  std::string output;
-};
+using GameRun = testing_support::GameExit;
 
-GameRun RunGame(const std::string& args) {
-  GameRun r;
-  FILE* pipe = ::popen((std::string(TUVRIK_BINARY) + " " + args + " 2>&1").c_str(), "r");
-  if (!pipe) return r;
-  char buffer[4096];
-  while (std::fgets(buffer, sizeof buffer, pipe)) r.output += buffer;
-  const int status = ::pclose(pipe);
-  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
+GameRun RunGame(const std::string& args) { return testing_support::RunGameProcess(TUVRIK_BINARY, args); }
 
 // The run ended with its battle, said who won, and logged the battle's events.
 void ExpectAWholeBattle(const GameRun& r, const std::filesystem::path& log) {

@@ -29,6 +29,7 @@
 #include "profile/UserStats/Common/UserStatInstaller.h"
 #include "scenes/GameScene.h"
 #include "scenes/GameScenes.h"
+#include "tests/support/GameProcess.h"
 #include "tests/support/ScratchDataDir.h"
 
 namespace {
@@ -103,21 +104,9 @@ void WriteServices(const fs::path& dir, const std::string& savesFolder, double s
   std::ofstream(dir / "platform.json") << nlohmann::ordered_json{{"gameservices", services}}.dump();
 }
 
-struct Exit {
-  int status = -1;
-  std::string output;
-};
+using Exit = testing_support::GameExit;
 
-Exit RunGame(const std::string& args) {
-  Exit r;
-  FILE* pipe = ::popen((std::string(TUVRIK_BINARY) + " " + args + " 2>&1").c_str(), "r");
-  if (!pipe) return r;
-  char buffer[4096];
-  while (std::fgets(buffer, sizeof buffer, pipe)) r.output += buffer;
-  const int status = ::pclose(pipe);
-  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
+Exit RunGame(const std::string& args) { return testing_support::RunGameProcess(TUVRIK_BINARY, args); }
 
 nlohmann::ordered_json ReadJson(const fs::path& file) {
   std::ifstream in(file);

@@ -1,0 +1,16 @@
+// Runs the game executable as a person would from a shell, for the tests of whole runs.
+#pragma once
+
+#include <string>
+
+namespace testing_support {
+
+struct GameExit {
+  int status = -1;     // the exit status; -1 when the run did not exit normally
+  std::string output;  // standard output and error together
+};
+
+// Runs `binary args` through the shell and waits for it to end.
+GameExit RunGameProcess(const std::string& binary, const std::string& args);
+
+}  // namespace testing_support
