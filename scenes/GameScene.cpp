@@ -37,7 +37,6 @@
 #include "scenes/AutoPlayer.h"
 #include "scenes/DeveloperRun.h"
 #include "scenes/GameAssets.h"
-#include "scenes/HiddenFleet.h"
 #include "scenes/RunServices.h"
 #include "scenes/SpritePart.h"
 #include "scenes/WeaponPanel.h"
@@ -218,7 +217,6 @@ void BuildGameScene(engine::Runtime& runtime, engine::Scene& scene) {
   auto* intro = player.cells->AddComponent<BoardAnimation>();
   intro->shipBox = shipBox;
   GameObject* enemyShips = runtime.CreateGameObject("EnemyShips", enemy.cells);
-  enemyShips->AddComponent<HiddenFleet>();
   GameObject* enemyBox = Spot(runtime, nullptr, "EnemyShipBox", {60, 0, 0});
   {
     auto* data = enemyBox->AddComponent<ShipBoxData>();
