@@ -35,6 +35,7 @@
 #include "presentation/ships/ShipLooksLibrary.h"
 #include "profile/UserStats/Common/UserStatInstaller.h"
 #include "scenes/AutoPlayer.h"
+#include "scenes/BattleViews.h"
 #include "scenes/DeveloperRun.h"
 #include "scenes/GameAssets.h"
 #include "scenes/RunServices.h"
@@ -323,6 +324,8 @@ void BuildGameScene(engine::Runtime& runtime, engine::Scene& scene) {
 
   // The weapons: the side panel with its buttons, the bee of the bombing run and the radar's scout.
   BuildWeaponPanel(runtime, canvasObject, driver, input, bombing, radar, &assets.playerHub(), stats);
+  // The avatars, the kill texts, the hit eyes, the countdowns and the match reports.
+  BuildBattleViews(runtime, canvasObject, driver, placer);
 
   // Developer switches.
   if (dev && !dev->battleLog.empty()) {
