@@ -39,9 +39,9 @@ using engine::Vec2;
 
 constexpr const char* kKillTexts = "battle/kill_texts";
 // Avatars sit in the upper corners, clear of the weapon panel on the right edge's middle.
-constexpr Vec2 kAvatarSize{150, 150};
-constexpr Vec2 kPlayerAvatarPosition{100, -100};
-constexpr Vec2 kEnemyAvatarPosition{-100, -100};
+constexpr Vec2 kAvatarSize{104, 104};
+constexpr Vec2 kPlayerAvatarPosition{62, -62};
+constexpr Vec2 kEnemyAvatarPosition{-62, -62};
 // The kill text reads over the boards, a little above the middle.
 constexpr Vec2 kKillTextPosition{0, 170};
 constexpr Vec2 kKillTextSize{900, 120};
@@ -84,9 +84,10 @@ AvatarHandler* MakeAvatar(engine::Runtime& rt, GameObject* canvas, const char* n
   auto* picture = go->AddComponent<engine::Image>();
   picture->sprite = "avatar_disc";
   picture->color = mine ? engine::Color{0.56f, 0.79f, 0.9f, 1} : engine::Color{0.98f, 0.7f, 0.55f, 1};
-  GameObject* frame = rt.CreateGameObject("Frame", go);
-  frame->AddComponent<engine::RectTransform>()->Stretch(-6);
-  frame->AddComponent<engine::Image>()->sprite = "avatar_frame";
+  // A white rim that fades with the picture.
+  auto* rim = go->AddComponent<engine::Outline>();
+  rim->effectColor = engine::Color::White();
+  rim->effectDistance = {4, -4};
   GameObject* eyesObject = rt.CreateGameObject("Eyes", go);
   eyesObject->AddComponent<engine::RectTransform>()->Stretch(20);
   auto* eyes = eyesObject->AddComponent<engine::SkeletonGraphic>();
