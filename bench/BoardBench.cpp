@@ -19,6 +19,17 @@
 
 namespace {
 
+// The shipped fleet in the classic skin, each ship in its first variant.
+std::vector<ShipKeeper*> ShippedFleet(engine::Runtime& runtime) {
+  std::vector<ShipKeeper*> fleet;
+  for (const FleetEntry& e : runtime.Module<ShipTemplates>().table().fleet) {
+    auto* ship = runtime.Instantiate(ShipTemplateTable::PrefabPath("Classic", e.shipSize))->GetComponent<ShipKeeper>();
+    ship->SetVariantNumber(e.isHorizontal);
+    fleet.push_back(ship);
+  }
+  return fleet;
+}
+
 // One AutoPlaceAdvanced call for the shipped ten-ship fleet, after freeing it, with a new seed each
 // time so successful and failed calls both count as they come.
 void BM_AutoPlaceAdvancedWholeFleet(benchmark::State& state) {
@@ -28,12 +39,7 @@ void BM_AutoPlaceAdvancedWholeFleet(benchmark::State& state) {
     state.SkipWithError("ship templates did not load");
     return;
   }
-  std::vector<ShipKeeper*> fleet;
-  for (const FleetEntry& e : templates.table().fleet) {
-    auto* ship = runtime.Instantiate(ShipTemplateTable::PrefabPath("Classic", e.shipSize))->GetComponent<ShipKeeper>();
-    ship->SetVariantNumber(e.isHorizontal);
-    fleet.push_back(ship);
-  }
+  const std::vector<ShipKeeper*> fleet = ShippedFleet(runtime);
   CellGrid grid;
   engine::Random random(1);
   std::int64_t placed = 0;
@@ -55,12 +61,7 @@ void BM_AutoPlaceDressedFleetInOneFrame(benchmark::State& state) {
     state.SkipWithError("ship templates or looks did not load");
     return;
   }
-  std::vector<ShipKeeper*> fleet;
-  for (const FleetEntry& e : templates.table().fleet) {
-    auto* ship = runtime.Instantiate(ShipTemplateTable::PrefabPath("Classic", e.shipSize))->GetComponent<ShipKeeper>();
-    ship->SetVariantNumber(e.isHorizontal);
-    fleet.push_back(ship);
-  }
+  const std::vector<ShipKeeper*> fleet = ShippedFleet(runtime);
   CellGrid grid;
   engine::Random random(1);
   for (auto _ : state) {
