@@ -91,7 +91,7 @@ void InputController::GetEnemyInput() {
   std::optional<engine::RaycastHit> hit = runtime().Module<engine::Physics>().Raycast(*ray);
   if (!hit || !hit->collider) return;
   ShipKeeper* keeper = hit->collider->gameObject().GetComponentInParent<ShipKeeper>(true);
-  if (keeper && keeper->shipController) keeper->shipController->PlayShipAnimation(ShipController::ShipState::Click);
+  if (keeper && keeper->Shown() && keeper->shipController) keeper->shipController->PlayShipAnimation(ShipController::ShipState::Click);
 }
 
 engine::BoxCollider2D* InputController::CastTarget(bool* hitSomething) const {
@@ -233,7 +233,7 @@ void InputController::Tryshoot() {
   }
 
   _delayForNextShoot = 0;
-  Ship* ship = cell->m_cell->ship;
+  Ship* ship = ShownShip(cell->m_cell);
   if (ship && ship->shipKeeper && ship->shipKeeper->shipController)
     ship->shipKeeper->shipController->PlayShipAnimation(ShipController::ShipState::Click);
   else if (bombing)

@@ -12,6 +12,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/routines/Wait.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "scenes/DeveloperRun.h"
@@ -100,6 +101,13 @@ void AutoPlayer::End(bool playerWon) {
   if (over_) return;
   over_ = true;
   overAt_ = runtime().time().time;
+  // The loss comes inside the raise of the shot that sank the last ship, before this component
+  // hears of that shot: the summary waits until the frame's work is done, so it counts it.
+  StartCoroutine(WriteSummary(playerWon), "WriteSummary");
+}
+
+engine::Routine AutoPlayer::WriteSummary(bool playerWon) {
+  co_await engine::Wait::EndOfFrame();
   char line[160];
   std::snprintf(line, sizeof line, "battle over: winner %s, shots player %d computer %d, game time %.1f s",
                 playerWon ? "player" : "computer", playerShots_, computerShots_, overAt_ - start_);

@@ -61,6 +61,7 @@ class AutoPlayer : public engine::Component {
   void TapScreen(engine::Vec2 screen);
   bool TryShot();
   void End(bool playerWon);
+  engine::Routine WriteSummary(bool playerWon);
 
   engine::Random random_;
   double start_ = 0;

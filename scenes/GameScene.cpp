@@ -35,9 +35,9 @@
 #include "presentation/ships/ShipLooksLibrary.h"
 #include "profile/UserStats/Common/UserStatInstaller.h"
 #include "scenes/AutoPlayer.h"
+#include "scenes/BattleViews.h"
 #include "scenes/DeveloperRun.h"
 #include "scenes/GameAssets.h"
-#include "scenes/HiddenFleet.h"
 #include "scenes/RunServices.h"
 #include "scenes/SpritePart.h"
 #include "scenes/WeaponPanel.h"
@@ -218,7 +218,6 @@ void BuildGameScene(engine::Runtime& runtime, engine::Scene& scene) {
   auto* intro = player.cells->AddComponent<BoardAnimation>();
   intro->shipBox = shipBox;
   GameObject* enemyShips = runtime.CreateGameObject("EnemyShips", enemy.cells);
-  enemyShips->AddComponent<HiddenFleet>();
   GameObject* enemyBox = Spot(runtime, nullptr, "EnemyShipBox", {60, 0, 0});
   {
     auto* data = enemyBox->AddComponent<ShipBoxData>();
@@ -325,6 +324,8 @@ void BuildGameScene(engine::Runtime& runtime, engine::Scene& scene) {
 
   // The weapons: the side panel with its buttons, the bee of the bombing run and the radar's scout.
   BuildWeaponPanel(runtime, canvasObject, driver, input, bombing, radar, &assets.playerHub(), stats);
+  // The avatars, the kill texts, the hit eyes, the countdowns and the match reports.
+  BuildBattleViews(runtime, canvasObject, driver, placer);
 
   // Developer switches.
   if (dev && !dev->battleLog.empty()) {

@@ -16,7 +16,8 @@ inline constexpr const char* kGameScene = "Game";
 // player's ship box and the placement screen with its three buttons; the two battle hubs joined
 // by the connector; the turn-animation gate and the turn-switch sequence; the battle driver with
 // its input, the radar and the bombing run; the weapon panel; the projectile launcher and the
-// eyes; the computer opponent seeded from the run's seed. With the run's developer switches it
+// pop-up eyes; the two avatars, the kill text and the countdowns; the match reports; the computer
+// opponent seeded from the run's seed. With the run's developer switches it
 // also writes the battle log and lets the game play the player's side.
 void BuildGameScene(engine::Runtime& runtime, engine::Scene& scene);
 

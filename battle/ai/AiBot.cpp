@@ -179,6 +179,8 @@ void AiBot::SpawnEnemyShips() {
       ShipKeeper* keeper = ship ? ship->GetComponent<ShipKeeper>() : nullptr;
       if (!keeper) continue;
       keeper->m_shipNotifier = m_shipNotifier;
+      // These are the opponent's ships in every match: the player sees none until its reveal.
+      keeper->SetShown(false);
       if (m_shipNotifier) m_shipNotifier->AddShip(keeper);
       keeper->transform().SetPosition(kShipParkingPosition);
       _myShips.emplace_back(keeper);

@@ -8,12 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
-
-namespace {
-
-constexpr float kPulseScale = 1.15f;
-
-}  // namespace
+#include "presentation/effects/AnimationUtils.h"
 
 void CellKeeper::TakeRenderer() {
   if (!renderer_) renderer_ = gameObject().GetComponent<engine::SpriteRenderer>();
@@ -66,15 +61,6 @@ void CellKeeper::SetVisualEffect(VISUAL_EFFECT effect) {
   }
 }
 
-void CellKeeper::Pulse(engine::Transform& t) {
-  engine::Runtime& rt = runtime();
-  rt.Module<engine::TweenManager>().Complete(&t);
-  engine::Vec3 base = t.localScale();
-  engine::Tween::NewSequence(rt)
-      .Append(engine::Tween::Scale(rt, t, base * kPulseScale, 0.1f))
-      .Append(engine::Tween::Scale(rt, t, base, 0.15f));
-}
-
 void CellKeeper::Break() {
   if (!Crack) return;
   Crack->SetActive(false);
@@ -87,8 +73,9 @@ void CellKeeper::Break() {
   angles.z += static_cast<float>(turns) * 90.f;
   crack.SetLocalEulerAngles(angles);
   Crack->SetActive(true);
-  Pulse(transform());
-  Pulse(crack);
+  // The board's shared shock pulse, on the tile and on its crack.
+  AnimationUtils::ScaleAnimation(transform(), 0);
+  AnimationUtils::ScaleAnimation(crack, 0);
 }
 
 void CellKeeper::SetDelayedCrackActive() {

@@ -68,7 +68,6 @@ class CellKeeper : public engine::Component, public ICellView {
   void TakeRenderer();
   const std::string& Draw(const std::vector<std::string>& pool);
   void TweenSpriteColor(engine::Color to, float duration);
-  void Pulse(engine::Transform& t);
 
   engine::SpriteRenderer* renderer_ = nullptr;
   engine::Color m_defaultColor = engine::Color::White();

@@ -5,8 +5,11 @@
 #include "battle/board/ICellView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "shell/MusicManager.h"
 
 void GameBoard::Awake() {
+  // Placement plays under the menu music, a rematch's too (the manager leaves a playing track be).
+  if (MusicManager::Instance) MusicManager::Instance->PlaySound(SoundType::BackgoundMusic);
   if (m_sizeX < 1 || m_sizeY < 1) return;
   grid_ = std::make_unique<CellGrid>(m_sizeX, m_sizeY);
 

@@ -23,4 +23,7 @@ class IShipView {
   // BlowConfitie, then hides every object of disableOnSink and the ship's body.
   virtual void SinkAnimation(const std::vector<engine::Handle<engine::GameObject>>& disableOnSink,
                              const std::vector<Cell*>& cells, const std::string& confitieEffect) = 0;
+  // Draws the ship or keeps every part of it out of sight, parts it grows later (a new layout's
+  // props) included.
+  virtual void SetShown(bool shown) = 0;
 };

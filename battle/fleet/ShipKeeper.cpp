@@ -1,6 +1,7 @@
 // One ship of a fleet.
 #include "battle/fleet/ShipKeeper.h"
 
+#include "battle/board/Cell.h"
 #include "battle/fleet/IShipView.h"
 #include "battle/fleet/Ship.h"
 #include "battle/placement/ShipPlaceSystemNotofier.h"
@@ -59,4 +60,15 @@ void ShipKeeper::SinkAnimation(float delay) {
     for (auto& h : _disableOnSink)
       if (h) h->SetActive(false);
   });
+}
+
+void ShipKeeper::SetShown(bool shown) {
+  m_shown = shown;
+  if (shipView) shipView->SetShown(shown);
+}
+
+Ship* ShownShip(const Cell* cell) {
+  Ship* ship = cell ? cell->ship : nullptr;
+  if (!ship || (ship->shipKeeper && !ship->shipKeeper->Shown())) return nullptr;
+  return ship;
 }

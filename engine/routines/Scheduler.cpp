@@ -116,7 +116,7 @@ void Scheduler::Park(const std::shared_ptr<detail::RoutineState>& state, const W
   const std::uint64_t seq = seq_++;
   switch (wait.kind) {
     case Wait::Kind::GameSeconds:
-      gameHeap_.push({clock_.time + wait.amount, seq, state, 0});
+      gameHeap_.push({GameTimeBase() + wait.amount, seq, state, 0});
       break;
     case Wait::Kind::RealSeconds:
       realHeap_.push({clock_.unscaledTime + wait.amount, seq, state, 0});
@@ -133,10 +133,12 @@ void Scheduler::Park(const std::shared_ptr<detail::RoutineState>& state, const W
   }
 }
 
+double Scheduler::GameTimeBase() const { return wokeAt_ ? *wokeAt_ : clock_.time; }
+
 Scheduler::TimerId Scheduler::After(double delay, std::function<void()> callback) {
   TimerId id = nextTimer_++;
   timers_.emplace(id, Timer{std::move(callback)});
-  gameHeap_.push({clock_.time + std::max(0.0, delay), seq_++, nullptr, id});
+  gameHeap_.push({GameTimeBase() + std::max(0.0, delay), seq_++, nullptr, id});
   return id;
 }
 
@@ -144,15 +146,19 @@ void Scheduler::Cancel(TimerId id) { timers_.erase(id); }
 
 bool Scheduler::IsPending(TimerId id) const { return timers_.contains(id); }
 
-void Scheduler::RunHeap(TimeHeap& heap, double now, std::uint64_t limit) {
+void Scheduler::RunHeap(TimeHeap& heap, double now, std::uint64_t limit, bool gameTime) {
   std::vector<TimeEntry> later;
-  while (!heap.empty() && heap.top().due <= now) {
+  while (!heap.empty() && heap.top().due <= now + kDueTolerance) {
     TimeEntry e = heap.top();
     heap.pop();
     if (e.seq >= limit) {
       later.push_back(std::move(e));
       continue;
     }
+    const std::optional<double> outer = wokeAt_;
+    // The overshoot carried is at most the frame's own step: a wake-up left over from frames
+    // before (a wait shorter than a frame, run once a frame) counts from this frame's start.
+    if (gameTime) wokeAt_ = std::max(e.due, now - clock_.deltaTime);
     if (e.routine) {
       Resume(e.routine);
     } else if (auto it = timers_.find(e.timer); it != timers_.end()) {
@@ -164,6 +170,7 @@ void Scheduler::RunHeap(TimeHeap& heap, double now, std::uint64_t limit) {
         log_.Error(std::string("Exception in delayed call: ") + ex.what());
       }
     }
+    wokeAt_ = outer;
   }
   for (auto& e : later) heap.push(std::move(e));
 }
@@ -171,8 +178,8 @@ void Scheduler::RunHeap(TimeHeap& heap, double now, std::uint64_t limit) {
 void Scheduler::RunTimed() {
   // What is scheduled from here on waits for the next frame.
   const std::uint64_t limit = seq_;
-  RunHeap(gameHeap_, clock_.time, limit);
-  RunHeap(realHeap_, clock_.unscaledTime, limit);
+  RunHeap(gameHeap_, clock_.time, limit, true);
+  RunHeap(realHeap_, clock_.unscaledTime, limit, false);
 
   if (!frames_.empty()) {
     std::vector<FrameEntry> due;

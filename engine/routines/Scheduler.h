@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <queue>
 #include <string>
 #include <unordered_map>
@@ -21,8 +22,16 @@ struct FrameClock;
 // timed callbacks (delayed calls, delayed destroys). Wake-ups due at the same instant run in the
 // order they were scheduled (a heap keyed by time and sequence number). Anything scheduled during
 // a step runs no earlier than the next frame, so a zero wait cannot spin inside one frame.
+// A wait is due on the frame whose time reaches its due time within kDueTolerance: frame times
+// are sums of 1/30 s steps and delays often single-precision constants (0.1f is a hair above
+// 0.1), so an exact comparison would end many waits one frame late. A wait or delayed call made
+// while a game-time wake-up runs counts from that wake-up's due time, not from the frame that
+// ran it (by at most that frame's step), so chained stages (1.4 s and then 1.25 s, twice) end
+// when their sum says.
 class Scheduler {
  public:
+  static constexpr double kDueTolerance = 1e-4;  // seconds
+
   Scheduler(const FrameClock& clock, Logger& log);
   ~Scheduler();
   Scheduler(const Scheduler&) = delete;
@@ -70,7 +79,9 @@ class Scheduler {
     std::function<bool()> condition;
   };
 
-  void RunHeap(TimeHeap& heap, double now, std::uint64_t limit);
+  void RunHeap(TimeHeap& heap, double now, std::uint64_t limit, bool gameTime);
+  // Where a new game-time wait counts from.
+  double GameTimeBase() const;
   void Resume(const std::shared_ptr<detail::RoutineState>& state);
   void Destroy(detail::RoutineState& state);
 
@@ -78,6 +89,7 @@ class Scheduler {
   Logger& log_;
   std::uint64_t seq_ = 1;
   TimeHeap gameHeap_;
+  std::optional<double> wokeAt_;  // the due time of the game-time wake-up now running
   TimeHeap realHeap_;
   std::vector<FrameEntry> frames_;
   std::vector<UntilEntry> untils_;

@@ -17,7 +17,6 @@
 #include "battle/placement/ShipPlaceSystemNotofier.h"
 #include "battle/placement/ShipPlacementRules.h"
 #include "common/BattleSystemNotofier.h"
-#include "engine/animation/SkeletonRenderer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -95,7 +94,8 @@ void BoardShipHandlerAnimation::ExplodeCell(CellKeeper* ck, SHOOT_RESULT result,
 
 void BoardShipHandlerAnimation::HitArrival(CellKeeper* ck, const ArrivalContext& context, MeshAnimation* p) {
   if (!ck) return;
-  Ship* ship = ck->m_cell ? ck->m_cell->ship : nullptr;
+  // A hidden enemy ship is water to the player until its reveal.
+  Ship* ship = ShownShip(ck->m_cell);
   ShipController* controller = ControllerOf(ship);
   if (p && ship && ship->shipKeeper) {
     ShipKeeper* keeper = ship->shipKeeper;
@@ -135,8 +135,8 @@ void BoardShipHandlerAnimation::MissArrival(CellKeeper* ck, const ArrivalContext
   if (!ck->m_cell) return;
   std::vector<Ship*> neighbours;
   for (Cell* border : ck->m_cell->BorderCell)
-    if (border && border->ship && std::find(neighbours.begin(), neighbours.end(), border->ship) == neighbours.end())
-      neighbours.push_back(border->ship);
+    if (Ship* ship = ShownShip(border); ship && std::find(neighbours.begin(), neighbours.end(), ship) == neighbours.end())
+      neighbours.push_back(ship);
   if (neighbours.empty()) {
     bool playerTurn = _stateController && _stateController->State() == BattleStates::PlayerTurn;
     PlaySound(playerTurn ? SoundType::ShakeCookies : SoundType::EnemyShakeCookies, 0.5f);
@@ -259,7 +259,7 @@ void BoardShipHandlerAnimation::ShowEnemyShipSinkedAnimation(SinkedShip ship, en
     return;
   }
   ShipKeeper* keeper = *found;
-  for (auto* r : keeper->gameObject().GetComponentsInChildren<engine::SkeletonRenderer>(true)) r->SetEnabled(true);
+  keeper->SetShown(true);
   hidden.erase(found);
 
   const bool lost = _data->IsLost();

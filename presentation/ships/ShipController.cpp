@@ -45,6 +45,17 @@ void ShipController::RotateShip(int isHorizontal) {
   if (skin) skin->ForceUpdate(size, horizontal, false);
   for (engine::SpriteRenderer* r : gameObject().GetComponentsInChildren<engine::SpriteRenderer>(true))
     r->sortingLayerName = "Default";
+  // A hidden ship's new layout may have brought a prop of its own: it stays out of sight too.
+  if (!shown_) ApplyShown();
+}
+
+void ShipController::SetShown(bool shown) {
+  shown_ = shown;
+  ApplyShown();
+}
+
+void ShipController::ApplyShown() {
+  for (engine::Renderer* r : gameObject().GetComponentsInChildren<engine::Renderer>(true)) r->SetEnabled(shown_);
 }
 
 void ShipController::PlayShipAnimation(ShipState state) {

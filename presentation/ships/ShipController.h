@@ -61,6 +61,8 @@ class ShipController : public engine::Component, public IShipView {
   void BlowConfitie(const std::vector<Cell*>& cells, const std::string& confitieEffect) override;
   void SinkAnimation(const std::vector<engine::Handle<engine::GameObject>>& disableOnSink,
                      const std::vector<Cell*>& cells, const std::string& confitieEffect) override;
+  void SetShown(bool shown) override;
+  bool shown() const { return shown_; }
 
   engine::Transform* GetBody() const;
   engine::Transform* GetFace() const { return shipFace; }
@@ -74,4 +76,9 @@ class ShipController : public engine::Component, public IShipView {
 
  protected:
   void Start() override;
+
+ private:
+  void ApplyShown();
+
+  bool shown_ = true;
 };

@@ -8,6 +8,7 @@
 #include "engine/animation/SkeletonData.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Runtime.h"
+#include "presentation/battle/SimpleEyes.h"
 #include "engine/storage/DataTables.h"
 #include "presentation/ships/ShipSoundController.h"
 #include "presentation/ships/ShipViewFactory.h"
@@ -57,7 +58,24 @@ std::shared_ptr<const engine::AnimatorController> ShipLooksLibrary::ShipAnimator
   return shipAnimator_;
 }
 
+void ShipLooksLibrary::EquipSounds(SimpleEyes& eyes) {
+  const Sounds& s = SharedSounds();
+  eyes.simpleEyesShipSounds.clear();
+  for (int size = 1; size <= 4; ++size) eyes.simpleEyesShipSounds.push_back({size, s.hit, s.stars});
+}
+
 void ShipLooksLibrary::EquipSounds(ShipSoundController& sounds) {
+  const Sounds& shared = SharedSounds();
+  sounds.hitSound = shared.hit;
+  sounds.starsSound = shared.stars;
+  sounds.clickSound = shared.click;
+  sounds.outSound = shared.out;
+  sounds.allSound = shared.all;
+  sounds.missSound = shared.misses;
+  sounds.moveFaceSound = shared.moveFace;
+}
+
+const ShipLooksLibrary::Sounds& ShipLooksLibrary::SharedSounds() {
   if (!sounds_) {
     using engine::Waveform;
     // A dull thud with bright stars over it for a hit; short rising or falling voices otherwise.
@@ -73,11 +91,5 @@ void ShipLooksLibrary::EquipSounds(ShipSoundController& sounds) {
     s.moveFace = Tone("ship_move_face", Waveform::Sine, 900, 1250, 0.08f, 0.2f);
     sounds_ = std::move(s);
   }
-  sounds.hitSound = sounds_->hit;
-  sounds.starsSound = sounds_->stars;
-  sounds.clickSound = sounds_->click;
-  sounds.outSound = sounds_->out;
-  sounds.allSound = sounds_->all;
-  sounds.missSound = sounds_->misses;
-  sounds.moveFaceSound = sounds_->moveFace;
+  return *sounds_;
 }

@@ -14,6 +14,7 @@ class AudioClip;
 class Runtime;
 }  // namespace engine
 class ShipSoundController;
+class SimpleEyes;
 
 // A runtime module (runtime.Module<ShipLooksLibrary>()) that owns the character table and the
 // ship skin table for the life of the runtime, so every ship view can point at them. Install
@@ -32,6 +33,8 @@ class ShipLooksLibrary {
   std::shared_ptr<const engine::AnimatorController> ShipAnimator();
   // Hands the shared reaction clips to one ship's sound controller.
   void EquipSounds(ShipSoundController& sounds);
+  // Hands the pop-up eyes the same hit and stars clips for every ship size.
+  void EquipSounds(SimpleEyes& eyes);
 
  private:
   engine::Runtime& runtime_;
@@ -44,5 +47,6 @@ class ShipLooksLibrary {
     std::shared_ptr<const engine::AudioClip> hit, stars, click, out, all, moveFace;
     std::vector<std::shared_ptr<const engine::AudioClip>> misses;
   };
+  const Sounds& SharedSounds();
   std::optional<Sounds> sounds_;
 };

@@ -1,6 +1,7 @@
 // The body dressing and servelet placement of one ship's graphics.
 #include "presentation/ships/SpineSkinController.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/animation/Skeleton.h"
@@ -11,6 +12,13 @@
 #include "presentation/ships/SpineSkinConfig.h"
 
 using com::Common::ShipGraphicsContainter;
+
+namespace {
+
+// Beside the body and a little behind it.
+constexpr engine::Vec3 kServeletPosition{0, 0, 0.23f};
+
+}  // namespace
 
 void SpineSkinController::Awake() { containter_ = gameObject().GetComponent<ShipGraphicsContainter>(); }
 
@@ -60,6 +68,13 @@ void SpineSkinController::BuildCells(int amount, bool isHorizontal) {
 
 void SpineSkinController::CreateServelet(int id, int amount, bool isHorizontal) {
   const CellName& name = GetRelevantCell(id, amount, isHorizontal);
+  // A ship turned again and again (automatic placement turns it many times in one frame) keeps
+  // the prop it has when the new dressing allows it: a fresh one per turn would pile up until the
+  // frame ends and the old ones go.
+  if (servelete_ && std::find(name.Serveletes.begin(), name.Serveletes.end(), serveletPath_) != name.Serveletes.end()) {
+    servelete_->transform().SetLocalPosition(kServeletPosition);
+    return;
+  }
   CreateServelet(name.GetRandomServelet(runtime().random()));
 }
 
@@ -70,11 +85,13 @@ void SpineSkinController::CreateServelet(const std::string& prefabPath) {
     runtime().Destroy(old);
   }
   servelete_ = {};
+  serveletPath_.clear();
   engine::Transform* parent = transform().parent();
   engine::GameObject* made = runtime().Instantiate(prefabPath, parent ? &parent->gameObject() : nullptr);
   if (!made) return;
-  made->transform().SetLocalPosition({0, 0, 0.23f});
+  made->transform().SetLocalPosition(kServeletPosition);
   servelete_ = engine::Handle<engine::GameObject>(made);
+  serveletPath_ = prefabPath;
 }
 
 std::string SpineSkinController::GetSkinName() const {

@@ -14,7 +14,8 @@ class ShipGraphicsContainter;
 
 // Puts the body attachment that the skin table gives for the ship's size and orientation into the
 // body skeleton, and keeps exactly one servelet object (a small prop made from a prefab) next to
-// the body: each dressing destroys the previous servelet before it makes the next. Errors of the
+// the body: a dressing keeps the servelet it has when the new dressing lists its kind, and else
+// destroys it before it makes the next, so turning a ship costs nothing new. Errors of the
 // table (size outside 1–4, a dressing without servelets, a skin id outside the table) are thrown
 // to the caller, who asked for an impossible ship.
 class SpineSkinController : public engine::Component {
@@ -50,4 +51,5 @@ class SpineSkinController : public engine::Component {
   std::string slotName_;
   std::string attachmentName_;
   engine::Handle<engine::GameObject> servelete_;
+  std::string serveletPath_;  // the prefab the current servelet was made from
 };

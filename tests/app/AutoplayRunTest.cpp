@@ -39,16 +39,20 @@ void ExpectAWholeBattle(const GameRun& r, const std::filesystem::path& log) {
 
   // Every event of both hubs, in time order, ends with exactly one side's win.
   std::ifstream in(log);
-  int lines = 0, wins = 0;
+  int lines = 0, wins = 0, loggedPlayerShots = 0, loggedComputerShots = 0;
   double last = 0;
   for (std::string line; std::getline(in, line); ++lines) {
     const auto j = nlohmann::json::parse(line);
     EXPECT_GE(j["t"].get<double>(), last);
     last = j["t"].get<double>();
     if (j["event"] == "OnWin") ++wins;
+    if (j["event"] == "OnPlayerShoot") ++(j["side"] == "player" ? loggedPlayerShots : loggedComputerShots);
   }
   EXPECT_GT(lines, 50);
   EXPECT_EQ(wins, 1);
+  // The winning shot counts too, whichever side fired it.
+  EXPECT_EQ(playerShots, loggedPlayerShots) << summary;
+  EXPECT_EQ(computerShots, loggedComputerShots) << summary;
 }
 
 // The battle switches start the run in the battle when no scene is named.

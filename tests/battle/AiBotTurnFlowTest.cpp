@@ -89,8 +89,8 @@ TEST(AiTurnFlow, TheGateStartsTheTurnAndTheShotFollowsItsStartByATenthOfASecond)
   ASSERT_TRUE(rig.bot->aiInProgress());  // the next frame starts the shot
   const double started = rig.w.now();
   ASSERT_TRUE(rig.RunUntilShots(1));
-  EXPECT_GE(rig.botShots[0].time - started, AiBot::kShotDelay - kSlack);
-  EXPECT_LE(rig.botShots[0].time - started, AiBot::kShotDelay + kFrame + kSlack);
+  // Three frames at 30 a second, not a fourth for the float's last bit.
+  EXPECT_NEAR(rig.botShots[0].time - started, 3 * kFrame, 1e-6);
 }
 
 TEST(AiTurnFlow, AHitKeepsTheTurnAndTheNextShotFollowsAboutTwoPointOneSecondsLater) {
@@ -101,8 +101,8 @@ TEST(AiTurnFlow, AHitKeepsTheTurnAndTheNextShotFollowsAboutTwoPointOneSecondsLat
   ASSERT_TRUE(rig.RunUntilShots(4));
   for (std::size_t i = 1; i < rig.botShots.size(); ++i) {
     const double gap = rig.botShots[i].time - rig.botShots[i - 1].time;
-    EXPECT_GE(gap, AiBot::kWatchdogDelay + AiBot::kShotDelay - kSlack) << i;
-    EXPECT_LE(gap, AiBot::kWatchdogDelay + AiBot::kShotDelay + 3 * kFrame + kSlack) << i;
+    // The watchdog's 2 s, the frame whose step starts the next shot, and its 0.1 s: 2.133 s.
+    EXPECT_NEAR(gap, 64 * kFrame, 1e-6) << i;
   }
   EXPECT_EQ(rig.computerTurns.size(), 1u);  // no turn switch between the shots
   EXPECT_TRUE(rig.handOvers.empty());
@@ -120,8 +120,7 @@ TEST(AiTurnFlow, AMissHandsTheTurnBackTwoSecondsAfterTheShot) {
   EXPECT_EQ(rig.bot->stateController()->State(), BattleStates::EnemyTurn);
   ASSERT_TRUE(rig.w.RunUntil([&] { return !rig.handOvers.empty(); }, 5));
   const double after = rig.handOvers[0] - rig.botShots[0].time;
-  EXPECT_GE(after, AiBot::kWatchdogDelay - kSlack);
-  EXPECT_LE(after, AiBot::kWatchdogDelay + kFrame + kSlack);
+  EXPECT_NEAR(after, AiBot::kWatchdogDelay, 1e-6);
   EXPECT_EQ(rig.bot->turnFinishes, 1);
   EXPECT_FALSE(rig.bot->botCanShoot());
   EXPECT_FALSE(rig.bot->aiInProgress());

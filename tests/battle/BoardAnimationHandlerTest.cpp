@@ -150,10 +150,12 @@ class TurnSwitchTest : public ::testing::Test {
     return out;
   }
   // Waits end on the first frame at or after their time; two chained waits may each add a frame.
+  // On the frame of the time itself: the stages' waits neither round up nor add up late. A time
+  // between two frames (the layout's 2.65 s at 30 frames a second) comes on the next frame.
   static void ExpectAt(std::optional<double> at, double expected) {
     ASSERT_TRUE(at.has_value()) << "expected at " << expected;
     EXPECT_GE(*at, expected - 1e-3);
-    EXPECT_LE(*at, expected + 2 * kFrame + 1e-3);
+    EXPECT_LT(*at, expected + kFrame - 1e-3);
   }
 
   testing_support::TestWorld w;

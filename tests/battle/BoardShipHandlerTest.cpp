@@ -29,7 +29,12 @@
 #include "multiplayer/INetworkGameManager.h"
 #include "presentation/effects/EffectPrefabs.h"
 #include "presentation/effects/HitEffectConfig.h"
+#include "presentation/battle/BoardShipHandlerAnimation.h"
 #include "presentation/effects/ShotFire.h"
+#include "presentation/ships/ShipController.h"
+#include "presentation/ships/ShipLooksLibrary.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "shell/GameSettingsSystem.h"
 #include "tests/support/FleetKit.h"
 #include "tests/support/TestWorld.h"
@@ -621,6 +626,88 @@ TEST_F(Battle, AGoneDispatchAnswersNothingAndRevealsNothing) {
   Shoot(5, 5);
   TheyShoot(3, 3);
   EXPECT_TRUE(events.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The opponent's fleet as the computer lays it: real ships in their looks, standing hidden on
+// the board the player shoots at. Every reaction of every ship is recorded with whether the
+// ship was in sight when it reacted, and every shake sound of a miss.
+class HiddenEnemyShip : public Battle {
+ protected:
+  HiddenEnemyShip() {
+    EXPECT_TRUE(w.runtime().Module<ShipLooksLibrary>().Install());
+    // The ships animate only while a camera sees them: one over the opponent's board.
+    engine::GameObject* eye = w.Create("Main Camera");
+    eye->SetTag("MainCamera");
+    eye->transform().SetPosition({24.5f, 4.5f, -10});
+    eye->AddComponent<engine::Camera>()->orthographicSize = 7;
+  }
+
+  void BeginHidden() {
+    Begin(kMine, {{2, 0, 5, 5}, {1, 0, 0, 0}});
+    for (ShipKeeper* s : enemyShips) s->SetShown(false);
+    anim = driver->GetComponent<BoardShipHandlerAnimation>();
+    ASSERT_NE(anim, nullptr);
+    anim->playSound = [this](SoundType t, float) { shakes += t == SoundType::ShakeCookies || t == SoundType::EnemyShakeCookies; };
+    for (ShipKeeper* s : enemyShips) {
+      ASSERT_NE(s->shipController, nullptr) << "the ships wear their looks";
+      keep.push_back(s->shipController->reactionSound.Subscribe(
+          [this, s](ShipController::ShipState state, int) { (s->Shown() ? seen : unseen).push_back(state); }));
+    }
+    w.AdvanceSeconds(1);  // the ships settle into idle
+  }
+  CellKeeper* View(int x, int y) { return EnemyCell(x, y)->cellKeeper; }
+
+  BoardShipHandlerAnimation* anim = nullptr;
+  std::vector<ShipController::ShipState> seen, unseen;
+  int shakes = 0;
+};
+
+TEST_F(HiddenEnemyShip, LooksAndSoundsLikeWaterUntilItsRevealAndLikeAShipAfter) {
+  BeginHidden();
+  ShipKeeper* ship = enemyShips[0];  // (5, 5) and (5, 6)
+  ASSERT_FALSE(ship->Shown());
+  for (auto* r : ship->gameObject().GetComponentsInChildren<engine::Renderer>(true))
+    EXPECT_FALSE(r->enabled()) << r->gameObject().name() << " gives the ship away";
+  // A radar mark from an earlier scan on the cell about to be hit.
+  engine::GameObject* mark = w.Create("ShipHint", &View(5, 5)->gameObject());
+  mark->AddComponent<engine::SpriteRenderer>("icon_ship");
+  View(5, 5)->ShipHint = engine::Handle<engine::GameObject>(mark);
+
+  Shoot(5, 5);
+  EXPECT_EQ(EnemyCell(5, 5)->state(), CELL_STATE::HIT);
+  w.AdvanceSeconds(0.5);  // landed, and the cell's pulse is under way
+  EXPECT_NE(View(5, 5)->transform().localScale().x, 1.f) << "the cell shows the hit itself";
+  EXPECT_TRUE(ship->disableOnSink().empty()) << "no projectile went into the hidden ship";
+  w.AdvanceSeconds(0.8);
+  EXPECT_FALSE(View(5, 5)->ShipHint) << "the radar mark went with the hit";
+
+  Shoot(4, 4);  // a miss beside the hidden ship
+  w.AdvanceSeconds(0.6);
+  EXPECT_EQ(EnemyCell(4, 4)->state(), CELL_STATE::MISS);
+  EXPECT_EQ(shakes, 1) << "the plain miss sound, as beside water";
+
+  Shoot(5, 6);  // sinks it; its reveal follows 1 s later
+  w.AdvanceSeconds(0.9);
+  EXPECT_FALSE(ship->Shown());
+  w.AdvanceSeconds(0.2);
+  EXPECT_TRUE(ship->Shown());
+  EXPECT_TRUE(unseen.empty()) << unseen.size() << " reactions of a hidden ship";
+  w.AdvanceSeconds(5);  // the reveal's own reaction has played out
+  EXPECT_FALSE(seen.empty()) << "the revealed ship reacts to its reveal";
+
+  // Now a miss beside it makes it react instead of sounding like water.
+  seen.clear();
+  shakes = 0;
+  anim->ExplodeCell(View(7, 7), SHOOT_RESULT::MISS, false, true, false, false, false, false);
+  anim->ExplodeCell(View(6, 4), SHOOT_RESULT::MISS, false, true, false, false, false, false);
+  w.AdvanceSeconds(0.6);
+  EXPECT_EQ(seen, std::vector<ShipController::ShipState>{ShipController::ShipState::Miss});
+  EXPECT_EQ(shakes, 1) << "only the miss far from every ship sounds like water";
+  EXPECT_TRUE(unseen.empty());
 }
 
 }  // namespace

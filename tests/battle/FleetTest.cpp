@@ -86,6 +86,7 @@ struct SpyShipView : IShipView {
                      const std::string& effect) override {
     sinks.push_back({cells.size(), effect});
   }
+  void SetShown(bool) override {}
   std::vector<int> rotations;
   std::vector<std::pair<std::size_t, std::string>> bursts, sinks;
 };

@@ -11,6 +11,11 @@
 #include "battle/fleet/ShipTemplates.h"
 #include "battle/placement/ShipPlaceSystemNotofier.h"
 #include "battle/placement/ShipPlacementRules.h"
+#include "battle/placement/ShipPlacer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "presentation/ships/ShipGraphicsContainter.h"
+#include "presentation/ships/ShipLooksLibrary.h"
 #include "engine/services/Random.h"
 #include "tests/support/FleetKit.h"
 #include "tests/support/TestWorld.h"
@@ -137,6 +142,54 @@ TEST_F(PlacementAutoTest, AFleetThatCannotFitGivesUpLogsAndLeavesTheBoardFree) {
   for (ShipKeeper* s : fleet) EXPECT_FALSE(s->OnBoard());
   for (Cell* c : grid.flat()) EXPECT_EQ(c->ship, nullptr);
   EXPECT_EQ(world.log().Count("Fleet placement gave up"), 2);
+}
+
+}  // namespace
+
+namespace {
+
+int PartsBelow(const engine::Transform& t) {
+  int n = 0;
+  for (const engine::Transform* child : t.children()) n += 1 + PartsBelow(*child);
+  return n;
+}
+
+// Automatic placement turns ships many times within one frame, where nothing destroyed goes
+// before the frame ends: every turn must reuse the ship's looks, not make new ones.
+TEST(PlacementCost, AThousandPlacementsInOneFrameLeaveEveryShipItsOneBody) {
+  testing_support::TestWorld world;
+  engine::Runtime& rt = world.runtime();
+  ASSERT_TRUE(rt.Module<ShipTemplates>().Load());
+  ASSERT_TRUE(rt.Module<ShipLooksLibrary>().Install());
+  ShipPlaceSystemNotofier hub;
+  std::vector<ShipKeeper*> fleet;
+  for (const FleetEntry& e : rt.Module<ShipTemplates>().table().fleet)
+    fleet.push_back(testing_support::MakeShip(rt, e.shipSize, e.isHorizontal, hub));
+  CellGrid grid;
+  engine::Random random(3);
+  world.Step();
+  std::vector<int> before;
+  for (ShipKeeper* s : fleet) before.push_back(PartsBelow(s->transform()));
+
+  int turns = 0;
+  for (int i = 0; i < 1000; ++i) {
+    ShipPlacer::ReleaseAll(fleet);
+    ASSERT_TRUE(ShipPlacer::PlaceWholeFleet(fleet, grid.flat(), random, rt.log(), i % 2 == 1));
+    for (ShipKeeper* s : fleet) turns += s->VariantNumber();
+  }
+  EXPECT_GT(turns, 1000) << "the ships did turn";
+  for (std::size_t i = 0; i < fleet.size(); ++i) {
+    SCOPED_TRACE("ship " + std::to_string(i));
+    EXPECT_EQ(PartsBelow(fleet[i]->transform()), before[i]);
+    int servelets = 0, bodies = 0;
+    for (const engine::Transform* child : fleet[i]->transform().children()) {
+      servelets += child->gameObject().name().rfind("Servelet", 0) == 0;
+      bodies += child->gameObject().GetComponent<com::Common::ShipGraphicsContainter>() != nullptr;
+    }
+    EXPECT_EQ(servelets, 1);
+    EXPECT_EQ(bodies, 1);
+  }
+  ASSERT_TRUE(testing_support::LegalFleet(fleet, grid.flat()));
 }
 
 }  // namespace

@@ -47,6 +47,54 @@ TEST(Routines, SecondsResumeOnTheFirstFrameAtOrAfterTheTime) {
   EXPECT_LT(h->times[0], 1.4 + 1.0 / 30 + 1e-9);
 }
 
+// Frame times are sums of 1/30 s steps and delays are often floats a hair above their value
+// (0.1f): each wait must still end on the frame whose time reaches it, not one frame later.
+TEST(Routines, WaitsAndDelayedCallsEndOnTheFrameThatReachesTheirTime) {
+  struct Case {
+    const char* name;
+    double delay;
+    int frames;  // at 30 frames a second
+  };
+  const Case cases[] = {{"0.1f", 0.1f, 3}, {"1.4f", 1.4f, 42}, {"2.0f", 2.0f, 60}, {"3.5f", 3.5f, 105},
+                        {"1 / 3", 1.0 / 3, 10}, {"0.45", 0.45, 14}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestWorld w;
+    auto* h = w.CreateWith<Host>("h");
+    int routineFrame = -1, invokeFrame = -1;
+    const std::int64_t start = w.runtime().time().frameCount;
+    h->StartCoroutine(h->WaitAndMark(c.delay, "done"));
+    h->Invoke("mark", static_cast<float>(c.delay),
+              [&] { invokeFrame = static_cast<int>(w.runtime().time().frameCount - start); });
+    for (int i = 0; i < c.frames + 2 && routineFrame < 0; ++i) {
+      w.Step();
+      if (!h->log.empty()) routineFrame = static_cast<int>(w.runtime().time().frameCount - start);
+    }
+    EXPECT_EQ(routineFrame, c.frames);
+    EXPECT_EQ(invokeFrame, c.frames);
+  }
+}
+
+// Chained waits do not drift: two 1.4 s stages end at 2.8 s, a 1.4 + 1.25 s pair at 5.3 s.
+TEST(Routines, ChainedWaitsEndOnTheirSummedFrame) {
+  TestWorld w;
+  struct Chain : Host {
+    Routine Run(float a, float b) {
+      co_await Seconds(a);
+      co_await Seconds(b);
+      times.push_back(runtime().time().time);
+    }
+  };
+  auto* c = w.CreateWith<Chain>("c");
+  const double start = w.runtime().time().time;
+  c->StartCoroutine(c->Run(1.4f, 1.4f));
+  c->StartCoroutine(c->Run(1.4f + 1.25f, 1.4f + 1.25f));
+  w.AdvanceSeconds(6);
+  ASSERT_EQ(c->times.size(), 2u);
+  EXPECT_NEAR(c->times[0] - start, 2.8, 1e-6);
+  EXPECT_NEAR(c->times[1] - start, 5.3, 1e-6);
+}
+
 TEST(Routines, ZeroWaitStillYieldsAFrame) {
   TestWorld w;
   auto* h = w.CreateWith<Host>("h");

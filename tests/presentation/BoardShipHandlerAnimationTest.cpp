@@ -17,7 +17,6 @@
 #include "battle/placement/ShipPlaceSystemNotofier.h"
 #include "battle/placement/ShipPlacementRules.h"
 #include "common/BattleSystemNotofier.h"
-#include "engine/animation/SkeletonRenderer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/SpriteRenderer.h"
@@ -100,6 +99,7 @@ class Sinkings : public ::testing::Test {
   // An enemy ship on the enemy board, hidden, with its record.
   ShipKeeper* Hide(int size, int variant, int x, int y) {
     ShipKeeper* keeper = Lay(size, variant, x, y, enemyBoard, enemyFleet);
+    keeper->SetShown(false);
     records.enemyShips.push_back(keeper);
     ShipData r{{}, size, variant, Id(x, y), 0, {}};
     for (Cell* c : keeper->ship()->Cells()) r.cells.push_back(c->boardCell->Id());
@@ -219,8 +219,6 @@ TEST_F(Sinkings, AnOwnShipWithoutAShapeIsToldOfButSinksNothing) {
 TEST_F(Sinkings, ASunkEnemyShipShowsUpWithEveryCellHitAndItsWholeRingMarkedOneSecondLater) {
   ShipKeeper* ship = Hide(3, 1, 2, 5);  // (2, 5) right to (4, 5)
   ShipKeeper* other = Hide(1, 0, 8, 8);
-  auto* skeleton = w.Create("Body", &ship->gameObject())->AddComponent<engine::SkeletonRenderer>();
-  skeleton->SetEnabled(false);
   w.Step();
   const std::vector<Cell*> cells = CellsOf(ship);
   const std::vector<Cell*> ring = Ring(cells);
@@ -230,7 +228,8 @@ TEST_F(Sinkings, ASunkEnemyShipShowsUpWithEveryCellHitAndItsWholeRingMarkedOneSe
   EXPECT_EQ(records.enemyShips, std::vector<ShipKeeper*>{other});
   ASSERT_EQ(records.opponents.size(), 1u);
   EXPECT_EQ(records.opponents[0].startCellId, Id(8, 8));
-  EXPECT_TRUE(skeleton->enabled());
+  EXPECT_TRUE(ship->Shown());
+  EXPECT_FALSE(other->Shown());
   EXPECT_EQ(ship->transform().parent(), &enemyBoardObject->transform());
   EXPECT_FLOAT_EQ(ship->transform().position().z, -3.f);
   EXPECT_EQ(InState(cells, CELL_STATE::HIT), 3);

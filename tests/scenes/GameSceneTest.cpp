@@ -9,7 +9,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "scenes/GameAssets.h"
-#include "scenes/HiddenFleet.h"
+#include "battle/fleet/ShipKeeper.h"
+#include "presentation/ships/ShipController.h"
 #include "tests/scenes/BattleSceneWorld.h"
 
 namespace {
@@ -24,6 +25,7 @@ struct BattleRecord {
   int turnChanges = 0;
   int gateOpenings = 0;
   int unpacedTurns = 0;  // a turn change the gate did not hold for the sequence's 2.8 s
+  int hiddenReactions = 0, shownReactions = 0;  // of the computer's ships
   std::vector<std::string> shots;
   std::vector<std::string> errors;
 };
@@ -57,6 +59,11 @@ BattleRecord Play(BattleSceneWorld& b) {
     ++r.gateOpenings;
     if (closedAt >= 0 && b.world.now() - closedAt < 2.8 - 1e-3) ++r.unpacedTurns;
   };
+  for (ShipKeeper* ship : assets.enemyFleet.GetAllShips())
+    if (ship && ship->shipController)
+      subs.push_back(ship->shipController->reactionSound.Subscribe([&r, ship](ShipController::ShipState, int) {
+        ++(ship->Shown() ? r.shownReactions : r.hiddenReactions);
+      }));
   BoardAnimationEventHandler* gate = BoardAnimationEventHandler::Instance;
   EXPECT_NE(gate, nullptr);
   if (gate) {
@@ -82,11 +89,12 @@ TEST(GameScene, AnAutoplayedBattleEndsWithOneWinnerThroughThePlayersInput) {
   EXPECT_EQ(r.unpacedTurns, 0);
   EXPECT_TRUE(r.errors.empty()) << r.errors.front();
   EXPECT_NE(b.run.summary.find(r.playerWins ? "winner player" : "winner computer"), std::string::npos) << b.run.summary;
-  // Every computer ship has been shown by then: the hidden fleet has stopped watching for reveals.
-  const auto* hidden = b.world.runtime().FindObjectOfType<scenes::HiddenFleet>();
-  ASSERT_NE(hidden, nullptr);
-  EXPECT_EQ(hidden->hiddenShips(), 0);
-  EXPECT_FALSE(hidden->enabled());
+  EXPECT_EQ(r.hiddenReactions, 0) << "a computer ship gave itself away before its reveal";
+  EXPECT_GT(r.shownReactions, 0) << "revealed computer ships do react";
+  // Every ship of both fleets is in sight by then.
+  const auto ships = b.world.runtime().FindObjectsOfType<ShipKeeper>(true);
+  EXPECT_GE(ships.size(), 10u);
+  for (ShipKeeper* ship : ships) EXPECT_TRUE(ship->Shown());
 }
 
 TEST(GameScene, ASeededBattleReplaysShotForShot) {
