@@ -35,9 +35,11 @@
 #include "presentation/ships/ShipLooksLibrary.h"
 #include "profile/UserStats/Common/UserStatInstaller.h"
 #include "scenes/AutoPlayer.h"
+#include "scenes/BattleMenu.h"
 #include "scenes/DeveloperRun.h"
 #include "scenes/GameAssets.h"
 #include "scenes/HiddenFleet.h"
+#include "scenes/MenuWidgets.h"
 #include "scenes/RunServices.h"
 #include "scenes/SpritePart.h"
 #include "scenes/WeaponPanel.h"
@@ -319,12 +321,17 @@ void BuildGameScene(engine::Runtime& runtime, engine::Scene& scene) {
   placer->DisablePanel = placementPanel;
   placer->m_shipBox = shipBox;
   placer->m_battleController = driver;
+  Localise(autoButton->gameObject().GetComponentInChildren<engine::Text>(), "Placement_Auto");
+  Localise(rotateButton->gameObject().GetComponentInChildren<engine::Text>(), "Placement_Rotate");
+  Localise(finishButton->gameObject().GetComponentInChildren<engine::Text>(), "Placement_Start");
   autoButton->onClick.Add([placer] { placer->AutoPlace(); });
   rotateButton->onClick.Add([placer] { placer->RotateShipCmd(); });
   finishButton->onClick.Add([placer] { placer->FinishWork(); });
 
   // The weapons: the side panel with its buttons, the bee of the bombing run and the radar's scout.
   BuildWeaponPanel(runtime, canvasObject, driver, input, bombing, radar, &assets.playerHub(), stats);
+
+  BuildBattleMenu(runtime, canvasObject, assets.gameSettings);
 
   // Developer switches.
   if (dev && !dev->battleLog.empty()) {
