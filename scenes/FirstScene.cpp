@@ -72,7 +72,7 @@ void BuildFirstScene(engine::Runtime& runtime, engine::Scene&) {
     mark->gameObject().SetActive(false);
     sequence->LoadingObjects.push_back(&mark->gameObject());
   }
-  LocalisedLabel(*canvas, "Loading", Placement::Centered({600, 44}, {0, -245}), "Loading", "Loading...", 24,
+  LocalisedLabel(*canvas, "Loading", Placement::Centered({600, 44}, {0, -245}), "Common_Loading", "Loading...", 24,
                  engine::Color::White());
 
   auto* agreement = startUp->AddComponent<Common::AgreementPopup>();

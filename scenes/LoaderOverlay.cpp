@@ -27,7 +27,7 @@ void EnsureSceneLoader(engine::Runtime& runtime) {
   loader->canvasGroup = canvas->AddComponent<engine::CanvasGroup>();
   namespace pw = platform::placeholder_widgets;
   pw::AddImage(*canvas, "Screen", Placement::Stretched(), "white", {0.04f, 0.22f, 0.33f, 1});
-  LocalisedLabel(*canvas, "Caption", Placement::Centered({600, 60}, {0, -70}), "Loading", "Loading...", 30,
+  LocalisedLabel(*canvas, "Caption", Placement::Centered({600, 60}, {0, -70}), "Common_Loading", "Loading...", 30,
                  engine::Color::White(), true);
   for (int i = 0; i < kMarks; ++i) {
     const float x = (static_cast<float>(i) - (kMarks - 1) / 2.f) * kMarkGap;

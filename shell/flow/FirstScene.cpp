@@ -240,7 +240,11 @@ engine::Routine FirstScene::Loading() {
   co_await engine::Wait::Seconds(kAfterMenuLoaded);
 
   log.Log("===5");
-  if (CanvasGroup) UiTweens::Alpha(rt, *CanvasGroup, 0, kScreenFadeOut);
+  if (CanvasGroup) {
+    // The menu beneath takes the taps from now on, while the start-up screen fades away.
+    CanvasGroup->blocksRaycasts = false;
+    UiTweens::Alpha(rt, *CanvasGroup, 0, kScreenFadeOut);
+  }
   ShowLoadingIndex(-1);
   co_await engine::Wait::Seconds(kAfterFadeOut);
 
