@@ -68,7 +68,9 @@ void BuildFirstScene(engine::Runtime& runtime, engine::Scene&) {
   for (int i = 0; i < kMarks; ++i) {
     const float x = (static_cast<float>(i) - (kMarks - 1) / 2.f) * kMarkGap;
     engine::Image* mark =
-        pw::AddImage(*canvas, "Mark " + std::to_string(i), Placement::Centered({60, 60}, {x, -190}), "icon_coin");
+        pw::AddImage(*canvas, "Mark " + std::to_string(i), Placement::Centered({80, 80}, {x, -190}), "icon_coin");
+    // At the size a mark settles to once it has popped in.
+    mark->transform().SetLocalScale(engine::Vec3::One() * 0.5f);
     mark->gameObject().SetActive(false);
     sequence->LoadingObjects.push_back(&mark->gameObject());
   }
