@@ -3,7 +3,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <algorithm>
+#include <cctype>
 #include <set>
 #include <sstream>
 #include <string>
@@ -142,12 +143,20 @@ class ShippedTexts : public ::testing::Test {
  protected:
   ShippedTexts() : languages(LocalisationConfig::LoadShipped(engine::DataTables::ShippedAssetDir().string(), log)) {}
 
+  // Whether a string literal has the form of a text id: Area_Name.
+  static bool LooksLikeId(const std::string& s) {
+    const std::size_t bar = s.find('_');
+    if (s.empty() || !std::isupper(static_cast<unsigned char>(s[0])) || bar == std::string::npos || bar + 1 == s.size())
+      return false;
+    return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isalnum(c) || c == '_'; });
+  }
+
   // The text ids named in the game's sources: literal ids handed to the text components and the
-  // look-ups, in the form Area_Name.
+  // look-ups, from the call up to the end of its statement.
   static std::set<std::string> IdsInSources() {
     const std::filesystem::path root = engine::DataTables::ShippedAssetDir().parent_path();
-    const std::regex call(R"((LocalisedLabel|MenuButton|Localise|LocalitionGuiText\w*>|GetText|UpdateTextGUI)\s*\()");
-    const std::regex literal(R"xx("([A-Z][A-Za-z]+_[A-Za-z0-9]+)")xx");
+    const char* calls[] = {"LocalisedLabel(", "MenuButton(", "Localise(", "LocalitionGuiText>(",
+                           "LocalitionGuiTextDoubleText>(", "GetText(", "UpdateTextGUI("};
     std::set<std::string> ids;
     for (const char* dir : {"scenes", "shell", "battle", "presentation", "economy", "profile", "multiplayer"}) {
       if (!std::filesystem::exists(root / dir)) continue;
@@ -157,12 +166,17 @@ class ShippedTexts : public ::testing::Test {
         std::stringstream buffer;
         buffer << in.rdbuf();
         const std::string source = buffer.str();
-        for (auto it = std::sregex_iterator(source.begin(), source.end(), call); it != std::sregex_iterator(); ++it) {
-          const auto from = source.begin() + it->position() + it->length();
-          const auto to = source.begin() + static_cast<std::ptrdiff_t>(
-                                               std::min(source.find(';', it->position()), source.size()));
-          for (auto lit = std::sregex_iterator(from, to, literal); lit != std::sregex_iterator(); ++lit)
-            ids.insert((*lit)[1]);
+        for (const char* call : calls) {
+          for (std::size_t at = source.find(call); at != std::string::npos; at = source.find(call, at + 1)) {
+            const std::size_t end = std::min(source.find(';', at), source.size());
+            for (std::size_t q = source.find('"', at); q < end; q = source.find('"', q + 1)) {
+              const std::size_t close = source.find('"', q + 1);
+              if (close == std::string::npos || close > end) break;
+              const std::string literal = source.substr(q + 1, close - q - 1);
+              if (LooksLikeId(literal)) ids.insert(literal);
+              q = close;
+            }
+          }
         }
       }
     }
