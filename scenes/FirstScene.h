@@ -1,4 +1,4 @@
-// The start-up scene: where the services of the whole run are made.
+// The start-up scene.
 #pragma once
 
 namespace engine {
@@ -8,9 +8,9 @@ class Scene;
 
 namespace scenes {
 
-// Makes the profile (once per run, bound for the whole run) and loads it from the device and the
-// game services, then the quests and the music manager, which live across scenes. The rest of the start-up sequence
-// joins this scene as the shell lands.
+// The run's services (the profile read from the device, the quests, the music, the scene loader),
+// then the start-up screen: the sea, the logo that fades in, the loading marks, the agreement
+// popup (hidden until asked for) and the start-up component that leads to the main menu.
 void BuildFirstScene(engine::Runtime& runtime, engine::Scene& scene);
 
 }  // namespace scenes

@@ -35,9 +35,11 @@
 #include "presentation/ships/ShipLooksLibrary.h"
 #include "profile/UserStats/Common/UserStatInstaller.h"
 #include "scenes/AutoPlayer.h"
+#include "scenes/BattleMenu.h"
 #include "scenes/BattleViews.h"
 #include "scenes/DeveloperRun.h"
 #include "scenes/GameAssets.h"
+#include "scenes/MenuWidgets.h"
 #include "scenes/RunServices.h"
 #include "scenes/SpritePart.h"
 #include "scenes/WeaponPanel.h"
@@ -318,6 +320,9 @@ void BuildGameScene(engine::Runtime& runtime, engine::Scene& scene) {
   placer->DisablePanel = placementPanel;
   placer->m_shipBox = shipBox;
   placer->m_battleController = driver;
+  Localise(autoButton->gameObject().GetComponentInChildren<engine::Text>(), "Placement_Auto");
+  Localise(rotateButton->gameObject().GetComponentInChildren<engine::Text>(), "Placement_Rotate");
+  Localise(finishButton->gameObject().GetComponentInChildren<engine::Text>(), "Placement_Start");
   autoButton->onClick.Add([placer] { placer->AutoPlace(); });
   rotateButton->onClick.Add([placer] { placer->RotateShipCmd(); });
   finishButton->onClick.Add([placer] { placer->FinishWork(); });
@@ -326,6 +331,8 @@ void BuildGameScene(engine::Runtime& runtime, engine::Scene& scene) {
   BuildWeaponPanel(runtime, canvasObject, driver, input, bombing, radar, &assets.playerHub(), stats);
   // The avatars, the kill texts, the hit eyes, the countdowns and the match reports.
   BuildBattleViews(runtime, canvasObject, driver, placer);
+
+  BuildBattleMenu(runtime, canvasObject, assets.gameSettings);
 
   // Developer switches.
   if (dev && !dev->battleLog.empty()) {

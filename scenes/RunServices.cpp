@@ -5,18 +5,23 @@
 #include "engine/core/Runtime.h"
 #include "engine/storage/DataTables.h"
 #include "profile/UserStats/Common/UserStatInstaller.h"
+#include "profile/UserStats/Common/UserStatsHandler.h"
+#include "scenes/GameAssets.h"
+#include "scenes/LoaderOverlay.h"
+#include "scenes/TextTable.h"
 #include "shell/MusicManager.h"
+#include "shell/menus/BattleMenus.h"
 #include "shell/sound/SoundConfigLoader.h"
 
 namespace scenes {
 
-void EnsureRunServices(engine::Runtime& runtime) {
+void EnsureRunServices(engine::Runtime& runtime, RunStart start) {
   auto& profile = runtime.Module<UserStats::Common::UserStatInstaller>();
   if (!profile.handler()) {
     profile.InstallBindings(runtime.injector());
     if (auto* handler = profile.handler()) {
       handler->LoadLocalData();
-      handler->ForceToLoad();
+      if (start == RunStart::Direct) handler->ForceToLoad();
     }
   }
   if (!QuestsController::InstanceOf(runtime)) CreateQuestsObject(runtime);
@@ -25,6 +30,22 @@ void EnsureRunServices(engine::Runtime& runtime) {
     config->SetStatsHandler(profile.handler());
     auto* music = runtime.CreateGameObject("MusicManager")->AddComponent<MusicManager>(config);
     if (profile.handler()) music->ApplyStoredVolumes();
+  }
+  EnsureSceneLoader(runtime);
+  if (!runtime.FindObjectOfType<AndroidBackButton>(true)) {
+    engine::GameObject* back = runtime.CreateGameObject("AndroidBackButton");
+    back->AddComponent<AndroidBackButton>();
+    runtime.DontDestroyOnLoad(back);
+  }
+  if (start == RunStart::Direct) {
+    std::string saved;
+    if (auto* handler = profile.handler()) {
+      SettingsSystem& settings = runtime.Module<GameAssets>().settings;
+      settings.SetStatsHandler(handler);
+      settings.LoadSettings();
+      saved = settings.Language;
+    }
+    runtime.Module<TextTable>().Publish(runtime, saved);
   }
 }
 

@@ -4,7 +4,8 @@ TUVRIK_PACKAGES=(
   cmake ninja-build g++ pkg-config libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libasio-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libimgui-dev fonts-dejavu-core
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libimgui-dev
+  fonts-dejavu-core fonts-wqy-microhei fonts-ipafont-gothic fonts-nanum
   xvfb xauth time
 )
 

@@ -10,8 +10,19 @@
 
 namespace engine {
 
-SdlRenderText::SdlRenderText(SDL_Renderer* renderer, Logger& log, std::filesystem::path fontDir)
-    : renderer_(renderer), log_(log), fontDir_(std::move(fontDir)) {
+namespace {
+
+constexpr const char* kFallbackFont = "DejaVuSans";
+
+}  // namespace
+
+std::vector<std::filesystem::path> SdlRenderText::DefaultFontDirs() {
+  return {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/truetype/wqy",
+          "/usr/share/fonts/opentype/ipafont-gothic", "/usr/share/fonts/truetype/nanum"};
+}
+
+SdlRenderText::SdlRenderText(SDL_Renderer* renderer, Logger& log, std::vector<std::filesystem::path> fontDirs)
+    : renderer_(renderer), log_(log), fontDirs_(std::move(fontDirs)) {
   if (TTF_Init() != 0) {
     log_.Error(std::string("text: SDL_ttf did not start: ") + TTF_GetError());
     return;
@@ -26,18 +37,30 @@ SdlRenderText::~SdlRenderText() {
   if (ready_) TTF_Quit();
 }
 
+std::filesystem::path SdlRenderText::FontFile(std::string_view name) const {
+  // Only plain file names: a font name from data must not walk out of the font folders.
+  const bool plainName =
+      !name.empty() && name.find('/') == std::string_view::npos && name.find("..") == std::string_view::npos;
+  if (!plainName) return {};
+  std::error_code ec;
+  for (const auto& dir : fontDirs_)
+    for (const char* extension : {".ttf", ".ttc", ".otf"}) {
+      std::filesystem::path file = dir / (std::string(name) + extension);
+      if (std::filesystem::exists(file, ec)) return file;
+    }
+  return {};
+}
+
 TTF_Font* SdlRenderText::Font(std::string_view name, int pixelSize) {
   auto key = std::make_pair(std::string(name), pixelSize);
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-  std::filesystem::path file = fontDir_ / (std::string(name) + ".ttf");
-  std::error_code ec;
-  // Only plain file names: a font name from data must not walk out of the font folder.
-  bool plainName =
-      !name.empty() && name.find('/') == std::string_view::npos && name.find("..") == std::string_view::npos;
-  if (!plainName || !std::filesystem::exists(file, ec)) file = fontDir_ / "DejaVuSans.ttf";
-  TTF_Font* font = TTF_OpenFont(file.string().c_str(), pixelSize);
+  std::filesystem::path file = FontFile(name);
+  if (file.empty()) file = FontFile(kFallbackFont);
+  // A collection's first face is its regular one.
+  TTF_Font* font = file.empty() ? nullptr : TTF_OpenFont(file.string().c_str(), pixelSize);
   if (!font && !warnedNoFont_) {
-    log_.Error("text: cannot open font " + file.string() + ": " + TTF_GetError() + "; texts are not drawn");
+    log_.Error("text: cannot open font " + (file.empty() ? std::string(name) : file.string()) + ": " +
+               TTF_GetError() + "; texts are not drawn");
     warnedNoFont_ = true;
   }
   fonts_.emplace(std::move(key), font);

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -21,8 +22,10 @@ class Logger;
 // Owns SDL_ttf's fonts (one open font per name and pixel size) and a cache of rendered text
 // textures, white so one texture serves every colour through colour modulation. A text not drawn
 // for a few seconds' worth of frames is dropped, so changing labels (a timer, a score) do not pile
-// up. Font names are file names under the font folder ("DejaVuSans", "DejaVuSans-Bold"); an
-// unknown one falls back to the regular font, and without any font texts are skipped, logged once.
+// up. Font names are file names (without ".ttf", ".ttc" or ".otf") in the font folders, searched in
+// order ("DejaVuSans", "DejaVuSans-Bold", "wqy-microhei", "ipag", "NanumGothic"): each language's
+// texts name a font that covers its script. An unknown name falls back to the regular Latin font,
+// and without any font texts are skipped, logged once.
 class SdlRenderText {
  public:
   struct Line {
@@ -31,8 +34,12 @@ class SdlRenderText {
     int height = 0;
   };
 
-  SdlRenderText(SDL_Renderer* renderer, Logger& log,
-                std::filesystem::path fontDir = "/usr/share/fonts/truetype/dejavu");
+  // The folders of the Debian font packages the game installs: Latin, Greek and Cyrillic
+  // (fonts-dejavu-core), Chinese (fonts-wqy-microhei), Japanese (fonts-ipafont-gothic) and Korean
+  // (fonts-nanum).
+  static std::vector<std::filesystem::path> DefaultFontDirs();
+
+  SdlRenderText(SDL_Renderer* renderer, Logger& log, std::vector<std::filesystem::path> fontDirs = DefaultFontDirs());
   ~SdlRenderText();
   SdlRenderText(const SdlRenderText&) = delete;
   SdlRenderText& operator=(const SdlRenderText&) = delete;
@@ -47,10 +54,12 @@ class SdlRenderText {
 
  private:
   TTF_Font* Font(std::string_view name, int pixelSize);
+  // The file of a font name in the first folder that has it; empty when none does.
+  std::filesystem::path FontFile(std::string_view name) const;
 
   SDL_Renderer* renderer_;
   Logger& log_;
-  std::filesystem::path fontDir_;
+  std::vector<std::filesystem::path> fontDirs_;
   bool ready_ = false;
   bool warnedNoFont_ = false;
   std::map<std::pair<std::string, int>, TTF_Font*> fonts_;

@@ -1,0 +1,17 @@
+// The main menu scene and the empty scene between two scenes.
+#pragma once
+
+namespace engine {
+class Runtime;
+class Scene;
+}  // namespace engine
+
+namespace scenes {
+
+// The main menu: the sea, the title, the play button (a battle against the computer, through the
+// loading scene) and the quit button, served by the menu component.
+void BuildStartScene(engine::Runtime& runtime, engine::Scene& scene);
+// Nothing: the scene loader frees memory here between two scenes.
+void BuildLoadingScene(engine::Runtime& runtime, engine::Scene& scene);
+
+}  // namespace scenes

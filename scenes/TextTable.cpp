@@ -1,0 +1,21 @@
+#include "scenes/TextTable.h"
+
+#include "engine/core/Runtime.h"
+#include "platform/device/IDevice.h"
+#include "shell/flow/FirstScene.h"
+
+namespace scenes {
+
+TextTable::TextTable(engine::Runtime& runtime)
+    : config_(Localisation::LocalisationConfig::LoadShipped(runtime.assetDir().string(), runtime.log()),
+              &runtime.log()) {}
+
+void TextTable::Publish(engine::Runtime& runtime, const std::string& savedLanguage) {
+  if (Localisation::LocalisationConfig::Instance == &config_) return;
+  auto* device = runtime.injector().TryResolve<platform::IDevice>();
+  config_.SetLanguage(Common::FirstScene::ChooseLanguage(
+      savedLanguage, device ? device->Language() : platform::SystemLanguage::Unknown));
+  Localisation::LocalisationConfig::Instance = &config_;
+}
+
+}  // namespace scenes
