@@ -29,6 +29,7 @@
 #include "profile/UserStats/Common/UserStatInstaller.h"
 #include "scenes/GameScene.h"
 #include "scenes/GameScenes.h"
+#include "shell/flow/AgreementPopup.h"
 #include "tests/support/GameProcess.h"
 #include "tests/support/ScratchDataDir.h"
 
@@ -44,6 +45,8 @@ struct GameRun {
     ro.preferences = std::make_unique<engine::FilePreferences>(dir / "preferences.json", bootLog);
     ro.dataDir = dir;
     runtime = std::make_unique<engine::Runtime>(std::move(ro));
+    // A player who has agreed once: the start-up then signs in and loads the profile without a tap.
+    runtime->preferences().SetInt(Common::AgreementPopup::kAgreementKey, 1);
     platform = std::make_unique<app::PlatformStack>(*runtime, app::PlatformOptions{});
     scenes::RegisterGameScenes(*runtime);
     runtime->scenes().LoadScene(scene);
