@@ -17,6 +17,9 @@ namespace {
 // Sizes, offsets and turns are matched to an eighth of a device pixel (or of a degree): finer
 // than anti-aliasing shows, coarse enough that a still shape keeps its key.
 constexpr float kSteps = 8;
+// A shape asked for again within this many frames gets a texture: a shape that moves by the same
+// steps (an eye looking about, a bobbing ship) comes back to the same sub-pixel offsets soon.
+constexpr std::int64_t kSeenWithin = 16;
 // A texture wider or taller than this is not worth its memory: such a shape is drawn directly.
 constexpr int kMaxSide = 2048;
 
@@ -148,14 +151,15 @@ void SdlShapeCache::Prepare(const std::vector<SpriteCommand>& commands, float sc
       // A different shape with the same hash is drawn as geometry rather than wrongly.
       if (!it->second->Matches(key, cmd)) continue;
       entry = it->second.get();
-    } else if (seenLast_.count(hash) && bytes_ < byteBudget_) {
+    } else if (auto seen = seen_.find(hash); seen != seen_.end() && frame_ - seen->second <= kSeenWithin &&
+                                                  bytes_ < byteBudget_) {
       if (!switched) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
       switched = true;
       std::unique_ptr<Entry> made = Make(key, cmd, scale);
       if (!made) continue;
       entry = entries_.emplace(hash, std::move(made)).first->second.get();
     } else {
-      seenNow_.insert(hash);
+      seen_[hash] = frame_;
       continue;
     }
     entry->lastUsed = frame_;
@@ -237,8 +241,7 @@ SdlShapeCache::Stamp SdlShapeCache::StampOf(const Entry& e, const Key& key, floa
 
 void SdlShapeCache::EndFrame(int maxAge) {
   ++frame_;
-  seenLast_.swap(seenNow_);
-  seenNow_.clear();
+  if (frame_ % kSeenWithin == 0) std::erase_if(seen_, [this](const auto& s) { return frame_ - s.second > kSeenWithin; });
   for (auto it = entries_.begin(); it != entries_.end();) {
     const Entry& e = *it->second;
     if (frame_ - e.lastUsed > maxAge) {

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -23,9 +22,9 @@ struct SpriteCommand;
 // filling triangles, and nearly everything on screen (boards, cells, ship bodies) looks the same
 // from one frame to the next, so each such shape is rasterised once and stamped.
 //
-// A texture is made only for a shape asked for in two frames running: what moves or fades every
-// frame would get a new texture each frame and gain nothing, so it keeps being drawn as geometry
-// (the caller's job when Find answers null). Textures unused for `maxAge` frames are freed, and
+// A texture is made only for a shape asked for a second time within a few frames: what moves,
+// turns or fades to new values every frame would get a new texture each frame and gain nothing,
+// so it keeps being drawn as geometry (the caller's job when Find answers null). Textures unused for `maxAge` frames are freed, and
 // the cache stops making new ones past a byte budget. Plain axis-aligned rectangles and image
 // sprites are never cached (SDL fills and copies those directly).
 //
@@ -71,7 +70,7 @@ class SdlShapeCache {
   std::size_t bytes_ = 0;
   std::int64_t frame_ = 0;
   std::unordered_map<std::uint64_t, std::unique_ptr<Entry>> entries_;
-  std::unordered_set<std::uint64_t> seenLast_, seenNow_;  // shapes asked for without a texture
+  std::unordered_map<std::uint64_t, std::int64_t> seen_;  // shapes asked for without a texture: when
   std::vector<Stamp> stamps_;
   ShapeMesh mesh_;
   std::vector<SDL_Vertex> vertices_;
