@@ -9,17 +9,11 @@
 #include "app/AppOptions.h"
 #include "app/PlatformStack.h"
 #include "app/RunChecks.h"
-#include "engine/audio/AudioSystem.h"
+#include "app/WindowModule.h"
 #include "engine/core/Runtime.h"
-#include "engine/input/Input.h"
+#include "engine/core/WindowHost.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/sdl/SdlAudioBackend.h"
-#include "engine/sdl/SdlDebugGui.h"
-#include "engine/sdl/SdlInput.h"
-#include "engine/sdl/SdlRenderBackend.h"
-#include "engine/sdl/SdlWindow.h"
 #include "engine/storage/FilePreferences.h"
-#include "engine/ui/DebugGuiHost.h"
 #include "scenes/DeveloperRun.h"
 #include "scenes/GameScene.h"
 #include "scenes/GameScenes.h"
@@ -63,12 +57,23 @@ int main(int argc, char** argv) {
   engine::Logger bootLog;
   bootLog.AddSink(engine::Logger::ConsoleSink());
 
+  // The frame as it was before it was made cheap (shapes rasterised every frame, a spinning
+  // pacer, the window's libraries loaded by every run), kept so benchmarks can set one beside
+  // the other in a single run.
+  const bool slowFrame = std::getenv("TUVRIK_SLOW_FRAME") != nullptr;
+
   // The window comes first: whether there is one decides the runtime's clock.
-  std::unique_ptr<engine::SdlWindow> window;
-  if (!options.headless && engine::SdlWindow::DisplayAvailable()) {
+  std::unique_ptr<engine::WindowHost> window;
+  if (!options.headless && app::DisplayAvailable()) {
     std::string error;
-    window = engine::SdlWindow::Open({}, &error);
+    engine::WindowHost::Options windowOptions;
+    windowOptions.shapeCache = !slowFrame;
+    windowOptions.spinPacer = slowFrame;
+    window = app::OpenWindow(windowOptions, &error);
     if (!window) bootLog.Warning("no window (" + error + "); running headless");
+  } else if (slowFrame) {
+    std::string error;
+    app::LoadWindowModule(&error);
   }
 
   // Headless frames run as fast as the CPU allows on a manual clock that starts at the device's
@@ -92,21 +97,7 @@ int main(int argc, char** argv) {
   runtime.log().AddSink(engine::Logger::ConsoleSink());
 
   engine::RenderSystem& render = runtime.Module<engine::RenderSystem>();
-  engine::SdlRenderBackend* sdlRender = nullptr;
-  std::optional<engine::SdlInput> sdlInput;
-  std::optional<engine::SdlDebugGui> debugGui;
-  if (window) {
-    window->Attach(runtime);
-    auto backend = std::make_unique<engine::SdlRenderBackend>(window->renderer(), runtime);
-    sdlRender = backend.get();
-    render.SetBackend(std::move(backend));
-    sdlInput.emplace(*window, runtime.Module<engine::Input>());
-    debugGui.emplace(*window);
-    runtime.Module<engine::DebugGuiHost>().SetBackend(&*debugGui);
-    sdlRender->beforePresent = [&] { debugGui->Render(); };
-    sdlInput->SetPointerCapture([&] { return debugGui->WantsPointer(); });
-    runtime.Module<engine::AudioSystem>().SetBackend(std::make_unique<engine::SdlAudioBackend>(runtime.log()));
-  }
+  if (window) window->Attach(runtime);
 
   app::PlatformOptions platformOptions;
   if (!options.remoteConfig.empty()) platformOptions.remoteConfig = options.remoteConfig;
@@ -137,7 +128,7 @@ int main(int argc, char** argv) {
   }
 
   if (!options.screenshot.empty()) {
-    if (!sdlRender) {
+    if (!window) {
       std::cerr << "tuvrik: --screenshot needs a window; nothing written\n";
     } else if (render.backend().Screenshot(options.screenshot)) {
       std::cout << "screenshot written to " << options.screenshot << "\n";
@@ -145,10 +136,7 @@ int main(int argc, char** argv) {
       std::cerr << "tuvrik: the screenshot could not be written to " << options.screenshot << "\n";
     }
   }
-  if (sdlRender && std::getenv("TUVRIK_DRAW_TIMING")) {
-    std::cout << "draw time per frame: median " << sdlRender->MedianDrawMilliseconds() << " ms over "
-              << sdlRender->drawTimes().size() << " frames (" << window->rendererName() << " renderer)\n";
-  }
+  if (window && std::getenv("TUVRIK_DRAW_TIMING")) std::cout << window->DrawReport() << "\n";
   int status = 0;
   if (options.autoplay) {
     if (developerRun.battleOver) {
@@ -158,11 +146,7 @@ int main(int argc, char** argv) {
       status = 1;
     }
   }
-  // The overlay goes before the runtime that points at it.
-  if (debugGui) {
-    runtime.Module<engine::DebugGuiHost>().SetBackend(nullptr);
-    sdlRender->beforePresent = nullptr;
-  }
+  if (window) window->Detach(runtime);
   // The objects save and report as they go, through the platform services: they go first.
   runtime.DestroyAllObjects();
   app::FinishCloudWrites(runtime, app::kExitCloudBudget);

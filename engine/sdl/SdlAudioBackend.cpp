@@ -6,7 +6,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "engine/core/Log.h"
 
@@ -24,7 +28,32 @@ int ChannelVolume(float volume, float groupGain) {
 }
 }  // namespace
 
+bool SdlAudioBackend::SoundOutputPresent() {
+  // A driver named by the user is tried as asked.
+  if (const char* driver = std::getenv("SDL_AUDIODRIVER"); driver && *driver) return true;
+  std::error_code ec;
+  // A sound server (PulseAudio, PipeWire) plays even where the kernel lists no card of its own.
+  if (const char* server = std::getenv("PULSE_SERVER"); server && *server) return true;
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) {
+    const std::filesystem::path dir(runtime);
+    if (std::filesystem::exists(dir / "pulse" / "native", ec) || std::filesystem::exists(dir / "pipewire-0", ec))
+      return true;
+  }
+  // The kernel's list of cards: "--- no soundcards ---", or no list at all without ALSA.
+  std::ifstream cards("/proc/asound/cards");
+  std::string first;
+  if (!cards || !std::getline(cards, first)) return false;
+  return first.find("no soundcards") == std::string::npos;
+}
+
 SdlAudioBackend::SdlAudioBackend(Logger& log) : log_(log) {
+  // Without any sound output SDL's audio start-up only fails, after the sound library has written
+  // its own errors to the terminal and started a device-watching thread that the exit then waits
+  // for; so it is not started at all.
+  if (SDL_WasInit(SDL_INIT_AUDIO) == 0 && !SoundOutputPresent()) {
+    log_.Warning("No sound: this machine has no sound device");
+    return;
+  }
   if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       log_.Warning(std::string("No sound: the audio system could not start (") + SDL_GetError() + ")");

@@ -20,7 +20,9 @@ class Logger;
 // channel volume is the source volume times the group gain.
 //
 // Without a sound device (a machine with no sound card, a CI run) it logs one warning and then
-// plays nothing, like the silent back end, so the game runs on.
+// plays nothing, like the silent back end, so the game runs on. When neither a sound server nor a
+// card is there it does not even start SDL's audio, which would only print the sound library's
+// errors and leave a thread for the exit to wait on.
 class SdlAudioBackend final : public AudioBackend {
  public:
   explicit SdlAudioBackend(Logger& log);
@@ -29,6 +31,9 @@ class SdlAudioBackend final : public AudioBackend {
   SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
 
   bool open() const { return open_; }
+  // Whether the machine has anything to play through: a sound server, a card, or a driver named
+  // in SDL_AUDIODRIVER.
+  static bool SoundOutputPresent();
 
   void Start(const VoiceStart& start) override;
   void Stop(VoiceId voice) override;

@@ -106,9 +106,12 @@ void SdlDebugGui::EndFrame() {
   hasDrawData_ = true;
 }
 
-void SdlDebugGui::Render() {
-  if (!hasDrawData_) return;
-  if (const ImDrawData* data = ImGui::GetDrawData(); data && data->Valid) DrawLists(window_.renderer(), *data);
+bool SdlDebugGui::Render() {
+  if (!hasDrawData_) return false;
+  const ImDrawData* data = ImGui::GetDrawData();
+  if (!data || !data->Valid || data->TotalVtxCount == 0) return false;
+  DrawLists(window_.renderer(), *data);
+  return true;
 }
 
 void SdlDebugGui::Begin(Rect area) {

@@ -31,8 +31,8 @@ class SdlDebugGui final : public DebugGuiHost::Backend {
   SdlDebugGui(const SdlDebugGui&) = delete;
   SdlDebugGui& operator=(const SdlDebugGui&) = delete;
 
-  // Draws the last closed frame's widgets into the renderer.
-  void Render();
+  // Draws the last closed frame's widgets into the renderer; false when there were none.
+  bool Render();
   // The pointer is over an overlay window: the game should not take it.
   bool WantsPointer() const;
 

@@ -5,14 +5,17 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cmath>
 
 #include "engine/core/Runtime.h"
+#include "engine/render/FrameDiff.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteTable.h"
 #include "engine/sdl/PngFile.h"
 #include "engine/sdl/SdlRenderText.h"
+#include "engine/sdl/SdlShapeCache.h"
 
 namespace engine {
 
@@ -31,13 +34,19 @@ Vec2 AlignedOrigin(const TextCommand& t, float w, float h) {
 
 }  // namespace
 
-SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, Runtime& runtime)
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, Runtime& runtime, bool shapeCache)
     : renderer_(renderer), runtime_(runtime), text_(std::make_unique<SdlRenderText>(renderer, runtime.log())) {
+  if (shapeCache) shapes_ = std::make_unique<SdlShapeCache>(renderer);
+  // SDL's software renderer draws straight into the window's own pixels, which stay as they were
+  // between frames; other renderers hand over fresh buffers, so they draw every pixel each frame.
+  SDL_RendererInfo info;
+  retained_ = shapeCache && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
   text_.reset();
+  shapes_.reset();
   for (auto& [path, texture] : images_)
     if (texture) SDL_DestroyTexture(texture);
 }
@@ -47,31 +56,98 @@ void SdlRenderBackend::Present(const DrawList& list, Color clear) {
   const Screen& screen = runtime_.Module<Screen>();
   float scaleX = 1, scaleY = 1;
   SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
-  Draw(list, clear, screen.width(), screen.height(), std::max(1.f, std::min(scaleX, scaleY)));
+  const float scale = std::max(1.f, std::min(scaleX, scaleY));
+  int outputW = 0, outputH = 0;
+  SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
+
+  // The window keeps the last picture: only what changed since is drawn again, unless something
+  // that touches every pixel changed too (the clear colour, the window's size or scale, an overlay
+  // or a drawn cursor over the last frame).
+  Footprints(list, screen.height(), scale, prints_);
+  const bool whole = !retained_ || !lastValid_ || !(clear == lastClear_) || outputW != lastOutputW_ ||
+                     outputH != lastOutputH_ || scale != lastScale_ || !screen.cursorSprite().empty();
+  if (whole) {
+    Draw(list, clear, screen.height(), scale, nullptr);
+  } else {
+    regions_ = ChangedRegions(lastPrints_, prints_);
+    if (!regions_.empty()) Draw(list, clear, screen.height(), scale, &regions_);
+  }
   DrawCursor(screen.height());
-  if (beforePresent) beforePresent();
+  const bool overlay = beforePresent && beforePresent();
   SDL_RenderPresent(renderer_);
   text_->EndFrame();
+  if (shapes_) shapes_->EndFrame();
   last_ = list;
   lastClear_ = clear;
+  lastValid_ = !overlay;
+  lastOutputW_ = outputW;
+  lastOutputH_ = outputH;
+  lastScale_ = scale;
+  lastPrints_.swap(prints_);
   presented_ = true;
   drawTimes_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
 }
 
-void SdlRenderBackend::Draw(const DrawList& list, Color clear, int width, int height, float textScale) {
-  (void)width;
+void SdlRenderBackend::Footprints(const DrawList& list, int height, float textScale, std::vector<Footprint>& out) {
+  out.clear();
+  if (!retained_) return;
+  out.reserve(list.size());
+  for (const DrawList::Item& item : list.items()) {
+    if (item.kind == DrawList::Kind::Text) {
+      const TextCommand& t = list.texts()[item.index];
+      out.push_back({Fingerprint(t), TextBounds(t, height, textScale)});
+    } else {
+      const SpriteCommand& c = list.sprites()[item.index];
+      // Soft edges and SDL's cut to whole pixels stay within two pixels; a line is as wide as
+      // its thickness past its points.
+      float margin = 2;
+      if (c.sprite && c.sprite->shape == SpriteShape::Line)
+        margin += c.sprite->thickness * std::min(c.size.x, c.size.y) / 2;
+      out.push_back({Fingerprint(c), SpriteBounds(c, margin)});
+    }
+  }
+}
+
+void SdlRenderBackend::Draw(const DrawList& list, Color clear, int height, float textScale,
+                            const std::vector<Rect>* regions) {
   height_ = height;
   clip_.reset();
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, Channel(clear.r), Channel(clear.g), Channel(clear.b), 255);
-  SDL_RenderClear(renderer_);
+  // Shape textures are made first: making one switches the render target.
+  if (shapes_) shapes_->Prepare(list.sprites(), textScale, height);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  if (!regions) {
+    SDL_SetRenderDrawColor(renderer_, Channel(clear.r), Channel(clear.g), Channel(clear.b), 255);
+    SDL_RenderClear(renderer_);
+    DrawItems(list, height, textScale, nullptr);
+  } else {
+    for (const Rect& region : *regions) {
+      // The region as the clip gives it, cleared like the whole target.
+      const SDL_Rect r = ClipRect(region, height);
+      SDL_RenderSetClipRect(renderer_, &r);
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_, Channel(clear.r), Channel(clear.g), Channel(clear.b), 255);
+      SDL_RenderFillRect(renderer_, &r);
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+      clip_ = Rect{-1, -1, 0, 0};  // matches no command's clip: the first one sets its own
+      DrawItems(list, height, textScale, &region);
+    }
+  }
+  Flush();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  clip_.reset();
+}
 
-  for (const DrawList::Item& item : list.items()) {
+void SdlRenderBackend::DrawItems(const DrawList& list, int height, float textScale, const Rect* region) {
+  for (std::size_t k = 0; k < list.items().size(); ++k) {
+    const DrawList::Item& item = list.items()[k];
+    if (region && !Overlaps(prints_[k].bounds, *region)) continue;
     const DrawOrder& order = list.OrderOf(item);
-    if (order.clip != clip_) {
+    std::optional<Rect> clip = order.clip;
+    if (region) clip = clip ? Intersection(*clip, *region) : *region;
+    if (clip != clip_) {
       Flush();
-      SetClip(order.clip, height);
+      SetClip(clip, height);
     }
     if (item.kind == DrawList::Kind::Text) {
       Flush();
@@ -79,6 +155,15 @@ void SdlRenderBackend::Draw(const DrawList& list, Color clear, int width, int he
       continue;
     }
     const SpriteCommand& cmd = list.sprites()[item.index];
+    if (shapes_) {
+      if (SdlShapeCache::Stamp stamp = shapes_->Find(item.index); stamp.texture) {
+        Flush();
+        SDL_FRect dst{stamp.x, stamp.y, stamp.width, stamp.height};
+        SDL_RenderCopyF(renderer_, stamp.texture, nullptr, &dst);
+        continue;
+      }
+    }
+    if (shapes_ && FillOpaqueRectangle(cmd, textScale, height)) continue;
     if (cmd.sprite && !cmd.sprite->imagePath.empty()) {
       if (SDL_Texture* texture = Image(cmd.sprite->imagePath)) {
         Flush();
@@ -97,9 +182,39 @@ void SdlRenderBackend::Draw(const DrawList& list, Color clear, int width, int he
     }
     mesh_.Append(cmd);
   }
+  Flush();  // under this region's clip
+}
+
+bool SdlRenderBackend::FillOpaqueRectangle(const SpriteCommand& cmd, float scale, int height) {
+  if (!cmd.sprite || cmd.sprite->shape != SpriteShape::Rectangle || !cmd.sprite->imagePath.empty()) return false;
+  if (std::fmod(std::abs(cmd.rotation), 90.f) > 0.01f) return false;
+  const Color c = cmd.FinalColor();
+  if (Channel(c.a) != 255) return false;
+  // SDL would draw the two triangles blended, through a scratch surface each; an opaque fill of
+  // the very pixels they cover looks the same. SDL cuts each corner to a whole device pixel and
+  // fills the pixel centres inside, so the corners are taken from the same geometry and cut alike.
+  corners_.Clear();
+  corners_.Append(cmd);
+  if (corners_.empty()) return true;
+  const float h = static_cast<float>(height);
+  int left = INT_MAX, right = INT_MIN, top = INT_MAX, bottom = INT_MIN;
+  for (const MeshVertex& v : corners_.vertices()) {
+    const int x = static_cast<int>(v.position.x * scale), y = static_cast<int>((h - v.position.y) * scale);
+    left = std::min(left, x);
+    right = std::max(right, x);
+    top = std::min(top, y);
+    bottom = std::max(bottom, y);
+  }
+  if (right <= left || bottom <= top) return true;
   Flush();
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  clip_.reset();
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, Channel(c.r), Channel(c.g), Channel(c.b), 255);
+  // A quarter pixel in keeps SDL's own conversion to whole pixels on these ones.
+  SDL_FRect r{(static_cast<float>(left) + 0.25f) / scale, (static_cast<float>(top) + 0.25f) / scale,
+              (static_cast<float>(right - left) + 0.25f) / scale, (static_cast<float>(bottom - top) + 0.25f) / scale};
+  SDL_RenderFillRectF(renderer_, &r);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  return true;
 }
 
 void SdlRenderBackend::DrawImage(const SpriteCommand& cmd, SDL_Texture* texture, int height) {
@@ -146,30 +261,48 @@ void SdlRenderBackend::Flush() {
   mesh_.Clear();
 }
 
+SDL_Rect SdlRenderBackend::ClipRect(const Rect& clip, int height) {
+  return {static_cast<int>(std::floor(clip.x)), static_cast<int>(std::floor(height - clip.y - clip.height)),
+          static_cast<int>(std::ceil(clip.width)), static_cast<int>(std::ceil(clip.height))};
+}
+
 void SdlRenderBackend::SetClip(const std::optional<Rect>& clip, int height) {
   clip_ = clip;
   if (!clip) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;
   }
-  SDL_Rect r{static_cast<int>(std::floor(clip->x)), static_cast<int>(std::floor(height - clip->y - clip->height)),
-             static_cast<int>(std::ceil(clip->width)), static_cast<int>(std::ceil(clip->height))};
+  const SDL_Rect r = ClipRect(*clip, height);
   SDL_RenderSetClipRect(renderer_, &r);
 }
 
-void SdlRenderBackend::DrawText(const TextCommand& t, int height, float textScale) {
-  if (t.text.empty() || t.color.a <= 0) return;
+SDL_Texture* SdlRenderBackend::PlaceText(const TextCommand& t, int height, float textScale, SDL_FRect& dst) {
+  if (t.text.empty() || t.color.a <= 0) return nullptr;
   int column = static_cast<int>(t.align) % 3;
   int px = std::max(1, static_cast<int>(std::lround(t.pixelSize * textScale)));
   int wrap = t.wrap ? std::max(1, static_cast<int>(t.rect.width * textScale)) : 0;
   SdlRenderText::Line line = text_->Render(t.font, px, t.text, wrap, column);
-  if (!line.texture) return;
+  if (!line.texture) return nullptr;
   float w = static_cast<float>(line.width) / textScale, h = static_cast<float>(line.height) / textScale;
   Vec2 origin = AlignedOrigin(t, w, h);
-  SDL_SetTextureColorMod(line.texture, Channel(t.color.r), Channel(t.color.g), Channel(t.color.b));
-  SDL_SetTextureAlphaMod(line.texture, Channel(t.color.a));
-  SDL_FRect dst{std::round(origin.x), std::round(static_cast<float>(height) - origin.y - h), w, h};
-  SDL_RenderCopyF(renderer_, line.texture, nullptr, &dst);
+  dst = {std::round(origin.x), std::round(static_cast<float>(height) - origin.y - h), w, h};
+  return line.texture;
+}
+
+Rect SdlRenderBackend::TextBounds(const TextCommand& t, int height, float textScale) {
+  SDL_FRect dst;
+  if (!PlaceText(t, height, textScale, dst)) return {};
+  Rect r{dst.x - 1, static_cast<float>(height) - dst.y - dst.h - 1, dst.w + 2, dst.h + 2};
+  return t.clip ? Intersection(r, *t.clip) : r;
+}
+
+void SdlRenderBackend::DrawText(const TextCommand& t, int height, float textScale) {
+  SDL_FRect dst;
+  SDL_Texture* texture = PlaceText(t, height, textScale, dst);
+  if (!texture) return;
+  SDL_SetTextureColorMod(texture, Channel(t.color.r), Channel(t.color.g), Channel(t.color.b));
+  SDL_SetTextureAlphaMod(texture, Channel(t.color.a));
+  SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
 }
 
 void SdlRenderBackend::DrawCursor(int height) {
@@ -221,7 +354,7 @@ bool SdlRenderBackend::ReadPixels(RgbaImage& out) {
     return false;
   }
   SDL_SetRenderTarget(renderer_, target);
-  Draw(last_, lastClear_, w, h, 1);
+  Draw(last_, lastClear_, h, 1, nullptr);
   out.width = w;
   out.height = h;
   out.pixels.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 0);
@@ -244,6 +377,8 @@ bool SdlRenderBackend::Screenshot(const std::filesystem::path& path) {
   }
   return true;
 }
+
+std::size_t SdlRenderBackend::cachedShapes() const { return shapes_ ? shapes_->cachedShapes() : 0; }
 
 double SdlRenderBackend::MedianDrawMilliseconds() const {
   if (drawTimes_.empty()) return 0;

@@ -10,29 +10,35 @@
 #include <vector>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/FrameDiff.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/ShapeMesh.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
+struct SDL_FRect;
+struct SDL_Rect;
 
 namespace engine {
 
 class Runtime;
 class SdlRenderText;
+class SdlShapeCache;
 struct RgbaImage;
 
 // Draws sorted draw lists into an SDL renderer whose logical size is the screen's (1280 × 720):
-// shapes through ShapeMesh and SDL_RenderGeometry (consecutive shapes with the same clip go out
-// in one call), image sprites from BMP files (cached; a file that fails to load falls back to the
+// shapes that stay the same from frame to frame as textures made once (SdlShapeCache), the rest
+// through ShapeMesh and SDL_RenderGeometry (consecutive shapes with the same clip go out in one
+// call), image sprites from BMP files (cached; a file that fails to load falls back to the
 // shape, logged once), texts through SdlRenderText, rendered at the
 // window's real pixel scale so they stay sharp when the window is bigger than the logical screen.
-// Screenshots draw the last frame again into an off-screen texture of the logical size, so they
+// With `shapeCache` off every shape is rasterised every frame, as before the cache existed (kept
+// so the two can be compared). Screenshots draw the last frame again into an off-screen texture of the logical size, so they
 // do not depend on the window's size or on reading a presented buffer.
 class SdlRenderBackend final : public RenderBackend {
  public:
-  SdlRenderBackend(SDL_Renderer* renderer, Runtime& runtime);
+  SdlRenderBackend(SDL_Renderer* renderer, Runtime& runtime, bool shapeCache = true);
   ~SdlRenderBackend() override;
 
   void Present(const DrawList& list, Color clear) override;
@@ -42,17 +48,29 @@ class SdlRenderBackend final : public RenderBackend {
   // The last frame drawn again off screen, as pixels.
   bool ReadPixels(RgbaImage& out);
 
-  // Runs after the frame is drawn and before it is shown (the developer overlay draws here).
-  std::function<void()> beforePresent;
+  // Runs after the frame is drawn and before it is shown (the developer overlay draws here);
+  // true when it drew over the frame, which then is drawn whole next time.
+  std::function<bool()> beforePresent;
 
   // Milliseconds each Present took (drawing and presenting, not the frame-rate wait).
   const std::vector<double>& drawTimes() const { return drawTimes_; }
   double MedianDrawMilliseconds() const;
+  // The shape textures kept (0 with the cache off).
+  std::size_t cachedShapes() const;
 
  private:
-  void Draw(const DrawList& list, Color clear, int width, int height, float textScale);
+  // Draws the whole list, or with `regions` only what falls inside them (over the kept picture).
+  void Draw(const DrawList& list, Color clear, int height, float textScale, const std::vector<Rect>* regions);
+  void DrawItems(const DrawList& list, int height, float textScale, const Rect* region);
+  void Footprints(const DrawList& list, int height, float textScale, std::vector<Footprint>& out);
   void DrawText(const TextCommand& text, int height, float textScale);
+  // The text's texture and where it goes (logical pixels, y down); null when nothing shows.
+  SDL_Texture* PlaceText(const TextCommand& text, int height, float textScale, SDL_FRect& dst);
+  Rect TextBounds(const TextCommand& text, int height, float textScale);
+  static SDL_Rect ClipRect(const Rect& clip, int height);
   void DrawImage(const SpriteCommand& cmd, SDL_Texture* texture, int height);
+  // Fills an opaque rectangle square to the screen without blending; false when it is not one.
+  bool FillOpaqueRectangle(const SpriteCommand& cmd, float scale, int height);
   void DrawCursor(int height);
   void Flush();
   void SetClip(const std::optional<Rect>& clip, int height);
@@ -61,14 +79,23 @@ class SdlRenderBackend final : public RenderBackend {
   SDL_Renderer* renderer_;
   Runtime& runtime_;
   std::unique_ptr<SdlRenderText> text_;
+  std::unique_ptr<SdlShapeCache> shapes_;  // null: every shape drawn as geometry
   ShapeMesh mesh_;
   std::vector<SDL_Vertex> vertices_;
+  ShapeMesh corners_;  // scratch: a rectangle's corners, as the geometry would have them
   int height_ = 720;  // of the target being drawn
   std::optional<Rect> clip_;
   std::map<std::string, SDL_Texture*> images_;
   DrawList last_;
   Color lastClear_;
   bool presented_ = false;
+  // The kept picture: the commands it was drawn from, and what it depends on besides them.
+  bool retained_ = false;
+  bool lastValid_ = false;
+  int lastOutputW_ = 0, lastOutputH_ = 0;
+  float lastScale_ = 0;
+  std::vector<Footprint> prints_, lastPrints_;
+  std::vector<Rect> regions_;
   std::vector<double> drawTimes_;
 };
 

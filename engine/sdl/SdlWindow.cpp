@@ -3,7 +3,9 @@
 
 #include <SDL.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
 
 #include "engine/core/Runtime.h"
@@ -38,6 +40,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const SdlWindowOptions& options, std:
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("video did not start");
   std::unique_ptr<SdlWindow> w(new SdlWindow());
+  w->spinPacer_ = options.spinPacer;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   Uint32 flags = SDL_WINDOW_RESIZABLE | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
   w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
@@ -119,9 +122,24 @@ double SdlWindow::PaceFrame() {
     double period = 1.0 / fps;
     if (nextDue_ == 0 || now - nextDue_ > period) nextDue_ = now;  // first frame, or fell behind: start over
     nextDue_ += period;
-    // Sleep most of the wait, then spin the last millisecond: SDL_Delay oversleeps.
-    while (nextDue_ - Now() > 0.002) SDL_Delay(static_cast<Uint32>((nextDue_ - Now() - 0.001) * 1000));
-    while (Now() < nextDue_) {
+    if (spinPacer_) {
+      // The old pacing, kept for comparison: sleep most of the wait, then spin the rest.
+      while (nextDue_ - Now() > 0.002) SDL_Delay(static_cast<Uint32>((nextDue_ - Now() - 0.001) * 1000));
+      while (Now() < nextDue_) {
+      }
+    } else {
+      // One sleep to the deadline on the monotonic clock: the kernel wakes us within tens of
+      // microseconds, so there is nothing to spin for.
+      const double wait = nextDue_ - Now();
+      if (wait > 0) {
+        timespec until{};
+        clock_gettime(CLOCK_MONOTONIC, &until);
+        const long long ns = until.tv_nsec + static_cast<long long>(wait * 1e9);
+        until.tv_sec += static_cast<time_t>(ns / 1000000000LL);
+        until.tv_nsec = static_cast<long>(ns % 1000000000LL);
+        while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
+        }
+      }
     }
     now = Now();
   }

@@ -20,6 +20,7 @@ struct SdlWindowOptions {
   int width = 1280;  // the window's first size; the logical screen size comes from Screen
   int height = 720;
   bool hidden = false;
+  bool spinPacer = false;  // pace as before: spin through the last millisecond of each frame
 };
 
 // One resizable window with a renderer (SDL's software one unless the environment names another)
@@ -56,7 +57,7 @@ class SdlWindow {
   Event<const SDL_Event&>& events() { return events_; }
   bool closeRequested() const { return closeRequested_; }
 
-  // Waits until the next frame is due at the frame-rate cap and returns the seconds since the
+  // Sleeps until the next frame is due at the frame-rate cap and returns the seconds since the
   // previous call (at most a quarter second, so a stall does not become one giant step).
   double PaceFrame();
 
@@ -74,6 +75,7 @@ class SdlWindow {
   Subscription screenChanged_;
   bool closeRequested_ = false;
   bool fullScreen_ = false;
+  bool spinPacer_ = false;
   double lastFrame_ = -1;
   double nextDue_ = 0;
 };

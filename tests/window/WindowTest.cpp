@@ -144,10 +144,10 @@ class WindowRun : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir_); }
 
   // Runs the game; returns its exit status (or -2 on a timeout) and keeps its output.
-  int Run(std::vector<std::string> args, bool withDisplay = true, int timeoutSeconds = 60) {
+  int Run(std::vector<std::string> args, bool withDisplay = true, int timeoutSeconds = 60,
+          std::vector<std::string> env = {}) {
     args.insert(args.begin(), TUVRIK_BINARY);
     args.insert(args.end(), {"--data-dir", (dir_ / "data").string()});
-    std::vector<std::string> env;
     env.push_back(withDisplay ? "DISPLAY=" + X().display() : "DISPLAY=");
     // SDL's video start-up leaves one allocation inside the session-bus library that nothing can
     // free; under the leak checker that would fail every window run, so it alone is excused.
@@ -276,6 +276,59 @@ TEST_F(WindowRun, AWindowRunOfSomeFramesShowsTheSameMomentEveryTime) {
   }
   EXPECT_EQ(images[0].width, images[1].width);
   EXPECT_TRUE(images[0].pixels == images[1].pixels) << "the two runs showed different moments";
+}
+
+// The cheap frame (shapes from textures, plain fills, only changes drawn again) looks like the
+// frame that rasterised every shape: the same moment drawn both ways differs only where an edge's
+// anti-aliasing falls a pixel over.
+TEST_F(WindowRun, TheBattleLooksTheSameDrawnTheOldWay) {
+  ASSERT_FALSE(X().display().empty()) << "no X server: Xvfb did not start";
+  std::vector<engine::RgbaImage> images;
+  for (bool old : {false, true}) {
+    SCOPED_TRACE(old ? "old frame" : "new frame");
+    fs::remove_all(dir_ / "data");
+    const fs::path shot = dir_ / (old ? "old.png" : "new.png");
+    std::vector<std::string> env;
+    if (old) env.push_back("TUVRIK_SLOW_FRAME=1");
+    ASSERT_EQ(Run({"--scene", "Game", "--autoplay", "--seed", "4", "--frames", "330", "--screenshot", shot.string()},
+                  true, 500, env),
+              0)
+        << output_;
+    std::string error;
+    std::optional<engine::RgbaImage> image = engine::PngFile::Read(shot, &error);
+    ASSERT_TRUE(image) << error << "\n" << output_;
+    images.push_back(std::move(*image));
+  }
+  const engine::RgbaImage &now = images[0], &before = images[1];
+  ASSERT_EQ(now.width, before.width);
+  ASSERT_EQ(now.height, before.height);
+  auto distance = [](const std::uint8_t* a, const std::uint8_t* b) {
+    return std::max({std::abs(a[0] - b[0]), std::abs(a[1] - b[1]), std::abs(a[2] - b[2])});
+  };
+  int unexplained = 0;
+  for (int y = 0; y < now.height; ++y)
+    for (int x = 0; x < now.width; ++x) {
+      if (distance(now.At(x, y), before.At(x, y)) <= 8) continue;
+      // An edge a pixel over: some neighbour of the old picture has this colour.
+      int best = 255;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          const int nx = x + dx, ny = y + dy;
+          if (nx >= 0 && ny >= 0 && nx < now.width && ny < now.height)
+            best = std::min(best, distance(now.At(x, y), before.At(nx, ny)));
+        }
+      if (best > 24) ++unexplained;
+    }
+  // A few hundred pixels of 921,600: the corners where two soft edges meet.
+  EXPECT_LT(unexplained, 400);
+}
+
+// A run without a window does not load the window's libraries at all.
+TEST_F(WindowRun, AHeadlessRunLoadsNoWindowLibrary) {
+  EXPECT_EQ(Run({"--headless", "--scene", "Game", "--frames", "3"}, false, 60, {"LD_DEBUG=files"}), 0) << output_;
+  EXPECT_NE(output_.find("libstdc++"), std::string::npos) << "the loader's trace is missing";
+  EXPECT_EQ(output_.find("libSDL2"), std::string::npos) << output_;
+  EXPECT_EQ(output_.find("tuvrik_window"), std::string::npos);
 }
 
 TEST_F(WindowRun, HeadlessScreenshotWritesNothingAndSaysSo) {

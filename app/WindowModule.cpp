@@ -1,0 +1,54 @@
+// The window module: found beside the executable, loaded on first use, never unloaded.
+#include "app/WindowModule.h"
+
+#include <dlfcn.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace app {
+
+namespace {
+// The module's file name; the build puts it beside the executable.
+constexpr const char* kModuleFile = "libtuvrik_window.so";
+
+void* module = nullptr;
+
+// Only the executable's own folder: a module path from the environment could run foreign code.
+std::filesystem::path ModulePath() {
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return (ec ? std::filesystem::path(".") : exe.parent_path()) / kModuleFile;
+}
+}  // namespace
+
+bool DisplayAvailable() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+    if (const char* v = std::getenv(name); v && *v) return true;
+  return false;
+}
+
+bool LoadWindowModule(std::string* error) {
+  if (module) return true;
+  const std::string path = ModulePath().string();
+  // Bound now, so a missing symbol shows here rather than in the middle of a frame.
+  module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!module && error) {
+    const char* why = dlerror();
+    *error = "the window module did not load (" + std::string(why ? why : path) + ")";
+  }
+  return module != nullptr;
+}
+
+std::unique_ptr<engine::WindowHost> OpenWindow(const engine::WindowHost::Options& options, std::string* error) {
+  if (!LoadWindowModule(error)) return nullptr;
+  auto open = reinterpret_cast<engine::OpenWindowFunction>(dlsym(module, engine::kOpenWindowSymbol));
+  if (!open) {
+    if (error) *error = "the window module has no entry point";
+    return nullptr;
+  }
+  return std::unique_ptr<engine::WindowHost>(open(options, error));
+}
+
+}  // namespace app

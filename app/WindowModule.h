@@ -1,0 +1,20 @@
+// Loading the window module beside the executable, only when a window is wanted.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/WindowHost.h"
+
+namespace app {
+
+// True when an X11 or Wayland display is named in the environment.
+bool DisplayAvailable();
+// Loads the window module (the SDL back ends and the libraries they need) from the executable's
+// own folder; false with the reason when it is not there or does not load. Loading twice is
+// loading once.
+bool LoadWindowModule(std::string* error);
+// Opens the window through the module; null with the reason when the module or the window fails.
+std::unique_ptr<engine::WindowHost> OpenWindow(const engine::WindowHost::Options& options, std::string* error);
+
+}  // namespace app

@@ -1,0 +1,46 @@
+// What changed on screen between two frames, as a few rectangles to draw again.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+struct SpriteCommand;
+struct TextCommand;
+
+// One drawn command: a fingerprint of everything that decides its pixels, and the screen box
+// (pixels, y up) it may touch.
+struct Footprint {
+  std::uint64_t fingerprint = 0;
+  Rect bounds;
+};
+
+// Fingerprints of a command's look: position, size, turn, colour, sprite or text, clip. Two
+// commands with equal fingerprints draw the same pixels.
+std::uint64_t Fingerprint(const SpriteCommand& command);
+std::uint64_t Fingerprint(const TextCommand& command);
+
+// The screen box a sprite quad may touch: the turned quad, `margin` pixels wider on every side
+// (soft edges, lines wider than their quad), cut to its clip.
+Rect SpriteBounds(const SpriteCommand& command, float margin);
+
+// Compares two frames' commands, each in drawing order, and returns at most `maxRegions`
+// rectangles covering every command that appeared, went or changed (its old and its new box).
+// A pixel outside them is drawn by the same commands in the same order in both frames, so a
+// retained picture needs only these drawn again. The commands common to both are found in order,
+// looking up to `lookahead` commands ahead for one that was inserted or taken out. Regions that
+// overlap are joined, and past `maxRegions` the pair whose union grows least, so they never
+// overlap (no pixel is drawn twice). Empty: nothing changed.
+std::vector<Rect> ChangedRegions(const std::vector<Footprint>& before, const std::vector<Footprint>& after,
+                                 std::size_t maxRegions = 4, std::size_t lookahead = 32);
+
+// The smallest rectangle holding both (an empty one holds nothing).
+Rect Union(const Rect& a, const Rect& b);
+// The overlap of both (zero size when they do not meet).
+Rect Intersection(const Rect& a, const Rect& b);
+bool Overlaps(const Rect& a, const Rect& b);
+
+}  // namespace engine

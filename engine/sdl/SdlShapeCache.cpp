@@ -1,0 +1,257 @@
+// Shape textures: keys, making them with ShapeMesh, and freeing the unused ones.
+#include "engine/sdl/SdlShapeCache.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+namespace {
+
+// Sizes, offsets and turns are matched to an eighth of a device pixel (or of a degree): finer
+// than anti-aliasing shows, coarse enough that a still shape keeps its key.
+constexpr float kSteps = 8;
+// A shape asked for again within this many frames gets a texture: a shape that moves by the same
+// steps (an eye looking about, a bobbing ship) comes back to the same sub-pixel offsets soon.
+constexpr std::int64_t kSeenWithin = 16;
+// A texture wider or taller than this is not worth its memory: such a shape is drawn directly.
+constexpr int kMaxSide = 2048;
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+
+std::int32_t Steps(float v) {
+  return static_cast<std::int32_t>(std::clamp(std::lround(v * kSteps), -2000000000L, 2000000000L));
+}
+
+std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
+  h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+  return h;
+}
+
+std::uint64_t Bits(float f) {
+  std::uint32_t u = 0;
+  std::memcpy(&u, &f, sizeof u);
+  return u;
+}
+
+}  // namespace
+
+// Everything that decides a shape's pixels; `px`/`py` only place the stamp.
+struct SdlShapeCache::Key {
+  SpriteShape shape = SpriteShape::Rectangle;
+  float cornerRadius = 0, thickness = 0, innerRatio = 0;
+  int starPoints = 0;
+  std::int32_t width = 0, height = 0, rotation = 0;  // eighths of a device pixel / degree
+  float pivotX = 0, pivotY = 0;
+  bool flipX = false, flipY = false;
+  std::int32_t fracX = 0, fracY = 0;  // eighths of a device pixel past px, py
+  std::uint8_t r = 0, g = 0, b = 0, a = 0;
+  std::int64_t px = 0, py = 0;  // the whole device pixel of the pivot point, y up
+};
+
+struct SdlShapeCache::Entry {
+  Key key;
+  std::vector<Vec2> points;
+  SDL_Texture* texture = nullptr;
+  int width = 0, height = 0;  // texture pixels
+  int left = 0, top = 0;      // the texture's top-left corner from the pivot pixel (x right, y up)
+  std::int64_t lastUsed = 0;
+  std::size_t bytes = 0;
+
+  bool Matches(const Key& k, const SpriteCommand& cmd) const {
+    return key.shape == k.shape && key.cornerRadius == k.cornerRadius && key.thickness == k.thickness &&
+           key.innerRatio == k.innerRatio && key.starPoints == k.starPoints && key.width == k.width &&
+           key.height == k.height && key.rotation == k.rotation && key.pivotX == k.pivotX &&
+           key.pivotY == k.pivotY && key.flipX == k.flipX && key.flipY == k.flipY && key.fracX == k.fracX &&
+           key.fracY == k.fracY && key.r == k.r && key.g == k.g && key.b == k.b && key.a == k.a &&
+           points == cmd.sprite->points;
+  }
+};
+
+SdlShapeCache::SdlShapeCache(SDL_Renderer* renderer, std::size_t byteBudget)
+    : renderer_(renderer), byteBudget_(byteBudget) {}
+
+SdlShapeCache::~SdlShapeCache() {
+  for (auto& [hash, entry] : entries_)
+    if (entry->texture) SDL_DestroyTexture(entry->texture);
+}
+
+bool SdlShapeCache::Cacheable(const SpriteCommand& cmd) {
+  // A sprite with an image file draws the image; only pure shapes are stamped.
+  if (!cmd.sprite || !cmd.sprite->imagePath.empty() || cmd.size.x <= 0 || cmd.size.y <= 0) return false;
+  switch (cmd.sprite->shape) {
+    case SpriteShape::Image:
+      return false;
+    case SpriteShape::Rectangle:
+      // Square to the screen it is two triangles that SDL fills as a rectangle already.
+      return std::fmod(std::abs(cmd.rotation), 90.f) > 0.01f;
+    default:
+      return cmd.FinalColor().a > 0;
+  }
+}
+
+SdlShapeCache::Key SdlShapeCache::KeyOf(const SpriteCommand& cmd, float scale) {
+  const SpriteDef& s = *cmd.sprite;
+  Key k;
+  k.shape = s.shape;
+  k.cornerRadius = s.cornerRadius;
+  k.thickness = s.thickness;
+  k.innerRatio = s.innerRatio;
+  k.starPoints = s.starPoints;
+  k.width = Steps(cmd.size.x * scale);
+  k.height = Steps(cmd.size.y * scale);
+  k.rotation = Steps(cmd.rotation);
+  k.pivotX = cmd.pivot.x;
+  k.pivotY = cmd.pivot.y;
+  k.flipX = cmd.flipX;
+  k.flipY = cmd.flipY;
+  const double x = std::round(static_cast<double>(cmd.position.x) * scale * kSteps);
+  const double y = std::round(static_cast<double>(cmd.position.y) * scale * kSteps);
+  k.px = static_cast<std::int64_t>(std::floor(x / kSteps));
+  k.py = static_cast<std::int64_t>(std::floor(y / kSteps));
+  k.fracX = static_cast<std::int32_t>(x - static_cast<double>(k.px) * kSteps);
+  k.fracY = static_cast<std::int32_t>(y - static_cast<double>(k.py) * kSteps);
+  const Color c = cmd.FinalColor();
+  k.r = Channel(c.r);
+  k.g = Channel(c.g);
+  k.b = Channel(c.b);
+  k.a = Channel(c.a);
+  return k;
+}
+
+std::uint64_t SdlShapeCache::Hash(const Key& k, const SpriteCommand& cmd) {
+  std::uint64_t h = static_cast<std::uint64_t>(k.shape);
+  for (float f : {k.cornerRadius, k.thickness, k.innerRatio, k.pivotX, k.pivotY}) h = Mix(h, Bits(f));
+  for (std::int64_t v : {std::int64_t{k.starPoints}, std::int64_t{k.width}, std::int64_t{k.height},
+                         std::int64_t{k.rotation}, std::int64_t{k.fracX}, std::int64_t{k.fracY}})
+    h = Mix(h, static_cast<std::uint64_t>(v));
+  h = Mix(h, (std::uint64_t{k.r} << 24) | (std::uint64_t{k.g} << 16) | (std::uint64_t{k.b} << 8) | k.a |
+                 (std::uint64_t{k.flipX} << 32) | (std::uint64_t{k.flipY} << 33));
+  for (Vec2 p : cmd.sprite->points) h = Mix(Mix(h, Bits(p.x)), Bits(p.y));
+  return h;
+}
+
+void SdlShapeCache::Prepare(const std::vector<SpriteCommand>& commands, float scale, int height) {
+  stamps_.assign(commands.size(), Stamp{});
+  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+  bool switched = false;
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    const SpriteCommand& cmd = commands[i];
+    if (!Cacheable(cmd)) continue;
+    const Key key = KeyOf(cmd, scale);
+    const std::uint64_t hash = Hash(key, cmd);
+    Entry* entry = nullptr;
+    if (auto it = entries_.find(hash); it != entries_.end()) {
+      // A different shape with the same hash is drawn as geometry rather than wrongly.
+      if (!it->second->Matches(key, cmd)) continue;
+      entry = it->second.get();
+    } else if (auto seen = seen_.find(hash); seen != seen_.end() && frame_ - seen->second <= kSeenWithin &&
+                                                  bytes_ < byteBudget_) {
+      if (!switched) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      switched = true;
+      std::unique_ptr<Entry> made = Make(key, cmd, scale);
+      if (!made) continue;
+      entry = entries_.emplace(hash, std::move(made)).first->second.get();
+    } else {
+      seen_[hash] = frame_;
+      continue;
+    }
+    entry->lastUsed = frame_;
+    if (!entry->texture) continue;
+    Stamp stamp = StampOf(*entry, key, scale);
+    stamp.y = static_cast<float>(height) - stamp.y;
+    stamps_[i] = stamp;
+  }
+  if (switched) {
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  }
+}
+
+std::unique_ptr<SdlShapeCache::Entry> SdlShapeCache::Make(const Key& key, const SpriteCommand& cmd, float scale) {
+  // The command again, about the pivot pixel: the same geometry at the same sub-pixel offset.
+  SpriteCommand local = cmd;
+  local.clip.reset();
+  local.position = {static_cast<float>(key.fracX) / kSteps, static_cast<float>(key.fracY) / kSteps};
+  local.size = {static_cast<float>(key.width) / kSteps, static_cast<float>(key.height) / kSteps};
+  local.rotation = static_cast<float>(key.rotation) / kSteps;
+  mesh_.Clear();
+  mesh_.Append(local, scale);  // the fringe is a logical pixel wide, as in the direct path
+  auto entry = std::make_unique<Entry>(Entry{key, cmd.sprite->points});
+  if (mesh_.empty()) return entry;  // nothing visible: an empty entry still saves the work
+  float minX = mesh_.vertices()[0].position.x, maxX = minX;
+  float minY = mesh_.vertices()[0].position.y, maxY = minY;
+  for (const MeshVertex& v : mesh_.vertices()) {
+    minX = std::min(minX, v.position.x);
+    maxX = std::max(maxX, v.position.x);
+    minY = std::min(minY, v.position.y);
+    maxY = std::max(maxY, v.position.y);
+  }
+  const int left = static_cast<int>(std::floor(minX)), right = static_cast<int>(std::ceil(maxX));
+  const int bottom = static_cast<int>(std::floor(minY)), top = static_cast<int>(std::ceil(maxY));
+  const int w = std::max(1, right - left), h = std::max(1, top - bottom);
+  if (w > kMaxSide || h > kMaxSide) return nullptr;
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!texture || SDL_SetRenderTarget(renderer_, texture) != 0) {
+    if (texture) SDL_DestroyTexture(texture);
+    return nullptr;
+  }
+  // Unblended: every pixel takes the shape's colour and the fringe's alpha as the geometry
+  // gives them, so blending the stamp later is blending the shape.
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, key.r, key.g, key.b, 0);
+  SDL_RenderClear(renderer_);
+  vertices_.clear();
+  for (const MeshVertex& m : mesh_.vertices())
+    vertices_.push_back({{m.position.x - static_cast<float>(left), static_cast<float>(top) - m.position.y},
+                         {Channel(m.color.r), Channel(m.color.g), Channel(m.color.b), Channel(m.color.a)},
+                         {0, 0}});
+  SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), mesh_.indices().data(),
+                     static_cast<int>(mesh_.indices().size()));
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  entry->texture = texture;
+  entry->width = w;
+  entry->height = h;
+  entry->left = left;
+  entry->top = top;
+  entry->bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+  bytes_ += entry->bytes;
+  return entry;
+}
+
+SdlShapeCache::Stamp SdlShapeCache::StampOf(const Entry& e, const Key& key, float scale) const {
+  // A quarter pixel in keeps SDL's conversion to whole pixels on the intended one, whether it
+  // rounds or truncates.
+  const float x = static_cast<float>(key.px + e.left) + 0.25f;
+  const float yTop = static_cast<float>(key.py + e.top) - 0.25f;
+  Stamp s;
+  s.texture = e.texture;
+  s.x = x / scale;
+  s.y = yTop / scale;  // y up here; Prepare turns it down
+  s.width = (static_cast<float>(e.width) + 0.25f) / scale;
+  s.height = (static_cast<float>(e.height) + 0.25f) / scale;
+  return s;
+}
+
+void SdlShapeCache::EndFrame(int maxAge) {
+  ++frame_;
+  if (frame_ % kSeenWithin == 0) std::erase_if(seen_, [this](const auto& s) { return frame_ - s.second > kSeenWithin; });
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    const Entry& e = *it->second;
+    if (frame_ - e.lastUsed > maxAge) {
+      if (e.texture) SDL_DestroyTexture(e.texture);
+      bytes_ -= e.bytes;
+      it = entries_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace engine

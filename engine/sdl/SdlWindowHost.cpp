@@ -1,0 +1,79 @@
+// The window module's entry point: the SDL window with its render, input, audio and overlay back ends.
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/WindowHost.h"
+#include "engine/input/Input.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/sdl/SdlAudioBackend.h"
+#include "engine/sdl/SdlDebugGui.h"
+#include "engine/sdl/SdlInput.h"
+#include "engine/sdl/SdlRenderBackend.h"
+#include "engine/sdl/SdlWindow.h"
+#include "engine/ui/DebugGuiHost.h"
+
+namespace engine {
+
+namespace {
+
+// Owns the SDL window and the back ends made for it, in the order they must go.
+class SdlWindowHost final : public WindowHost {
+ public:
+  SdlWindowHost(std::unique_ptr<SdlWindow> window, const Options& options)
+      : window_(std::move(window)), options_(options) {}
+  ~SdlWindowHost() override = default;
+
+  void Attach(Runtime& runtime) override {
+    window_->Attach(runtime);
+    auto backend = std::make_unique<SdlRenderBackend>(window_->renderer(), runtime, options_.shapeCache);
+    render_ = backend.get();
+    runtime.Module<RenderSystem>().SetBackend(std::move(backend));
+    input_.emplace(*window_, runtime.Module<Input>());
+    debugGui_.emplace(*window_);
+    runtime.Module<DebugGuiHost>().SetBackend(&*debugGui_);
+    render_->beforePresent = [this] { return debugGui_->Render(); };
+    input_->SetPointerCapture([this] { return debugGui_->WantsPointer(); });
+    runtime.Module<AudioSystem>().SetBackend(std::make_unique<SdlAudioBackend>(runtime.log()));
+  }
+
+  void Detach(Runtime& runtime) override {
+    // The overlay goes before the runtime that points at it.
+    if (debugGui_) {
+      runtime.Module<DebugGuiHost>().SetBackend(nullptr);
+      render_->beforePresent = nullptr;
+    }
+  }
+
+  bool PumpEvents() override { return window_->PumpEvents(); }
+  double PaceFrame() override { return window_->PaceFrame(); }
+
+  std::string DrawReport() const override {
+    std::ostringstream out;
+    out << "draw time per frame: median " << (render_ ? render_->MedianDrawMilliseconds() : 0) << " ms over "
+        << (render_ ? render_->drawTimes().size() : 0) << " frames (" << window_->rendererName() << " renderer)";
+    return out.str();
+  }
+
+ private:
+  std::unique_ptr<SdlWindow> window_;
+  Options options_;
+  SdlRenderBackend* render_ = nullptr;  // owned by the runtime's render system
+  std::optional<SdlInput> input_;
+  std::optional<SdlDebugGui> debugGui_;
+};
+
+}  // namespace
+
+}  // namespace engine
+
+extern "C" engine::WindowHost* tuvrik_open_window(const engine::WindowHost::Options& options, std::string* error) {
+  engine::SdlWindowOptions windowOptions;
+  windowOptions.spinPacer = options.spinPacer;
+  std::unique_ptr<engine::SdlWindow> window = engine::SdlWindow::Open(windowOptions, error);
+  if (!window) return nullptr;
+  return new engine::SdlWindowHost(std::move(window), options);
+}
