@@ -6,6 +6,7 @@ TUVRIK_PACKAGES=(
   nlohmann-json3-dev libasio-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libimgui-dev fonts-dejavu-core
   xvfb xauth time
+  redis-server libhiredis-dev
 )
 
 # Installs the Debian packages that are missing; quiet and idempotent.
