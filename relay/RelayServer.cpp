@@ -12,6 +12,8 @@ using Clock = std::chrono::steady_clock;
 constexpr std::size_t kReadChunk = 1024;
 // A write buffer that grew for a burst is given back once it drains past this.
 constexpr std::size_t kKeptWriteCapacity = 16 * 1024;
+// How long a stopping node waits for its goodbyes to go out.
+constexpr std::chrono::milliseconds kGoodbyeGrace{500};
 }  // namespace
 
 struct RelayServer::Impl {
@@ -192,6 +194,7 @@ void RelayServer::Impl::Drop(std::int32_t id) {
   auto keep = it->second;  // the hub may still send to it while the player leaves
   hub.Detach(id);
   sessions.erase(id);
+  if (!running && sessions.empty()) sweepTimer.cancel();  // every goodbye is out: stop now
 }
 
 void RelayServer::Impl::Shutdown() {
@@ -200,9 +203,15 @@ void RelayServer::Impl::Shutdown() {
   acceptor.close(ignored);
   sweepTimer.cancel();
   listTimer.cancel();
-  std::vector<std::shared_ptr<Session>> all;
-  for (auto& [id, session] : sessions) all.push_back(session);
-  for (auto& session : all) session->Abort();
+  // Everyone hears why; a client too slow to take its goodbye is cut off shortly after.
+  for (auto& [id, session] : sessions) session->Close(RelayDisconnectCause::DisconnectByServerLogic);
+  if (sessions.empty()) return;
+  sweepTimer.expires_after(kGoodbyeGrace);
+  sweepTimer.async_wait([this](asio::error_code) {
+    std::vector<std::shared_ptr<Session>> all;
+    for (auto& [id, session] : sessions) all.push_back(session);
+    for (auto& session : all) session->Abort();
+  });
 }
 
 RelayServer::RelayServer(RelayServerSettings settings, LogFn log)
