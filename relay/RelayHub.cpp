@@ -59,6 +59,14 @@ void RelayHub::OnFrame(std::int32_t player, std::span<const std::uint8_t> body) 
     it->second.peer->Close(RelayDisconnectCause::ProtocolError);
     return;
   }
+  // A checked call goes on as the bytes it came in, the most common frame by far.
+  if (IsSendCall(body) && it->second.greeted) {
+    Player& p = it->second;
+    if (!p.room) return;
+    ++callsRouted_;
+    SendToOthers(*p.room, p.id, CallFromFrame(p.id, body));
+    return;
+  }
   OnMessage(player, *message);
 }
 

@@ -9,7 +9,7 @@ namespace relay {
 
 namespace {
 using Clock = std::chrono::steady_clock;
-constexpr std::size_t kReadChunk = 1024;
+constexpr std::size_t kReadChunk = 64 * 1024;
 // A write buffer that grew for a burst is given back once it drains past this.
 constexpr std::size_t kKeptWriteCapacity = 16 * 1024;
 // How long a stopping node waits for its goodbyes to go out.
@@ -29,6 +29,7 @@ struct RelayServer::Impl {
   std::unordered_map<std::int32_t, std::shared_ptr<Session>> sessions;
   std::thread thread;
   bool running = false;
+  std::array<std::uint8_t, kReadChunk> readBuffer{};  // shared: every read runs on the one thread
 
   Impl(RelayServerSettings s, LogFn l) : settings(std::move(s)), log(std::move(l)), hub(log) {}
 
@@ -48,6 +49,7 @@ class RelayServer::Impl::Session final : public IRelayPeer, public std::enable_s
     lastHeard_ = Clock::now();
     asio::error_code ignored;
     socket_.set_option(asio::ip::tcp::no_delay(true), ignored);
+    socket_.non_blocking(true, ignored);
     Read();
   }
 
@@ -59,7 +61,7 @@ class RelayServer::Impl::Session final : public IRelayPeer, public std::enable_s
       return;
     }
     pending_.insert(pending_.end(), frame.begin(), frame.end());
-    if (writing_.empty()) Write();
+    ScheduleWrite();
   }
 
   void Close(RelayDisconnectCause cause) override {
@@ -67,7 +69,7 @@ class RelayServer::Impl::Session final : public IRelayPeer, public std::enable_s
     Frame goodbye = EncodeFrame(ServerMessage{server::Closing{cause}});
     pending_.insert(pending_.end(), goodbye.begin(), goodbye.end());
     closing_ = true;
-    if (writing_.empty()) Write();
+    ScheduleWrite();
   }
 
   // Closes at once, queue and all.
@@ -84,37 +86,51 @@ class RelayServer::Impl::Session final : public IRelayPeer, public std::enable_s
   bool closing() const { return closing_; }
 
  private:
+  // Waits for the socket to be readable, then reads into the node's one buffer: an idle
+  // connection holds no read buffer of its own.
   void Read() {
-    socket_.async_read_some(asio::buffer(readBuffer_), [self = shared_from_this()](asio::error_code ec, std::size_t n) {
-      self->OnRead(ec, n);
+    socket_.async_wait(asio::ip::tcp::socket::wait_read, [self = shared_from_this()](asio::error_code ec) {
+      self->OnReadable(ec);
     });
   }
 
-  void OnRead(asio::error_code ec, std::size_t n) {
+  void OnReadable(asio::error_code ec) {
     if (closed_) return;
-    if (ec) {
-      Abort();
-      return;
+    if (ec) return Abort();
+    auto& buffer = server_.readBuffer;
+    for (;;) {
+      std::size_t n = socket_.read_some(asio::buffer(buffer), ec);
+      if (ec == asio::error::would_block || ec == asio::error::try_again) break;
+      if (ec) return Abort();
+      lastHeard_ = Clock::now();
+      if (!closing_) Consume(std::span<const std::uint8_t>(buffer.data(), n));
+      if (closed_) return;
+      if (n < buffer.size()) break;
     }
-    lastHeard_ = Clock::now();
-    if (closing_) return Read();  // drain until our goodbye is out
-    if (!decoder_.Feed(std::span<const std::uint8_t>(readBuffer_.data(), n))) {
-      // Bodies before a bad length still count; then the connection goes.
-      while (auto body = decoder_.Next()) server_.hub.OnFrame(id_, *body);
-      server_.log("Dropped player " + std::to_string(id_) + ": " + decoder_.error());
-      Close(RelayDisconnectCause::ProtocolError);
-      return Read();
-    }
+    Read();
+  }
+
+  void Consume(std::span<const std::uint8_t> bytes) {
+    bool fed = decoder_.Feed(bytes);
     while (!closed_ && !closing_) {
       auto body = decoder_.Next();
       if (!body) break;
       server_.hub.OnFrame(id_, *body);
     }
-    if (decoder_.failed() && !closing_ && !closed_) {
+    if ((!fed || decoder_.failed()) && !closing_ && !closed_) {
       server_.log("Dropped player " + std::to_string(id_) + ": " + decoder_.error());
       Close(RelayDisconnectCause::ProtocolError);
     }
-    if (!closed_) Read();
+  }
+
+  // Frames queued while the network thread works through what it read go out in one write.
+  void ScheduleWrite() {
+    if (!writing_.empty() || writeScheduled_) return;
+    writeScheduled_ = true;
+    asio::post(server_.io, [self = shared_from_this()] {
+      self->writeScheduled_ = false;
+      if (!self->closed_ && self->writing_.empty() && !self->pending_.empty()) self->Write();
+    });
   }
 
   void Write() {
@@ -139,13 +155,13 @@ class RelayServer::Impl::Session final : public IRelayPeer, public std::enable_s
   Impl& server_;
   asio::ip::tcp::socket socket_;
   std::int32_t id_ = 0;
-  std::array<std::uint8_t, kReadChunk> readBuffer_{};
   FrameDecoder decoder_;
   Frame pending_;
   Frame writing_;
   Clock::time_point lastHeard_;
   bool closing_ = false;
   bool closed_ = false;
+  bool writeScheduled_ = false;
 };
 
 void RelayServer::Impl::Accept() {

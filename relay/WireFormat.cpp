@@ -370,6 +370,22 @@ Frame EncodeFrame(const ServerMessage& message) {
   return w.Finish();
 }
 
+bool IsSendCall(std::span<const std::uint8_t> body) {
+  return !body.empty() && body[0] == static_cast<std::uint8_t>(Type::SendCall);
+}
+
+Frame CallFromFrame(std::int32_t sender, std::span<const std::uint8_t> sendCallBody) {
+  const std::size_t length = 1 + 4 + (sendCallBody.size() - 1);
+  Frame out;
+  out.reserve(4 + length);
+  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(length >> shift));
+  out.push_back(static_cast<std::uint8_t>(Type::CallFrom));
+  const auto id = static_cast<std::uint32_t>(sender);
+  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(id >> shift));
+  out.insert(out.end(), sendCallBody.begin() + 1, sendCallBody.end());
+  return out;
+}
+
 std::optional<ClientMessage> DecodeClientMessage(std::span<const std::uint8_t> body, std::string& error) {
   Reader r(body);
   auto type = static_cast<Type>(r.U8());

@@ -67,6 +67,11 @@ using Frame = std::vector<std::uint8_t>;
 Frame EncodeFrame(const ClientMessage& message);
 Frame EncodeFrame(const ServerMessage& message);
 
+// The frame that hands a checked SendCall body to the other players as a CallFrom from `sender`,
+// built from the body's bytes without encoding the call again (the layouts agree after the type).
+Frame CallFromFrame(std::int32_t sender, std::span<const std::uint8_t> sendCallBody);
+bool IsSendCall(std::span<const std::uint8_t> body);
+
 // Decodes one frame body. Strict: every name, count, tag and bool is checked and nothing may follow
 // the message, so a body that decodes encodes back to the same bytes. On refusal `error` says why.
 std::optional<ClientMessage> DecodeClientMessage(std::span<const std::uint8_t> body, std::string& error);
