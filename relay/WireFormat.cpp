@@ -21,6 +21,7 @@ class Writer {
  public:
   Writer() { out_.resize(4); }
   void U8(std::uint8_t v) { out_.push_back(v); }
+  void Kind(Type t) { U8(static_cast<std::uint8_t>(t)); }
   void U16(std::uint16_t v) {
     out_.push_back(static_cast<std::uint8_t>(v >> 8));
     out_.push_back(static_cast<std::uint8_t>(v));
@@ -293,29 +294,29 @@ Frame EncodeFrame(const ClientMessage& message) {
       [&w](const auto& m) {
         using T = std::decay_t<decltype(m)>;
         if constexpr (std::is_same_v<T, client::Hello>) {
-          w.U8(static_cast<std::uint8_t>(Type::Hello));
+          w.Kind(Type::Hello);
           w.Text(m.version);
         } else if constexpr (std::is_same_v<T, client::JoinLobby>) {
-          w.U8(static_cast<std::uint8_t>(Type::JoinLobby));
+          w.Kind(Type::JoinLobby);
         } else if constexpr (std::is_same_v<T, client::LeaveLobby>) {
-          w.U8(static_cast<std::uint8_t>(Type::LeaveLobby));
+          w.Kind(Type::LeaveLobby);
         } else if constexpr (std::is_same_v<T, client::SetProperties>) {
-          w.U8(static_cast<std::uint8_t>(Type::SetProperties));
+          w.Kind(Type::SetProperties);
           w.Properties(m.properties);
         } else if constexpr (std::is_same_v<T, client::CreateRoom>) {
-          w.U8(static_cast<std::uint8_t>(Type::CreateRoom));
+          w.Kind(Type::CreateRoom);
           w.Text(m.name);
           w.U8(m.maxPlayers);
         } else if constexpr (std::is_same_v<T, client::JoinRoom>) {
-          w.U8(static_cast<std::uint8_t>(Type::JoinRoom));
+          w.Kind(Type::JoinRoom);
           w.Text(m.name);
         } else if constexpr (std::is_same_v<T, client::LeaveRoom>) {
-          w.U8(static_cast<std::uint8_t>(Type::LeaveRoom));
+          w.Kind(Type::LeaveRoom);
         } else if constexpr (std::is_same_v<T, client::SendCall>) {
-          w.U8(static_cast<std::uint8_t>(Type::SendCall));
+          w.Kind(Type::SendCall);
           w.Call(m.call);
         } else {
-          w.U8(static_cast<std::uint8_t>(Type::Ping));
+          w.Kind(Type::Ping);
         }
       },
       message);
@@ -328,41 +329,41 @@ Frame EncodeFrame(const ServerMessage& message) {
       [&w](const auto& m) {
         using T = std::decay_t<decltype(m)>;
         if constexpr (std::is_same_v<T, server::Welcome>) {
-          w.U8(static_cast<std::uint8_t>(Type::Welcome));
+          w.Kind(Type::Welcome);
           w.I32(m.playerId);
         } else if constexpr (std::is_same_v<T, server::LobbyJoined>) {
-          w.U8(static_cast<std::uint8_t>(Type::LobbyJoined));
+          w.Kind(Type::LobbyJoined);
         } else if constexpr (std::is_same_v<T, server::RoomList>) {
-          w.U8(static_cast<std::uint8_t>(Type::RoomList));
+          w.Kind(Type::RoomList);
           w.I32(m.openRooms);
         } else if constexpr (std::is_same_v<T, server::RoomJoined>) {
-          w.U8(static_cast<std::uint8_t>(Type::RoomJoined));
+          w.Kind(Type::RoomJoined);
           w.Text(m.name);
           w.U8(m.created ? 1 : 0);
           w.U8(static_cast<std::uint8_t>(m.players.size()));
           for (const RelayPlayer& p : m.players) w.Player(p);
         } else if constexpr (std::is_same_v<T, server::RequestFailed>) {
-          w.U8(static_cast<std::uint8_t>(Type::RequestFailed));
+          w.Kind(Type::RequestFailed);
           w.U8(m.create ? 1 : 0);
           w.I32(m.code);
           w.Text(m.message);
         } else if constexpr (std::is_same_v<T, server::PlayerEntered>) {
-          w.U8(static_cast<std::uint8_t>(Type::PlayerEntered));
+          w.Kind(Type::PlayerEntered);
           w.Player(m.player);
         } else if constexpr (std::is_same_v<T, server::PlayerLeft>) {
-          w.U8(static_cast<std::uint8_t>(Type::PlayerLeft));
+          w.Kind(Type::PlayerLeft);
           w.I32(m.playerId);
         } else if constexpr (std::is_same_v<T, server::PropertiesChanged>) {
-          w.U8(static_cast<std::uint8_t>(Type::PropertiesChanged));
+          w.Kind(Type::PropertiesChanged);
           w.Player(m.player);
         } else if constexpr (std::is_same_v<T, server::CallFrom>) {
-          w.U8(static_cast<std::uint8_t>(Type::CallFrom));
+          w.Kind(Type::CallFrom);
           w.I32(m.sender);
           w.Call(m.call);
         } else if constexpr (std::is_same_v<T, server::Pong>) {
-          w.U8(static_cast<std::uint8_t>(Type::Pong));
+          w.Kind(Type::Pong);
         } else {
-          w.U8(static_cast<std::uint8_t>(Type::Closing));
+          w.Kind(Type::Closing);
           w.U8(static_cast<std::uint8_t>(m.cause));
         }
       },
@@ -388,12 +389,8 @@ Frame CallFromFrame(std::int32_t sender, std::span<const std::uint8_t> sendCallB
 
 std::optional<ClientMessage> DecodeClientMessage(std::span<const std::uint8_t> body, std::string& error) {
   Reader r(body);
-  auto type = static_cast<Type>(r.U8());
-  if (!r.ok()) {
-    error = r.error();
-    return std::nullopt;
-  }
-  switch (type) {
+  const Type type = static_cast<Type>(r.U8());
+  switch (r.ok() ? type : Type{}) {
     case Type::Hello: {
       client::Hello m{r.Text(kMaxVersion, "game version")};
       if (r.ok() && !IsValidVersion(m.version)) r.Fail("game version '" + m.version + "'");
@@ -422,18 +419,14 @@ std::optional<ClientMessage> DecodeClientMessage(std::span<const std::uint8_t> b
     case Type::Ping: return Finish<ClientMessage>(r, client::Ping{}, error);
     default: break;
   }
-  error = "message type " + std::to_string(static_cast<int>(type));
+  error = r.ok() ? "message type " + std::to_string(static_cast<int>(type)) : r.error();
   return std::nullopt;
 }
 
 std::optional<ServerMessage> DecodeServerMessage(std::span<const std::uint8_t> body, std::string& error) {
   Reader r(body);
-  auto type = static_cast<Type>(r.U8());
-  if (!r.ok()) {
-    error = r.error();
-    return std::nullopt;
-  }
-  switch (type) {
+  const Type type = static_cast<Type>(r.U8());
+  switch (r.ok() ? type : Type{}) {
     case Type::Welcome: return Finish<ServerMessage>(r, server::Welcome{r.I32()}, error);
     case Type::LobbyJoined: return Finish<ServerMessage>(r, server::LobbyJoined{}, error);
     case Type::RoomList: return Finish<ServerMessage>(r, server::RoomList{r.I32()}, error);
@@ -471,7 +464,7 @@ std::optional<ServerMessage> DecodeServerMessage(std::span<const std::uint8_t> b
     }
     default: break;
   }
-  error = "message type " + std::to_string(static_cast<int>(type));
+  error = r.ok() ? "message type " + std::to_string(static_cast<int>(type)) : r.error();
   return std::nullopt;
 }
 

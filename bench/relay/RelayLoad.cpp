@@ -2,10 +2,7 @@
 // node, then through two nodes sharing one Redis; every call must arrive once and in order.
 // Prints calls per second and the round trip of a shot (p50, p99), and the node's memory per idle
 // room, each beside its target.
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,8 +20,7 @@
 #include <vector>
 
 #include "relay/WireFormat.h"
-
-extern char** environ;
+#include "tests/support/LoopbackProcess.h"
 
 namespace {
 
@@ -224,48 +220,9 @@ class Client {
 };
 
 // ---- processes -------------------------------------------------------------------------------
-class Child {
- public:
-  explicit Child(std::vector<std::string> args) {
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-    if (posix_spawn(&pid_, argv[0], &quiet, nullptr, argv.data(), environ) != 0) pid_ = -1;
-    posix_spawn_file_actions_destroy(&quiet);
-  }
-  ~Child() {
-    if (pid_ <= 0) return;
-    ::kill(pid_, SIGTERM);
-    ::waitpid(pid_, nullptr, 0);
-  }
-  pid_t pid() const { return pid_; }
-
- private:
-  pid_t pid_ = -1;
-};
-
-std::uint16_t FreePort() {
-  asio::io_context io;
-  asio::ip::tcp::acceptor probe(io, asio::ip::tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0));
-  return probe.local_endpoint().port();
-}
-
-bool WaitForPort(std::uint16_t port) {
-  auto end = Clock::now() + 10s;
-  while (Clock::now() < end) {
-    asio::io_context io;
-    asio::ip::tcp::socket s(io);
-    asio::error_code ec;
-    s.connect(asio::ip::tcp::endpoint(asio::ip::make_address("127.0.0.1"), port), ec);
-    if (!ec) return true;
-    std::this_thread::sleep_for(10ms);
-  }
-  return false;
-}
+using testing_support::ChildProcess;
+using testing_support::FreeLoopbackPort;
+using testing_support::WaitForLoopbackPort;
 
 // User and system time the process used so far, in seconds.
 double CpuSeconds(pid_t pid) {
@@ -295,14 +252,14 @@ long ResidentKb(pid_t pid) {
   return -1;
 }
 
-Child StartNode(std::uint16_t port, std::uint16_t redisPort = 0) {
+std::unique_ptr<ChildProcess> StartNode(std::uint16_t port, std::uint16_t redisPort = 0) {
   std::vector<std::string> args{TUVRIK_RELAY_BINARY, "--listen", "127.0.0.1:" + std::to_string(port), "--keepalive-ms",
                                 "60000"};
   if (redisPort) {
     args.push_back("--redis");
     args.push_back("127.0.0.1:" + std::to_string(redisPort));
   }
-  return Child(args);
+  return std::make_unique<ChildProcess>(args, true);
 }
 
 // ---- one run ---------------------------------------------------------------------------------
@@ -457,27 +414,28 @@ int main() {
   signal(SIGPIPE, SIG_IGN);
   bool ok = true;
   {
-    std::uint16_t port = FreePort();
-    Child node = StartNode(port);
-    if (node.pid() <= 0 || !WaitForPort(port)) {
+    std::uint16_t port = FreeLoopbackPort();
+    auto node = StartNode(port);
+    if (!node->running() || !WaitForLoopbackPort(port, 10s)) {
       std::printf("relay one node: FAILED: the node did not start\n");
       return 1;
     }
-    ok = Measure("one node", port, port, node.pid(), true) && ok;
+    ok = Measure("one node", port, port, node->pid(), true) && ok;
   }
   {
-    std::uint16_t redisPort = FreePort();
-    Child redis({"/usr/bin/redis-server", "--port", std::to_string(redisPort), "--bind", "127.0.0.1", "--save", "",
-                 "--appendonly", "no"});
-    if (redis.pid() <= 0 || !WaitForPort(redisPort)) {
+    std::uint16_t redisPort = FreeLoopbackPort();
+    ChildProcess redis({"/usr/bin/redis-server", "--port", std::to_string(redisPort), "--bind", "127.0.0.1", "--save",
+                        "", "--appendonly", "no"},
+                       true);
+    if (!redis.running() || !WaitForLoopbackPort(redisPort, 10s)) {
       std::printf("relay two nodes: FAILED: Redis did not start\n");
       return 1;
     }
-    std::uint16_t portA = FreePort();
-    Child a = StartNode(portA, redisPort);
-    std::uint16_t portB = FreePort();
-    Child b = StartNode(portB, redisPort);
-    if (!WaitForPort(portA) || !WaitForPort(portB)) {
+    std::uint16_t portA = FreeLoopbackPort();
+    auto a = StartNode(portA, redisPort);
+    std::uint16_t portB = FreeLoopbackPort();
+    auto b = StartNode(portB, redisPort);
+    if (!WaitForLoopbackPort(portA, 10s) || !WaitForLoopbackPort(portB, 10s)) {
       std::printf("relay two nodes: FAILED: a node did not start\n");
       return 1;
     }

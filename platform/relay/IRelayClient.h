@@ -26,6 +26,11 @@ enum class RelayClientState {
   Disconnecting,
 };
 
+// Connected, greeted and with no request on its way.
+inline bool IsReadyState(RelayClientState s) {
+  return s == RelayClientState::ConnectedToMaster || s == RelayClientState::JoinedLobby || s == RelayClientState::Joined;
+}
+
 // What the relay tells the game. Every method runs on the main thread, between frames, never
 // inside the call that caused it. The defaults do nothing.
 class IRelayCallbacks {

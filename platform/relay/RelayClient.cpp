@@ -80,11 +80,6 @@ void RelayClient::Disconnect() {
   });
 }
 
-bool RelayClient::IsConnectedAndReady() const {
-  return state_ == RelayClientState::ConnectedToMaster || state_ == RelayClientState::JoinedLobby ||
-         state_ == RelayClientState::Joined;
-}
-
 bool RelayClient::JoinLobby() {
   if (state_ != RelayClientState::ConnectedToMaster) return false;
   link_->Send(relay::client::JoinLobby{});
@@ -140,7 +135,7 @@ void RelayClient::SetLocalPlayerProperties(const RelayProperties& properties) {
     return;
   }
   local_.properties = properties;
-  if (IsConnectedAndReady() || state_ == RelayClientState::Joining) {
+  if (IsReadyState(state_) || state_ == RelayClientState::Joining) {
     link_->Send(relay::client::SetProperties{properties});
   }
 }

@@ -47,7 +47,7 @@ class RelayClient final : public IRelayClient {
 
   RelayClientState state() const override { return state_; }
   bool IsConnected() const override { return state_ != RelayClientState::Disconnected; }
-  bool IsConnectedAndReady() const override;
+  bool IsConnectedAndReady() const override { return platform::IsReadyState(state_); }
   bool InLobby() const override { return state_ == RelayClientState::JoinedLobby; }
   bool InRoom() const override { return state_ == RelayClientState::Joined; }
   std::string roomName() const override { return roomName_; }

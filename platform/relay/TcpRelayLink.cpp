@@ -102,7 +102,10 @@ struct TcpRelayLink::Impl : std::enable_shared_from_this<Impl> {
       if (now - self->lastHeard > self->settings.serverTimeout) {
         return self->End(relay::RelayDisconnectCause::ServerTimeout);
       }
-      if (now - self->lastSent >= self->settings.pingInterval) self->Queue(relay::EncodeFrame(relay::client::Ping{}));
+      // A client that only sends must still hear the relay, so it pings whenever either side is quiet.
+      if (now - self->lastSent >= self->settings.pingInterval || now - self->lastHeard >= self->settings.pingInterval) {
+        self->Queue(relay::EncodeFrame(relay::client::Ping{}));
+      }
       self->KeepAlive();
     });
   }

@@ -14,7 +14,7 @@ struct TcpRelayLinkSettings {
   std::string host = "127.0.0.1";
   std::uint16_t port = 0;
   std::chrono::milliseconds connectTimeout{3000};
-  std::chrono::milliseconds pingInterval{1000};   // a ping goes out when nothing else has for this long
+  std::chrono::milliseconds pingInterval{1000};   // a ping goes out when nothing was sent or heard for this long
   std::chrono::milliseconds serverTimeout{10000}; // silence of the relay after which the link ends
 };
 

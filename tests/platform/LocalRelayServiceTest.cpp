@@ -1,25 +1,20 @@
 // The game's relay: the embedded default hosts on loopback when nothing answers, else connects.
 #include <gtest/gtest.h>
 
-#include <asio.hpp>
 #include <chrono>
 #include <thread>
 
 #include "platform/relay/LocalRelayService.h"
+#include "tests/support/LoopbackProcess.h"
 #include "tests/support/RelayCallbackRecorder.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
 
 using platform::LocalRelayService;
+using testing_support::FreeLoopbackPort;
 using testing_support::RelayCallbackRecorder;
 using testing_support::TestWorld;
-
-std::uint16_t FreeLoopbackPort() {
-  asio::io_context io;
-  asio::ip::tcp::acceptor probe(io, asio::ip::tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0));
-  return probe.local_endpoint().port();
-}
 
 // Steps the worlds (their main-thread queues) until the condition holds, for at most 5 s of socket time.
 bool StepUntil(std::initializer_list<TestWorld*> worlds, const std::function<bool()>& condition) {

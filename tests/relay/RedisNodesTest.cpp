@@ -2,9 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <thread>
@@ -12,63 +9,27 @@
 #include "relay/RedisRoomDirectory.h"
 #include "relay/RelayServer.h"
 #include "tests/relay/RelayTestKit.h"
-
-extern char** environ;
+#include "tests/support/LoopbackProcess.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using relay_test::TcpDevice;
+using testing_support::ChildProcess;
+using testing_support::FreeLoopbackPort;
+using testing_support::WaitForLoopbackPort;
 
 constexpr const char* kRedisServer = "/usr/bin/redis-server";
-
-std::uint16_t FreeLoopbackPort() {
-  asio::io_context io;
-  asio::ip::tcp::acceptor probe(io, asio::ip::tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0));
-  return probe.local_endpoint().port();
-}
-
-bool Answers(std::uint16_t port) {
-  asio::io_context io;
-  asio::ip::tcp::socket s(io);
-  asio::error_code ec;
-  s.connect(asio::ip::tcp::endpoint(asio::ip::make_address("127.0.0.1"), port), ec);
-  return !ec;
-}
-
-// A child process, stopped (SIGTERM, or SIGKILL when asked) and reaped when it goes.
-class Child {
- public:
-  explicit Child(std::vector<std::string> args) {
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    if (posix_spawn(&pid_, argv[0], nullptr, nullptr, argv.data(), environ) != 0) pid_ = -1;
-  }
-  ~Child() { Stop(SIGTERM); }
-  bool running() const { return pid_ > 0; }
-  void Stop(int signal) {
-    if (pid_ <= 0) return;
-    ::kill(pid_, signal);
-    ::waitpid(pid_, nullptr, 0);
-    pid_ = -1;
-  }
-
- private:
-  pid_t pid_ = -1;
-};
 
 class RedisNodes : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!std::filesystem::exists(kRedisServer)) GTEST_SKIP() << "redis-server is not installed";
     redisPort_ = FreeLoopbackPort();
-    redis_ = std::make_unique<Child>(std::vector<std::string>{kRedisServer, "--port", std::to_string(redisPort_),
+    redis_ = std::make_unique<ChildProcess>(std::vector<std::string>{kRedisServer, "--port", std::to_string(redisPort_),
                                                               "--bind", "127.0.0.1", "--save", "", "--appendonly", "no"});
     ASSERT_TRUE(redis_->running());
-    auto end = std::chrono::steady_clock::now() + 5s;
-    while (!Answers(redisPort_) && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(5ms);
-    ASSERT_TRUE(Answers(redisPort_));
+    ASSERT_TRUE(WaitForLoopbackPort(redisPort_));
   }
 
   // One node of the test's Redis, run in this process.
@@ -104,7 +65,7 @@ class RedisNodes : public ::testing::Test {
   }
 
   std::uint16_t redisPort_ = 0;
-  std::unique_ptr<Child> redis_;
+  std::unique_ptr<ChildProcess> redis_;
 };
 
 TEST_F(RedisNodes, PlayersOnTwoNodesMeetAndCallEachOtherInOrder) {
@@ -162,11 +123,10 @@ TEST_F(RedisNodes, ANodeThatStopsIsPlayerLeftToThePlayersOfItsPeers) {
 TEST_F(RedisNodes, AKilledRelayProcessIsPlayerLeftOnceItsKeyExpires) {
   auto one = MakeNode();
   const std::uint16_t port = FreeLoopbackPort();
-  Child node({TUVRIK_RELAY_BINARY, "--listen", "127.0.0.1:" + std::to_string(port), "--redis",
+  ChildProcess node({TUVRIK_RELAY_BINARY, "--listen", "127.0.0.1:" + std::to_string(port), "--redis",
               "127.0.0.1:" + std::to_string(redisPort_)});
   ASSERT_TRUE(node.running());
-  auto end = std::chrono::steady_clock::now() + 5s;
-  while (!Answers(port) && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(5ms);
+  ASSERT_TRUE(WaitForLoopbackPort(port));
 
   TcpDevice a(one->port()), b(port);
   ASSERT_TRUE(a.Enter("1", true));

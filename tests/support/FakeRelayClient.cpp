@@ -57,11 +57,6 @@ void FakeRelayClient::Disconnect() {
   });
 }
 
-bool FakeRelayClient::IsConnectedAndReady() const {
-  return state_ == RelayClientState::ConnectedToMaster || state_ == RelayClientState::JoinedLobby ||
-         state_ == RelayClientState::Joined;
-}
-
 bool FakeRelayClient::JoinLobby() {
   log_.Record("JoinLobby");
   if (state_ != RelayClientState::ConnectedToMaster) return false;

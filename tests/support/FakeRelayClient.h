@@ -54,7 +54,7 @@ class FakeRelayClient final : public platform::IRelayClient {
 
   platform::RelayClientState state() const override { return state_; }
   bool IsConnected() const override { return state_ != platform::RelayClientState::Disconnected; }
-  bool IsConnectedAndReady() const override;
+  bool IsConnectedAndReady() const override { return platform::IsReadyState(state_); }
   bool InLobby() const override { return state_ == platform::RelayClientState::JoinedLobby; }
   bool InRoom() const override { return state_ == platform::RelayClientState::Joined; }
   std::string roomName() const override { return room_; }
