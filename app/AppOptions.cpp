@@ -28,7 +28,9 @@ std::string Usage() {
          "  --remote-config FILE  remote settings (a JSON object of keys to texts) over the built-in ones\n"
          "  --test-scenario N run as automated test scenario N (results in the data directory)\n"
          "  --autoplay        play the player's side of a battle (placement, then random shots)\n"
-         "  --battle-log FILE write every battle event as JSON lines to FILE\n";
+         "  --battle-log FILE write every battle event as JSON lines to FILE\n"
+         "  --relay HOST:PORT play online through that relay (default: the one on this machine,\n"
+         "                    hosted by the game itself when none runs)\n";
 }
 
 ParseResult ParseAppOptions(const std::vector<std::string>& args) {
@@ -73,6 +75,11 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
     } else if (a == "--battle-log") {
       if (!value(v) || v.empty()) return fail("--battle-log needs a file");
       o.battleLog = v;
+    } else if (a == "--relay") {
+      std::string why;
+      if (!value(v)) return fail("--relay needs HOST:PORT");
+      o.relay = relay::ParseRelayAddress(v, why);
+      if (!o.relay) return fail("--relay needs HOST:PORT: " + why);
     } else if (a == "--screenshot") {
       if (!value(v) || v.empty()) return fail("--screenshot needs a file path");
       o.screenshot = v;

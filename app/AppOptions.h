@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "relay/RelayAddress.h"
+
 namespace app {
 
 struct AppOptions {
@@ -21,6 +23,7 @@ struct AppOptions {
   std::optional<int> testScenario;  // run as an automated test scenario
   bool autoplay = false;            // the game plays the player's side of a battle
   std::string battleLog;            // write every battle event here as JSON lines
+  std::optional<relay::RelayAddress> relay;  // play online through this relay, not the default one
 };
 
 struct ParseResult {

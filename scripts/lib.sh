@@ -7,6 +7,7 @@ TUVRIK_PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libimgui-dev
   fonts-dejavu-core fonts-wqy-microhei fonts-ipafont-gothic fonts-nanum
   xvfb xauth time
+  redis-server libhiredis-dev
 )
 
 # Installs the Debian packages that are missing; quiet and idempotent.

@@ -48,6 +48,18 @@ TEST(AppOptions, RefusesUnknownAndMalformedOptions) {
   }
 }
 
+TEST(AppOptions, ReadsTheRelayAddressAndRefusesAMalformedOne) {
+  auto r = ParseAppOptions({"--relay", "127.0.0.1:47190"});
+  ASSERT_TRUE(r.options);
+  EXPECT_EQ(r.options->relay, (relay::RelayAddress{"127.0.0.1", 47190}));
+  EXPECT_FALSE(ParseAppOptions({}).options->relay);
+  for (const char* bad : {"", "localhost", "host:99999", "host:port"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_FALSE(ParseAppOptions({"--relay", bad}).options);
+  }
+  EXPECT_FALSE(ParseAppOptions({"--relay"}).options);
+}
+
 int RunGame(const std::string& args) {
   int status = std::system((std::string(TUVRIK_BINARY) + " " + args + " >/dev/null 2>&1").c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
