@@ -33,6 +33,18 @@ tuvrik_ensure_packages() {
   $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
+# How many compile jobs the machine's memory carries: a checked (sanitizer) compile of a large test
+# file takes up to about 2 GiB, so the job count follows the available memory as well as the cores.
+tuvrik_build_jobs() {
+  local cores mem_kib jobs
+  cores=$(nproc)
+  mem_kib=$(awk '/^MemAvailable:/ {print $2}' /proc/meminfo 2>/dev/null || echo 0)
+  jobs=$(( mem_kib / (2 * 1024 * 1024) ))
+  [ "$jobs" -lt 1 ] && jobs=1
+  [ "$jobs" -gt "$cores" ] && jobs=$cores
+  echo "$jobs"
+}
+
 # tuvrik_build DIR [cmake options...]: configures (once) and builds into DIR.
 tuvrik_build() {
   local dir="$1"
@@ -40,5 +52,5 @@ tuvrik_build() {
   local werror=OFF
   [ "${CI:-}" = "true" ] && werror=ON
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUVRIK_WERROR="$werror" "$@" >/dev/null
-  cmake --build "$dir" --parallel "$(nproc)"
+  cmake --build "$dir" --parallel "$(tuvrik_build_jobs)"
 }
