@@ -9,6 +9,7 @@
 #include "app/AppOptions.h"
 #include "app/PlatformStack.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/LogFile.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
@@ -24,6 +25,8 @@
 #include "scenes/GameScenes.h"
 
 namespace {
+
+constexpr const char* kLogFileName = "tuvrik.log";
 
 // Scene names are only known once registered; a throwaway runtime answers before anything is
 // written, so a wrong name is refused like any other bad option.
@@ -58,8 +61,12 @@ int main(int argc, char** argv) {
   }
 
   std::filesystem::path dataDir = options.dataDir.empty() ? app::DefaultDataDir() : options.dataDir;
+  // The terminal shows what needs a person's eye; the file keeps every line for a bug report.
+  const engine::LogLevel consoleLevel = options.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning;
+  engine::LogFile logFile(dataDir / kLogFileName);
   engine::Logger bootLog;
-  bootLog.AddSink(engine::Logger::ConsoleSink());
+  bootLog.AddSink(engine::Logger::ConsoleSink(consoleLevel));
+  bootLog.AddSink(logFile.Sink());
 
   // The window comes first: whether there is one decides the runtime's clock.
   std::unique_ptr<engine::SdlWindow> window;
@@ -85,7 +92,8 @@ int main(int argc, char** argv) {
   ro.seed = options.seed;
   ro.dataDir = dataDir;
   engine::Runtime runtime(std::move(ro));
-  runtime.log().AddSink(engine::Logger::ConsoleSink());
+  runtime.log().AddSink(engine::Logger::ConsoleSink(consoleLevel));
+  runtime.log().AddSink(logFile.Sink());
 
   engine::RenderSystem& render = runtime.Module<engine::RenderSystem>();
   engine::SdlRenderBackend* sdlRender = nullptr;
