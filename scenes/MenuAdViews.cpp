@@ -60,6 +60,7 @@ StartGamePopupForAds* BuildPreMatchStep(engine::GameObject& canvas) {
   engine::GameObject* noAdsParent = w::AddElement(*noAdsRoot, "Shown", Placement::Stretched());
   engine::Image* slide = w::AddImage(*noAdsParent, "PopUp", Placement::Centered({560, 120}), "popup_panel");
   w::AddLabel(slide->gameObject(), "Text", Placement::Stretched(), "No advert is available right now", 30, kInk);
+  noAdsParent->SetActive(false);
   noAds->Parent = noAdsParent;
   noAds->PopUp = slide->gameObject().GetComponent<engine::RectTransform>();
   step->NoAdsPopup = noAds;
@@ -77,8 +78,8 @@ CheckForUpdate* BuildUpdateCheck(engine::GameObject& canvas) {
   engine::Image* card = w::AddImage(window->gameObject(), "Card", Placement::Centered({680, 400}), "popup_panel");
   w::AddLabel(card->gameObject(), "Title", Placement::Centered({620, 70}, {0, 130}), "A new version is out", 40, kInk,
               true);
-  w::AddLabel(card->gameObject(), "Text", Placement::Centered({600, 120}, {0, 30}),
-              "Update the game to play with the newest ships and weapons.", 28, kInk);
+  w::AddLabel(card->gameObject(), "Text", Placement::Centered({600, 60}, {0, 30}),
+              "Get the newest version from the store.", 28, kInk);
   engine::Button* update =
       w::AddButton(card->gameObject(), "Update", Placement::Centered({240, 80}, {-130, -120}), "button", "Update");
   engine::Button* later = w::AddButton(card->gameObject(), "Later", Placement::Centered({240, 80}, {130, -120}),

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "economy/ads/InterstitialAdHandler.h"
+#include "economy/ads/NoAvailableAdsView.h"
 #include "economy/ads/StartGamePopupForAds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -97,6 +98,8 @@ TEST_F(Menu, WithNoInterstitialReadyTheMatchGoesOnInTheSameCall) {
   ads.loadAnswer = Answer::Never();
   Open();
   EXPECT_EQ(StartGamePopupForAds::Instance(world.runtime()), views.preMatch);
+  EXPECT_FALSE(views.preMatch->NoAdsPopup->Parent->activeSelf()) << "the no-advert panel starts out of sight";
+  EXPECT_FALSE(views.update->updatePanel->shown());
   Step();
   EXPECT_EQ(continued, 1);
   EXPECT_FALSE(Blocked());
