@@ -51,7 +51,7 @@ void AutoPlayer::Update() {
   const bool lessonShown = tutorial && tutorial->running() && skipTutorial && skipTutorial->gameObject().activeInHierarchy();
   if (engine::Button* closer = selection && selection->shown() ? acceptSelection : lessonShown ? skipTutorial : nullptr) {
     TapButton(*closer);
-    nextAction_ = now + kRetry;
+    nextAction_ = now + kPopupGone;
     return;
   }
   if (!placed_) {

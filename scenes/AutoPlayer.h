@@ -35,6 +35,7 @@ class AutoPlayer : public engine::Component {
   static constexpr double kFinishWait = 0.8;  // after the finish button shows: it has grown
   static constexpr double kShotPause = 2.2;   // between two shots: longer than the input's delay
   static constexpr double kRetry = 0.5;       // after a tap that fired nothing
+  static constexpr double kPopupGone = 1;     // after closing a popup: its backdrop has faded out
   static constexpr double kQuitDelay = 4;     // after the end
   static constexpr double kGiveUp = 3600;     // game seconds
 

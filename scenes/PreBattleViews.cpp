@@ -45,6 +45,8 @@ constexpr float kKindGap = 150;
 constexpr Vec2 kKindsOrigin{-300, 60};  // the first kind, from the popup's centre
 constexpr Vec2 kOfferSize{560, 420};
 constexpr Vec2 kHandSize{64, 72};
+// Top right, beside the pause button.
+const Placement kSkipPlace{{1, 1}, {1, 1}, {1, 1}, {240, 64}, {-120, -30}};
 // The hand's fingertip is the cursor's point.
 constexpr Vec2 kFingertip{6, -30};
 
@@ -109,7 +111,7 @@ Tutorial* BuildTutorial(engine::Runtime& rt, const PlacementButtons& buttons, Sh
   if (buttons.finish) tutorial->_start = &buttons.finish->transform();
   tutorial->_cursorIn3d = MakeWorldCursor(rt);
   if (buttons.panel) {
-    engine::Button* skip = MenuButton(*buttons.panel, "SkipTutorial", Placement{{0, 1}, {0, 1}, {0, 1}, {240, 64}, {24, -24}},
+    engine::Button* skip = MenuButton(*buttons.panel, "SkipTutorial", kSkipPlace,
                                       "button_secondary", "Tutorial_Skip", "Skip tutorial", 24);
     skip->gameObject().SetActive(false);
     engine::Handle<Tutorial> lesson(tutorial);
