@@ -30,7 +30,9 @@ std::string Usage() {
          "  --autoplay        play the player's side of a battle (placement, then random shots)\n"
          "  --battle-log FILE write every battle event as JSON lines to FILE\n"
          "  --relay HOST:PORT play online through that relay (default: the one on this machine,\n"
-         "                    hosted by the game itself when none runs)\n";
+         "                    hosted by the game itself when none runs)\n"
+         "  --verbose         print every log line on the terminal (by default only warnings and\n"
+         "                    errors; every line goes to tuvrik.log in the data directory)\n";
 }
 
 ParseResult ParseAppOptions(const std::vector<std::string>& args) {
@@ -70,6 +72,8 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
       int n = 0;
       if (!value(v) || !ParseNumber(v, n) || n < 0) return fail("--test-scenario needs a scenario number");
       o.testScenario = n;
+    } else if (a == "--verbose") {
+      o.verbose = true;
     } else if (a == "--autoplay") {
       o.autoplay = true;
     } else if (a == "--battle-log") {

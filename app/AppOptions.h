@@ -24,6 +24,7 @@ struct AppOptions {
   bool autoplay = false;            // the game plays the player's side of a battle
   std::string battleLog;            // write every battle event here as JSON lines
   std::optional<relay::RelayAddress> relay;  // play online through this relay, not the default one
+  bool verbose = false;             // every log line on the terminal, not only warnings and errors
 };
 
 struct ParseResult {

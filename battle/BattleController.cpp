@@ -140,6 +140,8 @@ void BattleController::Start() {
           if (driver->m_GameSettings) driver->m_GameSettings->IsRuningTutorial = false;
           if (driver->SettingsSystem && driver->SettingsSystem->statsHandler()) driver->SettingsSystem->TutorialPased();
           driver->SubscribeToGame();
+          // A fleet declared ready in the last moments of the lesson was not heard: start now.
+          if (driver->m_battleSystem && driver->m_battleSystem->PlayerReady()) driver->StartBattle();
         },
         SettingsSystem);
   } else {

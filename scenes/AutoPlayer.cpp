@@ -8,6 +8,8 @@
 #include "battle/board/BoardSystem.h"
 #include "battle/board/Cell.h"
 #include "battle/board/CellKeeper.h"
+#include "battle/tutorial/Tutorial.h"
+#include "battle/weapons/SelectBombPanel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
@@ -45,6 +47,13 @@ void AutoPlayer::Update() {
   }
   if (now < nextAction_ || runtime().Module<engine::Input>().scriptedStepsLeft() > 0) return;
 
+  // The weapon selection and the first lesson stand before the placement: close them first.
+  const bool lessonShown = tutorial && tutorial->running() && skipTutorial && skipTutorial->gameObject().activeInHierarchy();
+  if (engine::Button* closer = selection && selection->shown() ? acceptSelection : lessonShown ? skipTutorial : nullptr) {
+    TapButton(*closer);
+    nextAction_ = now + kPopupGone;
+    return;
+  }
   if (!placed_) {
     if (autoPlaceButton && autoPlaceButton->gameObject().activeInHierarchy()) TapButton(*autoPlaceButton);
     placed_ = true;

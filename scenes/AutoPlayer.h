@@ -10,7 +10,9 @@
 
 class BattleController;
 class BoardSystem;
+class SelectBombPanel;
 class ShipPlacer;
+class Tutorial;
 namespace engine {
 class Button;
 }
@@ -19,7 +21,8 @@ namespace scenes {
 
 struct DeveloperRun;
 
-// Plays as a person would, only through the pointer: it taps the automatic placement button once
+// Plays as a person would, only through the pointer: it closes the weapon selection with the weapons
+// it offers unchosen and skips the first lesson, taps the automatic placement button once
 // the board has flown in, taps the finish button once it has grown, and then, whenever it is the
 // player's turn, the gate is open and the last shot is more than the next-shot delay ago, taps a
 // random still-empty cell of the computer's board. When the battle ends it writes a one-line
@@ -32,12 +35,18 @@ class AutoPlayer : public engine::Component {
   static constexpr double kFinishWait = 0.8;  // after the finish button shows: it has grown
   static constexpr double kShotPause = 2.2;   // between two shots: longer than the input's delay
   static constexpr double kRetry = 0.5;       // after a tap that fired nothing
+  static constexpr double kPopupGone = 1;     // after closing a popup: its backdrop has faded out
   static constexpr double kQuitDelay = 4;     // after the end
   static constexpr double kGiveUp = 3600;     // game seconds
 
   ShipPlacer* placer = nullptr;
   engine::Button* autoPlaceButton = nullptr;
   engine::Button* finishButton = nullptr;
+  // The weapon selection and the first lesson, with the buttons that close them.
+  SelectBombPanel* selection = nullptr;
+  engine::Button* acceptSelection = nullptr;
+  Tutorial* tutorial = nullptr;
+  engine::Button* skipTutorial = nullptr;
   BattleController* driver = nullptr;
   BoardSystem* enemyBoard = nullptr;
   BattleSystemNotofier* playerHub = nullptr;

@@ -40,6 +40,7 @@
 #include "scenes/DeveloperRun.h"
 #include "scenes/GameAssets.h"
 #include "scenes/MenuWidgets.h"
+#include "scenes/PreBattleViews.h"
 #include "scenes/RunServices.h"
 #include "scenes/SpritePart.h"
 #include "scenes/WeaponPanel.h"
@@ -328,11 +329,16 @@ void BuildGameScene(engine::Runtime& runtime, engine::Scene& scene) {
   finishButton->onClick.Add([placer] { placer->FinishWork(); });
 
   // The weapons: the side panel with its buttons, the bee of the bombing run and the radar's scout.
-  BuildWeaponPanel(runtime, canvasObject, driver, input, bombing, radar, &assets.playerHub(), stats);
+  BombController* weapons =
+      BuildWeaponPanel(runtime, canvasObject, driver, input, bombing, radar, &assets.playerHub(), stats);
   // The avatars, the kill texts, the hit eyes, the countdowns and the match reports.
   BuildBattleViews(runtime, canvasObject, driver, placer);
 
   BuildBattleMenu(runtime, canvasObject, assets.gameSettings);
+  // Over everything of the screen: the weapon choice, the golden-bomb offer and the first lesson.
+  const PreBattleViews preBattle =
+      BuildPreBattleViews(runtime, canvasObject, weapons, driver, placer, &assets.playerBoard,
+                          {placementPanel, autoButton, rotateButton, finishButton}, stats);
 
   // Developer switches.
   if (dev && !dev->battleLog.empty()) {
@@ -345,6 +351,10 @@ void BuildGameScene(engine::Runtime& runtime, engine::Scene& scene) {
     autoplayer->placer = placer;
     autoplayer->autoPlaceButton = autoButton;
     autoplayer->finishButton = finishButton;
+    autoplayer->selection = preBattle.selection;
+    autoplayer->acceptSelection = preBattle.accept;
+    autoplayer->tutorial = preBattle.tutorial;
+    autoplayer->skipTutorial = preBattle.skipTutorial;
     autoplayer->driver = driver;
     autoplayer->enemyBoard = &assets.enemyBoard;
     autoplayer->playerHub = &assets.playerHub();

@@ -12,6 +12,9 @@
 #include "battle/weapons/BombController.h"
 #include "battle/weapons/BombingButton.h"
 #include "battle/weapons/BombingController.h"
+#include "battle/weapons/BombButtonReflec.h"
+#include "battle/weapons/GoldBombButton.h"
+#include "battle/weapons/WatchAdForBombButtonAnimation.h"
 #include "battle/weapons/RadarController.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -296,6 +299,29 @@ BombButton* MakeWeaponButton(engine::Runtime& rt, GameObject* panel, const Weapo
   return button;
 }
 
+// The golden bomb's button: a gold face with a light that sweeps across it, the icon of the
+// granted kind and no count.
+GoldBombButton* MakeGoldButton(engine::Runtime& rt, GameObject* panel, BattleController* driver) {
+  ButtonParts parts = MakeButtonFace(rt, panel, "GoldBomb", "weapon_slot_gold", "icon_bomb", {44, 44});
+  GameObject& object = parts.face->gameObject();
+  auto* button = object.AddComponent<GoldBombButton>();
+  button->_mainImg = parts.face;
+  button->_iconImg = parts.icon;
+  button->Glow = {parts.glow};
+  button->_battleController = driver;
+  for (const WeaponLook& look : kWeapons) button->bombIcons.push_back({look.buttonNumber, look.icon});
+  engine::RectTransform* from = Element(rt, &object, "ShineFrom", {-kButtonSize / 2, 0}, {1, 1});
+  engine::RectTransform* to = Element(rt, &object, "ShineTo", {kButtonSize / 2, 0}, {1, 1});
+  engine::Image* light = Picture(rt, &object, "Shine", "gold_shine", {-kButtonSize / 2, 0}, {14, kButtonSize - 8});
+  light->gameObject().SetActive(false);
+  auto* reflec = object.AddComponent<BombButtonReflec>();
+  reflec->light = light->gameObject().GetComponent<engine::RectTransform>();
+  reflec->startPos = from;
+  reflec->endPos = to;
+  button->reflec = reflec;
+  return button;
+}
+
 BombingButton* MakeRunButton(engine::Runtime& rt, GameObject* panel, BattleController* driver, float hangY,
                              const Graph& smokeGraph) {
   ButtonParts parts = MakeButtonFace(rt, panel, "BombingRun", "weapon_slot_run", "weapon_icon_bee", {54, 37});
@@ -344,7 +370,11 @@ void MakeSlots(engine::Runtime& rt, GameObject* panelObject, BombController& pan
              ->gameObject());
     engine::Image* ad =
         Picture(rt, panelObject, ("AdvertSlot " + n).c_str(), "weapon_slot_ad", at, {kButtonSize, kButtonSize}, true);
-    Picture(rt, &ad->gameObject(), "Play", "icon_play", {}, {36, 36});
+    engine::Image* light = Picture(rt, &ad->gameObject(), "Light", "ad_slot_light", {}, {64, 64});
+    engine::Image* play = Picture(rt, &ad->gameObject(), "Play", "icon_play", {}, {36, 36});
+    auto* pulse = ad->gameObject().AddComponent<WatchAdForBombButtonAnimation>();
+    pulse->icon = &play->transform();
+    pulse->light = &light->transform();
     ad->gameObject().SetActive(false);
     panel.watchAdForBomb.push_back(&ad->gameObject());
   }
@@ -383,12 +413,17 @@ BombController* BuildWeaponPanel(engine::Runtime& runtime, engine::GameObject* c
     weapons.push_back(MakeWeaponButton(runtime, panelObject, look, driver, stats));
 
   std::vector<GameObject*> all;
+  GoldBombButton* gold = MakeGoldButton(runtime, panelObject, driver);
   for (BombButton* w : weapons) all.push_back(&w->gameObject());
+  all.push_back(&gold->gameObject());
   all.push_back(&run->gameObject());
   for (BombButton* w : weapons)
     for (GameObject* other : all)
       if (other != &w->gameObject()) w->OtherToggles.push_back(other);
+  for (GameObject* other : all)
+    if (other != &gold->gameObject()) gold->OtherToggles.push_back(other);
   for (BombButton* w : weapons) run->OtherToggles.push_back(&w->gameObject());
+  run->OtherToggles.push_back(&gold->gameObject());
   if (input) input->BombToggles = all;
 
   // Over the buttons while a selection popup holds the panel; invisible, but it takes the pointer.
@@ -396,21 +431,14 @@ BombController* BuildWeaponPanel(engine::Runtime& runtime, engine::GameObject* c
   block->color = Color::Clear();
   block->gameObject().SetActive(false);
   panel->blockButtonsLayer = &block->gameObject();
+  // The advert slots take their taps while the layer holds the buttons back.
+  for (GameObject* ad : panel->watchAdForBomb) ad->transform().SetAsLastSibling();
 
   auto* hand = panelObject->AddComponent<WeaponPanel>();
   hand->panel = panel;
   hand->weapons = weapons;
+  hand->gold = gold;
   return panel;
-}
-
-void WeaponPanel::Start() {
-  if (!panel) return;
-  for (BombButton* weapon : weapons) {
-    if (panel->bombsInHand.size() >= kHandSize) break;
-    if (!weapon || weapon->GetAmount() <= 0) continue;
-    panel->GetBombInHand(weapon->gameObject().GetComponent<engine::RectTransform>());
-  }
-  panel->HideEmptyBombs();
 }
 
 }  // namespace scenes

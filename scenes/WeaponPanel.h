@@ -12,6 +12,7 @@ class BattleSystemNotofier;
 class BombButton;
 class BombController;
 class BombingController;
+class GoldBombButton;
 class InputController;
 class RadarController;
 
@@ -28,23 +29,22 @@ namespace scenes {
 // Builds the player's weapons into the battle scene and wires them to the driver:
 // - under `canvas`, a drag layer holding the side panel at the right edge of the screen: a rail
 //   with three ropes and slots, the six inventory weapon buttons (plus, X and square bomb, radar,
-//   row and column bomb; icons and count badges drawn with shapes) parked outside the screen until
-//   they are taken into the hand, the bombing run's charge button with its bee icon, turn count and
+//   row and column bomb; icons and count badges drawn with shapes) and the golden bomb's button,
+//   parked outside the screen until they are taken into the hand, the bombing run's charge button with its bee icon, turn count and
 //   smoke puff, the empty and advert slots and the blocking layer;
 // - the bombing run's bee, its smoke and its four direction arrows (which are also the battle
 //   input's arrows), and the radar's scout, its two pulse effects and ship-mark prefabs.
 // Every reference is set here, so the call belongs inside the scene's construction scope, after the
 // driver object (with `bombing` and `radar` on its children) and the canvas exist. The hand is
-// filled when the scene starts (WeaponPanel below). The mark prefabs are registered once per
+// filled by the pre-battle selection. The mark prefabs are registered once per
 // runtime. Returns the panel, or null when the canvas or driver is missing (logged).
 BombController* BuildWeaponPanel(engine::Runtime& runtime, engine::GameObject* canvas, BattleController* driver,
                                  InputController* input, BombingController* bombing, RadarController* radar,
                                  BattleSystemNotofier* playerHub, UserStats::Common::UserStatsHandler* stats);
 
-// Fills the side panel's hand when the battle scene starts, in place of the pre-battle weapon
-// choice: the weapons the player owns (stock above 0), in button order, at most three, then the
-// empty slots are put away so the bombing run's button hangs under the last weapon. Sits on the
-// panel object; the builder above sets it up.
+// The side panel's weapon buttons as the pre-battle selection finds them: the six inventory buttons
+// in button order and the golden bomb's button. The hand starts empty; the selection fills it.
+// Sits on the panel object; the builder above sets it up.
 class WeaponPanel : public engine::Component {
  public:
   static constexpr std::size_t kHandSize = 3;
@@ -52,11 +52,9 @@ class WeaponPanel : public engine::Component {
   BombController* panel = nullptr;
   // The six inventory buttons in button order.
   std::vector<BombButton*> weapons;
+  GoldBombButton* gold = nullptr;
 
   std::string TypeName() const override { return "WeaponPanel"; }
-
- protected:
-  void Start() override;
 };
 
 }  // namespace scenes

@@ -56,10 +56,10 @@ void BombButton::Start() {
   StartButton([this](BattleStates state) { EnableButtons(state); });
 }
 
-int BombButton::GetAmount() const {
-  if (!_userStatsHandler) return 0;
-  const UserStats::Common::UserStatsHandler& stats = *_userStatsHandler;
-  switch (bombType) {
+int BombButton::StockOf(const UserStats::Common::UserStatsHandler* profile, int buttonNumber) {
+  if (!profile) return 0;
+  const UserStats::Common::UserStatsHandler& stats = *profile;
+  switch (buttonNumber) {
     case 0:
       return stats.TotalBomb1();
     case 1:
@@ -101,8 +101,10 @@ void BombButton::UpdateButton() {
   ApplySelection();
 }
 
-void BombButton::SetDriverShotType(BattleController& driver) {
-  switch (bombType) {
+void BombButton::SetDriverShotType(BattleController& driver) { SelectShotType(driver, bombType); }
+
+void BombButton::SelectShotType(BattleController& driver, int buttonNumber) {
+  switch (buttonNumber) {
     case 0:
       driver.SetBombState();
       break;
@@ -141,7 +143,11 @@ void BombButton::Update() {
     power = 1;
     return;
   }
-  power += static_cast<float>(runtime().time().deltaTime) * sign * kPulseSpeed;
+  Pulse(_mainImg, power, sign, static_cast<float>(runtime().time().deltaTime));
+}
+
+void BombButton::Pulse(engine::Image* face, float& power, float& sign, float deltaTime) {
+  power += deltaTime * sign * kPulseSpeed;
   if (power > kPulseHigh || power < kPulseLow) sign = power < kPulseLow ? 1.f : -1.f;
-  if (_mainImg) _mainImg->material.SetFloat(engine::MaterialPropertyBlock::kBrightnessAmount, power);
+  if (face) face->material.SetFloat(engine::MaterialPropertyBlock::kBrightnessAmount, power);
 }

@@ -41,6 +41,10 @@ class BombButton : public WeaponButton {
   static void ResetBattleCounters();
   // The per-battle counter of a button number, or null for a number outside the table (also 4).
   static int* CounterOf(int buttonNumber);
+  // Sets the driver's shot type to the weapon of a button number; other numbers leave it alone.
+  static void SelectShotType(BattleController& driver, int buttonNumber);
+  // One frame of the brightness pulse of a selected weapon's face.
+  static void Pulse(engine::Image* face, float& power, float& sign, float deltaTime);
 
   // The button number: 0, 1, 2, 3, 5 or 6.
   int bombType = 0;
@@ -57,7 +61,9 @@ class BombButton : public WeaponButton {
   int BombType() const override { return bombType; }
 
   // The stock of the weapon in the profile; 0 for any other number.
-  int GetAmount() const;
+  int GetAmount() const { return StockOf(_userStatsHandler, bombType); }
+  // The stock of a button number's weapon; 0 without a profile or for a number outside the table.
+  static int StockOf(const UserStats::Common::UserStatsHandler* stats, int buttonNumber);
   // min(stock, this battle's counter); 0 for a number outside the table.
   int GetAmountForBattle() const;
   void UpdateButton() override;

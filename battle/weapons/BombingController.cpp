@@ -6,6 +6,7 @@
 #include "battle/board/CellKeeper.h"
 #include "battle/weapons/BombButton.h"
 #include "battle/weapons/BombingButton.h"
+#include "battle/weapons/GoldBombButton.h"
 #include "battle/weapons/WeaponViews.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
@@ -43,6 +44,8 @@ void BombingController::Start() {
     Listen(BombButton::OnBombDeselected, [this](int type) { HideBombingAnim(type); });
     Listen(BombingButton::OnBombSelected, [this](int type) { ShowBombingAnim(type); });
     Listen(BombingButton::OnBombDeselected, [this](int type) { HideBombingAnim(type); });
+    Listen(GoldBombButton::OnBombSelected, [this](int type) { ShowBombingAnim(type); });
+    Listen(GoldBombButton::OnBombDeselected, [this](int type) { HideBombingAnim(type); });
   });
 }
 

@@ -8,6 +8,7 @@
 #include "battle/board/CellKeeper.h"
 #include "battle/weapons/BombButton.h"
 #include "battle/weapons/BombingButton.h"
+#include "battle/weapons/GoldBombButton.h"
 #include "battle/weapons/WeaponViews.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
@@ -57,6 +58,8 @@ void RadarController::Start() {
     Listen(BombButton::OnBombDeselected, [this](int type) { HideFlyAnim(type); });
     Listen(BombingButton::OnBombSelected, [this](int type) { ShowFlyAnim(type); });
     Listen(BombingButton::OnBombDeselected, [this](int type) { HideFlyAnim(type); });
+    Listen(GoldBombButton::OnBombSelected, [this](int type) { ShowFlyAnim(type); });
+    Listen(GoldBombButton::OnBombDeselected, [this](int type) { HideFlyAnim(type); });
     if (_battleController && _battleController->m_battleSystem) {
       Listen(_battleController->m_battleSystem->OnLoose, [this] { HideAllCellsWithShips(); });
       Listen(_battleController->m_battleSystem->OnWin, [this] { HideAllCellsWithShips(); });

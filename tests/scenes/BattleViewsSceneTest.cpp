@@ -29,7 +29,7 @@ const platform::AnalyticsValue* Param(const testing_support::RecordedAnalyticsEv
 }
 
 TEST(BattleViews, ABattleShowsBothAvatarsTheKillTextsAndTheEyesAndKeepsTheCountdownsAway) {
-  BattleSceneWorld b(5);
+  BattleSceneWorld b(6);
   engine::Runtime& rt = b.world.runtime();
   BattleController* driver = b.driver();
   ASSERT_NE(driver, nullptr);

@@ -102,6 +102,14 @@ TEST_F(MenuFlowTest, PlayPauseResumeLeaveAndASecondBattle) {
   }();
   EXPECT_EQ(loads, (std::vector<std::string>{SceneConstsName::LoadingScene, SceneConstsName::Game}));
 
+  // The weapon choice opens over the battle and pauses it; the first battle also teaches placement.
+  EXPECT_TRUE(GamePause::Pause);
+  world.AdvanceSeconds(0.7);  // the choice drops in
+  Tap("AcceptSelection");
+  world.AdvanceSeconds(0.7);
+  EXPECT_FALSE(GamePause::Pause);
+  Tap("SkipTutorial");
+
   // Pause and resume.
   Tap("PauseButton");
   EXPECT_TRUE(GamePause::Pause);

@@ -28,6 +28,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "profile/UserStats/Common/UserStatInstaller.h"
+#include "profile/UserStats/Data/UserData.h"
 #include "scenes/GameAssets.h"
 #include "scenes/RunServices.h"
 #include "tests/scenes/BattleSceneWorld.h"
@@ -44,12 +45,15 @@ const std::map<int, std::string> kStockIds = {{1, "TotalBombs1"},          {2, "
                                               {3, "TotalBombs3"},          {4, "TotalRadars"},
                                               {6, "TotalHorizontalBombs"}, {7, "TotalVerticalBombs"}};
 
-// The battle scene against the computer, without autoplay and not the installation's first battle,
-// loaded after the profile got `stock` (shot type → amount). The tests play the player's side
-// through the pointer.
+// The battle scene against the computer, without autoplay and not the installation's first battle
+// (no lesson), loaded after the profile got `stock` (shot type → amount). The player's weapons are
+// chosen in the selection popup, as a person taps them: by default the owned kinds in button order,
+// at most three. The tests play the player's side through the pointer.
 class WeaponScene {
  public:
-  explicit WeaponScene(const std::map<int, int>& stock)
+  static constexpr int kOwnedInOrder = -1;
+
+  explicit WeaponScene(const std::map<int, int>& stock, std::vector<int> choose = {kOwnedInOrder})
       : battle_(3, false,
                 [&](TestWorld& w) {
                   engine::Runtime& r = w.runtime();
@@ -57,8 +61,10 @@ class WeaponScene {
                   scenes::EnsureRunServices(r);
                   auto* profile = r.Module<UserStats::Common::UserStatInstaller>().handler();
                   EXPECT_TRUE(profile && w.RunUntil([&] { return profile->IsLoaded(); }, 10));
-                  if (profile)
+                  if (profile) {
                     for (auto [type, amount] : stock) profile->IncrementBombByType(type, amount);
+                    profile->UserData().NeedTotorial = 1;
+                  }
                 }),
         world(battle_.world),
         rt(world.runtime()) {
@@ -77,6 +83,15 @@ class WeaponScene {
     }));
     subs.push_back(hub->OnWin.Subscribe([this] { over = true; }));
     subs.push_back(hub->OnLoose.Subscribe([this] { over = true; }));
+    if (choose == std::vector<int>{kOwnedInOrder}) {
+      choose.clear();
+      for (auto& [number, button] : weapons)
+        if (button->GetAmount() > 0 && choose.size() < 3) choose.push_back(number);
+    }
+    world.AdvanceSeconds(0.7);  // the selection has dropped in
+    for (int number : choose) testing_support::TapElement(world, *rt.Find("Kind " + std::to_string(number)));
+    testing_support::TapElement(world, *rt.Find("AcceptSelection"));
+    world.AdvanceSeconds(0.8);  // the selection has gone, the panel is back in the battle screen
   }
 
   // The scene holds the side panel with its six weapon buttons and the run's button.
@@ -167,7 +182,7 @@ class WeaponScene {
 
 constexpr float kParked = BombController::kParkedX;
 
-TEST(WeaponPanelScene, TheHandHoldsUpToThreeOwnedWeaponsInButtonOrderWithTheRunUnderThem) {
+TEST(WeaponPanelScene, TheHandHoldsTheChosenWeaponsInButtonOrderWithTheRunUnderThem) {
   struct Case {
     const char* name;
     std::map<int, int> stock;  // shot type → amount
