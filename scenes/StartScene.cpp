@@ -49,7 +49,7 @@ void BuildStartScene(engine::Runtime& runtime, engine::Scene&) {
       MenuButton(*canvas, "PlayButton", Placement::Centered({300, 86}, {0, -10}), "button", "Menu_Play", "Play", 36);
   engine::Button* exit = MenuButton(*canvas, "ExitButton", Placement::Centered({240, 70}, {0, -120}),
                                     "button_secondary", "Menu_Exit", "Exit", 28);
-  // Over the buttons: the update window and the advert step's blocker take the taps meant for them.
+  // Built after the buttons, so the update window and the advert step's blocker lie over them.
   menu->AdPopup = BuildMenuAdViews(*canvas).preMatch;
 
   engine::Handle<StartMenu> held(menu);
