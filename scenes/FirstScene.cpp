@@ -1,6 +1,8 @@
 // The start-up scene.
 #include "scenes/FirstScene.h"
 
+#include "economy/ads/InterstitialAdHandler.h"
+#include "economy/ads/RewardedVideoHandler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
@@ -83,6 +85,11 @@ void BuildFirstScene(engine::Runtime& runtime, engine::Scene&) {
   sequence->_settings = &assets.settings;
   sequence->_userStatsHandler = runtime.Module<UserStats::Common::UserStatInstaller>().handler();
   sequence->LocalisationConfig = &runtime.Module<TextTable>().config();
+  engine::Runtime* rt = &runtime;
+  sequence->PreloadAdverts = [rt] {
+    Ads::InterstitialAdHandler::Of(*rt).LoadAdAndCache();
+    RewardedVideoHandler::Of(*rt).LoadAdAndCache();
+  };
 }
 
 }  // namespace scenes

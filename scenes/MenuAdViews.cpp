@@ -10,14 +10,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "platform/local/PlaceholderWidgets.h"
+#include "scenes/MenuWidgets.h"
 #include "shell/CheckForUpdate.h"
-#include "shell/ModalWindowStandIn.h"
+#include "shell/ui/PopupWindows.h"
 
 namespace scenes {
 
 namespace {
 
-using platform::Placement;
 namespace w = platform::placeholder_widgets;
 using namespace com::Graphics::UI::AdsView;
 
@@ -31,8 +31,8 @@ StartGamePopupForAds* BuildPreMatchStep(engine::GameObject& canvas) {
   engine::GameObject* parent = w::AddElement(*root, "AdsPopup", Placement::Centered({620, 360}));
   step->BackBlack = w::AddImage(*parent, "BackBlack", Placement::Stretched(), "popup_dim", kDim);
   engine::Image* card = w::AddImage(*parent, "Card", Placement::Centered({620, 360}), "popup_panel");
-  w::AddLabel(card->gameObject(), "Title", Placement::Centered({560, 80}, {0, 100}), "An advert is coming up", 36, kInk,
-              true);
+  LocalisedLabel(card->gameObject(), "Title", Placement::Centered({560, 80}, {0, 100}), "Ads_ComingUp",
+                 "An advert is coming up", 36, kInk, true);
   engine::Image* popupTimer = w::AddImage(card->gameObject(), "PopupTimer", Placement::Centered({90, 90}, {0, -40}),
                                           "white_rounded", engine::Color(0.95f, 0.75f, 0.2f, 1));
   step->PopupTimer = popupTimer->gameObject().GetComponent<engine::RectTransform>();
@@ -59,7 +59,8 @@ StartGamePopupForAds* BuildPreMatchStep(engine::GameObject& canvas) {
   auto* noAds = noAdsRoot->AddComponent<NoAvailableAdsView>();
   engine::GameObject* noAdsParent = w::AddElement(*noAdsRoot, "Shown", Placement::Stretched());
   engine::Image* slide = w::AddImage(*noAdsParent, "PopUp", Placement::Centered({560, 120}), "popup_panel");
-  w::AddLabel(slide->gameObject(), "Text", Placement::Stretched(), "No advert is available right now", 30, kInk);
+  LocalisedLabel(slide->gameObject(), "Text", Placement::Stretched(), "Ads_NoneAvailable",
+                 "No advert is available right now", 30, kInk);
   noAdsParent->SetActive(false);
   noAds->Parent = noAdsParent;
   noAds->PopUp = slide->gameObject().GetComponent<engine::RectTransform>();
@@ -73,27 +74,28 @@ StartGamePopupForAds* BuildPreMatchStep(engine::GameObject& canvas) {
 CheckForUpdate* BuildUpdateCheck(engine::GameObject& canvas) {
   engine::GameObject* root = w::AddElement(canvas, "CheckForUpdate", Placement::Stretched());
   auto* check = root->AddComponent<CheckForUpdate>();
-  engine::Image* window = w::AddImage(*root, "UpdatePanel", Placement::Stretched(), "popup_dim", kDim);
-  auto* modal = window->gameObject().AddComponent<ModalWindowStandIn>();
-  engine::Image* card = w::AddImage(window->gameObject(), "Card", Placement::Centered({680, 400}), "popup_panel");
-  w::AddLabel(card->gameObject(), "Title", Placement::Centered({620, 70}, {0, 130}), "A new version is out", 40, kInk,
-              true);
-  w::AddLabel(card->gameObject(), "Text", Placement::Centered({600, 60}, {0, 30}),
-              "Get the newest version from the store.", 28, kInk);
-  engine::Button* update =
-      w::AddButton(card->gameObject(), "Update", Placement::Centered({240, 80}, {-130, -120}), "button", "Update");
-  engine::Button* later = w::AddButton(card->gameObject(), "Later", Placement::Centered({240, 80}, {130, -120}),
-                                       "button_secondary", "Later");
+  PopupParts popup = MakePopup(*root, "UpdatePanel", {680, 400});
+  auto* window = root->AddComponent<ModalWindowCtrl>();
+  window->fade = popup.fade;
+  window->popUp = popup.panel;
+  w::AddImage(*popup.panel, "Header", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {680, 84}, {0, 0}}, "popup_header");
+  LocalisedLabel(*popup.panel, "Title", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {640, 84}, {0, 0}}, "Update_Title",
+                 "A new version is out", 34, engine::Color::White(), true);
+  LocalisedLabel(*popup.panel, "Text", Placement::Centered({600, 110}, {0, 25}), "Update_Text",
+                 "Get the newest version from the store.", 28, kInk);
+  engine::Button* update = MenuButton(*popup.panel, "Update", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {260, 76}, {-145, 36}},
+                                      "button", "Update_Update", "Update", 28);
+  engine::Button* later = MenuButton(*popup.panel, "Later", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {260, 76}, {145, 36}},
+                                     "button_secondary", "Update_Later", "Later", 28);
   engine::Handle<CheckForUpdate> checkHandle(check);
-  engine::Handle<ModalWindowStandIn> modalHandle(modal);
+  engine::Handle<ModalWindowCtrl> windowHandle(window);
   update->onClick.Add([checkHandle] {
     if (auto* c = checkHandle.get()) c->OpenAppLink();
   });
-  later->onClick.Add([modalHandle] {
-    if (auto* m = modalHandle.get()) m->HideModalWindow();
+  later->onClick.Add([windowHandle] {
+    if (auto* m = windowHandle.get()) m->HideModalWindow();
   });
-  window->gameObject().SetActive(false);
-  check->updatePanel = modal;
+  check->updatePanel = window;
   return check;
 }
 

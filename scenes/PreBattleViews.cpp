@@ -26,7 +26,7 @@
 #include "scenes/MenuWidgets.h"
 #include "scenes/SpritePart.h"
 #include "scenes/WeaponPanel.h"
-#include "shell/ModalWindowStandIn.h"
+#include "shell/ui/PopupWindows.h"
 #include "shell/menus/BattleMenus.h"
 
 namespace scenes {
@@ -232,18 +232,18 @@ GetBombForAd* BuildOffer(GameObject& canvas, BombController* weapons, PreBattleV
     if (GetBombForAd* o = offerHandle.get()) o->HideGetBombForAdPanel();
   });
 
-  engine::Image* noAds = pw::AddImage(*root, "NoAdsAvailable", Placement::Stretched(), "popup_dim", {0, 0, 0, 0.4f});
-  auto* window = noAds->gameObject().AddComponent<ModalWindowStandIn>();
-  engine::Image* card = pw::AddImage(noAds->gameObject(), "Card", Placement::Centered({560, 240}), "popup_panel");
-  LocalisedLabel(card->gameObject(), "Text", Placement::Centered({500, 90}, {0, 40}), "GoldBomb_NoAds",
+  PopupParts noAds = MakePopup(*root, "NoAdsAvailable", {560, 240});
+  auto* window = root->AddComponent<ModalWindowCtrl>();
+  window->fade = noAds.fade;
+  window->popUp = noAds.panel;
+  LocalisedLabel(*noAds.panel, "Text", Placement::Centered({500, 90}, {0, 40}), "GoldBomb_NoAds",
                  "No video is ready right now. Please try again later.", 26, kInk);
-  engine::Button* ok = MenuButton(card->gameObject(), "Close", Placement::Centered({200, 64}, {0, -70}), "button",
+  engine::Button* ok = MenuButton(*noAds.panel, "Close", Placement::Centered({200, 64}, {0, -70}), "button",
                                   "Common_Ok", "OK", 26);
-  engine::Handle<ModalWindowStandIn> windowHandle(window);
+  engine::Handle<ModalWindowCtrl> windowHandle(window);
   ok->onClick.Add([windowHandle] {
-    if (ModalWindowStandIn* w = windowHandle.get()) w->HideModalWindow();
+    if (ModalWindowCtrl* w = windowHandle.get()) w->HideModalWindow();
   });
-  noAds->gameObject().SetActive(false);
   video->noAdsAvailable = window;
 
   // The advert slots of the side panel open the offer.

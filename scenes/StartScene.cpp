@@ -1,6 +1,7 @@
 // The main menu scene.
 #include "scenes/StartScene.h"
 
+#include "economy/ads/StartGamePopupForAds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
@@ -9,6 +10,7 @@
 #include "presentation/ships/ShipLooksLibrary.h"
 #include "profile/UserStats/Common/UserStatInstaller.h"
 #include "scenes/GameAssets.h"
+#include "scenes/MenuAdViews.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/RunServices.h"
 #include "shell/menus/StartMenu.h"
@@ -47,9 +49,15 @@ void BuildStartScene(engine::Runtime& runtime, engine::Scene&) {
       MenuButton(*canvas, "PlayButton", Placement::Centered({300, 86}, {0, -10}), "button", "Menu_Play", "Play", 36);
   engine::Button* exit = MenuButton(*canvas, "ExitButton", Placement::Centered({240, 70}, {0, -120}),
                                     "button_secondary", "Menu_Exit", "Exit", 28);
+  // Built after the buttons, so the update window and the advert step's blocker lie over them.
+  menu->AdPopup = BuildMenuAdViews(*canvas).preMatch;
+
   engine::Handle<StartMenu> held(menu);
   play->onClick.Add([held] {
-    if (held) held->StartGame();
+    if (!held) return;
+    held->StartFromAds([held] {
+      if (held) held->StartGame();
+    });
   });
   exit->onClick.Add([held] {
     if (held) held->Exit();

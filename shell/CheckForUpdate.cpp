@@ -8,9 +8,9 @@
 #include "engine/services/Injector.h"
 #include "platform/device/ApplicationVersion.h"
 #include "platform/device/IDevice.h"
-#include "shell/ModalWindowStandIn.h"
 #include "shell/RemoteConfig.h"
 #include "shell/WebLink.h"
+#include "shell/ui/PopupWindows.h"
 
 namespace {
 

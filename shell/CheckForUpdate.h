@@ -13,7 +13,7 @@ class Logger;
 namespace platform {
 class IDevice;
 }
-class ModalWindowStandIn;
+class ModalWindowCtrl;
 
 // When it starts, compares the newest released version (the remote content record) with this
 // application's and shows `updatePanel` when a newer one is out; the panel's button opens the
@@ -23,7 +23,7 @@ class CheckForUpdate final : public engine::Component {
   static constexpr const char* kAndroidStoreLink = "https://tuvrik.example/store/android";
   static constexpr const char* kIosStoreLink = "https://tuvrik.example/store/ios";
 
-  engine::Handle<ModalWindowStandIn> updatePanel;
+  engine::Handle<ModalWindowCtrl> updatePanel;
 
   void CheckVersion();
   // True when this application is as new as the remote version or newer; otherwise shows the

@@ -1,12 +1,12 @@
 // The no-advert panel.
 #include "economy/ads/NoAvailableAdsView.h"
 
-#include "economy/ads/AdViewTweens.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/RectTransform.h"
+#include "presentation/menus/UiTweens.h"
 
 namespace com::Graphics::UI::AdsView {
 
@@ -23,9 +23,9 @@ void NoAvailableAdsView::ShowNoAvailableAds() {
   parent->SetActive(true);
   popUp->SetAnchoredPosition({0, kOffScreenY});
   engine::Tween::NewSequence(runtime())
-      .Append(Ads::AnchorPosY(runtime(), *popUp, -20, 0.5f))
-      .Append(Ads::AnchorPosY(runtime(), *popUp, 10, 0.2f))
-      .Append(Ads::AnchorPosY(runtime(), *popUp, 0, 0.2f))
+      .Append(UiTweens::AnchorY(runtime(), *popUp, -20, 0.5f))
+      .Append(UiTweens::AnchorY(runtime(), *popUp, 10, 0.2f))
+      .Append(UiTweens::AnchorY(runtime(), *popUp, 0, 0.2f))
       .SetTarget(popUp);
 }
 
@@ -37,9 +37,9 @@ void NoAvailableAdsView::CloseShowNoAvailableAds() {
   popUp->SetAnchoredPosition({0, 0});
   engine::Handle<engine::GameObject> hide(parent);
   engine::Tween::NewSequence(runtime())
-      .Append(Ads::AnchorPosY(runtime(), *popUp, 10, 0.2f))
-      .Append(Ads::AnchorPosY(runtime(), *popUp, -20, 0.5f))
-      .Append(Ads::AnchorPosY(runtime(), *popUp, kOffScreenY, 0.5f))
+      .Append(UiTweens::AnchorY(runtime(), *popUp, 10, 0.2f))
+      .Append(UiTweens::AnchorY(runtime(), *popUp, -20, 0.5f))
+      .Append(UiTweens::AnchorY(runtime(), *popUp, kOffScreenY, 0.5f))
       .OnComplete([hide] {
         if (auto* p = hide.get()) p->SetActive(false);
       })

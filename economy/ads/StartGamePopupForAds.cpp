@@ -3,7 +3,6 @@
 
 #include <utility>
 
-#include "economy/ads/AdViewTweens.h"
 #include "economy/ads/InterstitialAdHandler.h"
 #include "economy/ads/NoAvailableAdsView.h"
 #include "engine/audio/AudioSystem.h"
@@ -13,6 +12,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "presentation/menus/UiTweens.h"
 #include "profile/UserStats/Common/UserStatsHandler.h"
 
 namespace com::Graphics::UI::AdsView {
@@ -106,16 +106,16 @@ void StartGamePopupForAds::Close() {
         .Append(engine::Tween::Scale(rt, timer->transform(), 0, kPulseSeconds));
   }
   if (panel) {
-    _closeSeq.Append(Ads::AnchorPosY(rt, *panel, 15, 0.2f))
-        .Append(Ads::AnchorPosY(rt, *panel, -25, 0.2f))
-        .Append(Ads::AnchorPosY(rt, *panel, kPanelOutY, 0.5f).OnComplete([self] {
+    _closeSeq.Append(UiTweens::AnchorY(rt, *panel, 15, 0.2f))
+        .Append(UiTweens::AnchorY(rt, *panel, -25, 0.2f))
+        .Append(UiTweens::AnchorY(rt, *panel, kPanelOutY, 0.5f).OnComplete([self] {
           if (auto* me = self.get()) {
             me->_isClosing = false;
             if (auto* p = me->Parent.get()) p->SetActive(false);
           }
         }));
   }
-  if (auto* back = BackBlack.get()) _closeSeq.Join(Ads::FadeAlpha(rt, *back, 0, 0.5f));
+  if (auto* back = BackBlack.get()) _closeSeq.Join(UiTweens::Alpha(rt, *back, 0, 0.5f));
   if (auto* timer = Timer.get()) {
     _closeSeq.Append(engine::Tween::Scale(rt, timer->transform(), kPulseScale, kPulseSeconds))
         .Append(engine::Tween::Scale(rt, timer->transform(), 1, kPulseSeconds));

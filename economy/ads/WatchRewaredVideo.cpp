@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
-#include "shell/ModalWindowStandIn.h"
+#include "shell/ui/PopupWindows.h"
 
 void WatchRewaredVideo::WatchVideo(std::function<void()> onWatchVideo) { _onWatchVideo = std::move(onWatchVideo); }
 

@@ -10,7 +10,7 @@ namespace engine {
 class Button;
 class GameObject;
 }  // namespace engine
-class ModalWindowStandIn;
+class ModalWindowCtrl;
 
 // Shows the rewarded video when pressed, pauses the game's audio meanwhile, and runs the owning
 // screen's reward callback once the reward is earned. The advert's answers only set flags; the
@@ -22,7 +22,7 @@ class WatchRewaredVideo final : public engine::Component {
  public:
   engine::Handle<engine::GameObject> tripleMoneyObject;  // hidden once a reward is paid
   engine::Handle<engine::Button> Button;                 // the button that starts the video
-  engine::Handle<ModalWindowStandIn> noAdsAvailable;
+  engine::Handle<ModalWindowCtrl> noAdsAvailable;
 
   // Replaces the earlier reward callback; it stays set after it has run.
   void WatchVideo(std::function<void()> onWatchVideo);

@@ -39,4 +39,10 @@ engine::TweenHandle AnchorX(engine::Runtime& runtime, engine::RectTransform& rec
       runtime, r, [r] { return r->anchoredPosition().x; }, [r](float x) { r->SetAnchoredX(x); }, to, duration);
 }
 
+engine::TweenHandle AnchorY(engine::Runtime& runtime, engine::RectTransform& rect, float to, float duration) {
+  engine::RectTransform* r = &rect;
+  return engine::Tween::To<float>(
+      runtime, r, [r] { return r->anchoredPosition().y; }, [r](float y) { r->SetAnchoredY(y); }, to, duration);
+}
+
 }  // namespace UiTweens

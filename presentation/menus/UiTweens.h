@@ -20,5 +20,6 @@ engine::TweenHandle Alpha(engine::Runtime& runtime, engine::Graphic& graphic, fl
 engine::TweenHandle Colour(engine::Runtime& runtime, engine::Graphic& graphic, engine::Color to, float duration);
 engine::TweenHandle AnchorPos(engine::Runtime& runtime, engine::RectTransform& rect, engine::Vec2 to, float duration);
 engine::TweenHandle AnchorX(engine::Runtime& runtime, engine::RectTransform& rect, float to, float duration);
+engine::TweenHandle AnchorY(engine::Runtime& runtime, engine::RectTransform& rect, float to, float duration);
 
 }  // namespace UiTweens

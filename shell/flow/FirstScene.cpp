@@ -55,8 +55,7 @@ void FirstScene::Inject(engine::Injector& injector) {
 }
 
 void FirstScene::Start() {
-  if (remoteSettings_) remoteSettings_->ForceRefresh({});
-  RemoteConfig::Is_Dev_Mode = isDevMode;
+  RemoteConfig::StartUp(remoteSettings_, isDevMode, runtime().log());
   if (_userStatsHandler) _userStatsHandler->LoadLocalData();
   if (ads_) ads_->Initialize({});
   engine::Preferences& prefs = runtime().preferences();

@@ -1,6 +1,7 @@
 // The main menu.
 #include "shell/menus/StartMenu.h"
 
+#include "economy/ads/StartGamePopupForAds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/tween/TweenManager.h"
@@ -47,7 +48,6 @@ void StartMenu::Start() {
   if (MusicManager::Instance) MusicManager::Instance->PlaySound(SoundType::BackgoundMusic, 0);
   runtime().Module<engine::TweenManager>().SetCapacity(kTweenCapacity, kSequenceCapacity);
   if (m_gameSettings) m_gameSettings->InvitationArg.clear();
-  if (CheckForUpdate) CheckForUpdate();
 }
 
 void StartMenu::StartGame() {
@@ -92,7 +92,14 @@ void StartMenu::ShowHideMenu(bool val) {
 }
 
 void StartMenu::StartFromAds(const std::function<void()>& loadLoagic) {
-  if (_userStats && _userStats->IsToShowVideoAd() && _userStats->GetTimeForAds() > 0 && AdPopup) AdPopup();
+  if (_userStats && _userStats->IsToShowVideoAd() && _userStats->GetTimeForAds() > 0) {
+    using com::Graphics::UI::AdsView::StartGamePopupForAds;
+    StartGamePopupForAds* popup = AdPopup ? AdPopup.get() : StartGamePopupForAds::Instance(runtime());
+    if (popup)
+      popup->ShowPopup(false, [] {});
+    else
+      runtime().log().Warning("Start menu: an advert is due but the menu has no advert step");
+  }
   if (loadLoagic) loadLoagic();
 }
 

@@ -4,12 +4,16 @@
 #include <functional>
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 class GameSettingsSystem;
 class LobbySystemNotofier;
 class SpineAnimationConfig;
 namespace engine {
 class CanvasGroup;
+}
+namespace com::Graphics::UI::AdsView {
+class StartGamePopupForAds;
 }
 namespace UserStats::Common {
 class UserStatsHandler;
@@ -18,7 +22,8 @@ class UserStatsHandler;
 // The menu of the "Start" scene. The play button's call waits 0.2 s (a delayed call by name, so
 // a second tap within that time queues a second one), gives the computer a skin other than the
 // player's, marks the match as local and loads "Game" through the scene loader unless the battle
-// is already the active scene. `Instance` is the menu while it exists.
+// is already the active scene. StartFromAds runs the pre-match advert step first when the ad
+// timer says one is due, without waiting for it. `Instance` is the menu while it exists.
 class StartMenu : public engine::Component {
  public:
   static StartMenu* Instance(engine::Runtime& runtime);
@@ -28,10 +33,8 @@ class StartMenu : public engine::Component {
   LobbySystemNotofier* _lobbySystemNotofier = nullptr;
   const SpineAnimationConfig* _animationConfig = nullptr;
   engine::CanvasGroup* _canvasGroup = nullptr;
-  // Seams for the advert and update handlers. AdPopup shows the pre-match advertising step;
-  // CheckForUpdate runs once when the menu starts.
-  std::function<void()> AdPopup;
-  std::function<void()> CheckForUpdate;
+  // The pre-match advertising step; when unset, the one found in the loaded scenes.
+  engine::Handle<com::Graphics::UI::AdsView::StartGamePopupForAds> AdPopup;
 
   void StartGame();
   void I_StartGame();

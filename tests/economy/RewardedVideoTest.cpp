@@ -13,9 +13,9 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "platform/ads/IAdsClient.h"
-#include "shell/ModalWindowStandIn.h"
 #include "shell/RemoteConfig.h"
 #include "shell/analytics/AppStateData.h"
+#include "shell/ui/PopupWindows.h"
 #include "tests/support/FakeAdsClient.h"
 #include "tests/support/FakeAdsRewardedAd.h"
 #include "tests/support/TestWorld.h"
@@ -37,8 +37,11 @@ struct RewardedScreen : testing::Test {
     button = screen->AddComponent<engine::Button>();
     watch = screen->AddComponent<WatchRewaredVideo>();
     badge = world.Create("TripleMoney", screen);
-    noAds = world.Create("NoAdsWindow", screen)->AddComponent<ModalWindowStandIn>();
-    noAds->HideModalWindow();
+    noAds = screen->AddComponent<ModalWindowCtrl>();
+    noAds->fade = world.Create("NoAdsFade", screen);
+    noAds->popUp = world.Create("NoAdsWindow", screen);
+    noAds->fade->SetActive(false);
+    noAds->popUp->SetActive(false);
     watch->Button = button;
     watch->tripleMoneyObject = badge;
     watch->noAdsAvailable = noAds;
@@ -60,7 +63,7 @@ struct RewardedScreen : testing::Test {
   engine::Button* button = nullptr;
   WatchRewaredVideo* watch = nullptr;
   engine::GameObject* badge = nullptr;
-  ModalWindowStandIn* noAds = nullptr;
+  ModalWindowCtrl* noAds = nullptr;
   int paid = 0;
   bool paidOnMain = false;
   std::thread::id mainThread = std::this_thread::get_id();
@@ -128,7 +131,7 @@ TEST_F(RewardedScreen, NoVideoReadyShowsTheNoAdsWindowAndKeepsTheButton) {
   ads.loadAnswer = Answer::Never();
   Videos().LoadAdAndCache();
   watch->PressWatchVideo();
-  EXPECT_TRUE(noAds->shown());
+  EXPECT_TRUE(noAds->popUp->activeSelf());
   EXPECT_TRUE(button->interactable());
   world.Step(3);
   EXPECT_EQ(paid, 0);
@@ -144,8 +147,7 @@ TEST_F(RewardedScreen, AnswersFromTheClientsThreadArePaidOnTheMainThread) {
   world.Step();
   ASSERT_TRUE(Videos().IsAvailableAd());
   watch->PressWatchVideo();
-  world.Step();
-  ads.JoinThreads();  // the reward and the close were raised on the client's thread
+  ads.JoinThreads();  // the reward and the close were raised on the client's thread, no frame run since
   EXPECT_EQ(paid, 0) << "nothing runs on the client's thread";
   world.Step(3);
   EXPECT_EQ(paid, 1);

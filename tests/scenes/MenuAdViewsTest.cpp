@@ -21,9 +21,9 @@
 #include "profile/UserStats/Gold/GoldConfig.h"
 #include "profile/UserStats/ScoreConfig.h"
 #include "shell/CheckForUpdate.h"
-#include "shell/ModalWindowStandIn.h"
 #include "shell/RemoteConfig.h"
 #include "shell/WebLink.h"
+#include "shell/ui/PopupWindows.h"
 #include "tests/support/FakeAdsClient.h"
 #include "tests/support/FakeAdsInterstitial.h"
 #include "tests/support/FakeDevice.h"
@@ -75,6 +75,7 @@ struct Menu : testing::Test {
   Ads::InterstitialAdHandler& Interstitial() { return Ads::InterstitialAdHandler::Of(world.runtime()); }
   int AdsShown() { return static_cast<int>(store.CallsOf("AdIsShown").size()); }
   bool Blocked() { return views.preMatch->UIBlocker->activeSelf(); }
+  bool UpdateShown() { return views.update->updatePanel->popUp->activeSelf(); }
   void Step() {
     views.preMatch->ShowPopup(false, [this] { ++continued; });
   }
@@ -99,7 +100,7 @@ TEST_F(Menu, WithNoInterstitialReadyTheMatchGoesOnInTheSameCall) {
   Open();
   EXPECT_EQ(StartGamePopupForAds::Instance(world.runtime()), views.preMatch);
   EXPECT_FALSE(views.preMatch->NoAdsPopup->Parent->activeSelf()) << "the no-advert panel starts out of sight";
-  EXPECT_FALSE(views.update->updatePanel->shown());
+  EXPECT_FALSE(UpdateShown());
   Step();
   EXPECT_EQ(continued, 1);
   EXPECT_FALSE(Blocked());
@@ -154,14 +155,15 @@ TEST_F(Menu, TheUpdateWindowShowsOnlyForANewerRemoteVersion) {
     RemoteConfig::Reset();
     remote["PROD_2_CONTENT"] = std::string(R"({"GameVersion":")") + c.remoteVersion + "\"}";
     Open();
-    EXPECT_EQ(views.update->updatePanel->shown(), c.shown);
+    EXPECT_EQ(UpdateShown(), c.shown);
   }
 }
 
 TEST_F(Menu, TheUpdateButtonOpensTheStorePageAndLaterClosesTheWindow) {
   remote["PROD_2_CONTENT"] = R"({"GameVersion":"9.0"})";
   Open();
-  engine::GameObject& window = views.update->updatePanel->gameObject();
+  world.AdvanceSeconds(0.7);  // the window has dropped in
+  engine::GameObject& window = *views.update->updatePanel->popUp;
   ASSERT_TRUE(window.activeSelf());
   engine::GameObject* update = nullptr;
   engine::GameObject* later = nullptr;
@@ -173,6 +175,7 @@ TEST_F(Menu, TheUpdateButtonOpensTheStorePageAndLaterClosesTheWindow) {
   testing_support::TapElement(world, *update);
   EXPECT_EQ(device.openedUrls(), (std::vector<std::string>{CheckForUpdate::kAndroidStoreLink}));
   testing_support::TapElement(world, *later);
+  world.AdvanceSeconds(0.7);
   EXPECT_FALSE(window.activeSelf());
 }
 

@@ -6,13 +6,17 @@
 #include <vector>
 
 #include "common/BattleTypes.h"
+#include "economy/ads/StartGamePopupForAds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "profile/UserStats/Common/UserStatInstaller.h"
+#include "profile/UserStats/Common/UserStatsHandler.h"
 #include "scenes/DeveloperRun.h"
 #include "scenes/GameScenes.h"
 #include "shell/flow/SceneConstsName.h"
 #include "shell/localisation/LocalisationConfig.h"
 #include "tests/support/FakeAdsClient.h"
+#include "tests/support/FakeAdsInterstitial.h"
 #include "tests/support/FakeAnalytics.h"
 #include "tests/support/FakeDevice.h"
 #include "tests/support/FakeGameServices.h"
@@ -92,6 +96,9 @@ TEST_F(MenuFlowTest, PlayPauseResumeLeaveAndASecondBattle) {
   EXPECT_EQ(Localisation::LocalisationConfig::Instance->languageName, "german");
   EXPECT_EQ(world.runtime().scenes().GetSceneByName(SceneConstsName::FirstScene), nullptr);
 
+  EXPECT_EQ(ads.calls().Count("Interstitial.Load"), 1) << "the hand-over preloads an interstitial";
+  EXPECT_EQ(ads.calls().Count("Rewarded.Load"), 1) << "and a rewarded video";
+
   // Play leads through the loading scene into the battle.
   loads.clear();
   Tap("PlayButton");
@@ -101,6 +108,7 @@ TEST_F(MenuFlowTest, PlayPauseResumeLeaveAndASecondBattle) {
     return all;
   }();
   EXPECT_EQ(loads, (std::vector<std::string>{SceneConstsName::LoadingScene, SceneConstsName::Game}));
+  EXPECT_EQ(ads.calls().Count("Interstitial.Show"), 0) << "no advert is due in a new player's first minutes";
 
   // The weapon choice opens over the battle and pauses it; the first battle also teaches placement.
   EXPECT_TRUE(GamePause::Pause);
@@ -129,6 +137,37 @@ TEST_F(MenuFlowTest, PlayPauseResumeLeaveAndASecondBattle) {
   Tap("PlayButton");
   ASSERT_TRUE(InScene(SceneConstsName::Game));
   EXPECT_TRUE(world.RunUntil([&] { return run.battleOver; }, 1800));
+  EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(MenuFlowTest, PlayWithAnAdvertDueShowsTheInterstitialWhileTheBattleLoadsBehindIt) {
+  ads.interstitialOutcome = testing_support::FakeAdsClient::InterstitialOutcome::Hold;
+  Tap("AgreeButton");
+  ASSERT_TRUE(InScene(SceneConstsName::MainMenu));
+  // Long enough after the first start for the first advert to be due.
+  world.clock().SetNow(engine::DateTime(2026, 6, 1, 13, 0, 0));
+  engine::GameObject* play = world.runtime().Find("PlayButton");
+  auto* step = com::Graphics::UI::AdsView::StartGamePopupForAds::Instance(world.runtime());
+  ASSERT_NE(step, nullptr);
+  engine::GameObject* blocker = step->UIBlocker.get();
+  ASSERT_TRUE(play && blocker);
+  EXPECT_FALSE(blocker->activeInHierarchy());
+
+  testing_support::TapElement(world, *play);
+  testing_support::FakeAdsInterstitial* advert = ads.LastInterstitial();
+  ASSERT_NE(advert, nullptr);
+  EXPECT_TRUE(advert->showing());
+  EXPECT_TRUE(blocker->activeInHierarchy()) << "the menu takes no taps while the advert is in front";
+  EXPECT_LE(world.runtime().Module<UserStats::Common::UserStatInstaller>().handler()->GetTimeForAds(), 0)
+      << "the ad timer restarts as the advert shows";
+
+  // The match goes on without waiting for the advert.
+  ASSERT_TRUE(InScene(SceneConstsName::Game));
+  EXPECT_TRUE(advert->showing());
+  advert->Close();
+  world.Step(3);
+  EXPECT_EQ(ads.calls().Count("Interstitial.Load"), 2) << "the next interstitial is asked for once this one closed";
+  EXPECT_EQ(ads.calls().Count("Interstitial.Show"), 1);
   EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
