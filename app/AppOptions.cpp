@@ -28,7 +28,9 @@ std::string Usage() {
          "  --remote-config FILE  remote settings (a JSON object of keys to texts) over the built-in ones\n"
          "  --test-scenario N run as automated test scenario N (results in the data directory)\n"
          "  --autoplay        play the player's side of a battle (placement, then random shots)\n"
-         "  --battle-log FILE write every battle event as JSON lines to FILE\n";
+         "  --battle-log FILE write every battle event as JSON lines to FILE\n"
+         "  --verbose         print every log line on the terminal (by default only warnings and\n"
+         "                    errors; every line goes to tuvrik.log in the data directory)\n";
 }
 
 ParseResult ParseAppOptions(const std::vector<std::string>& args) {
@@ -68,6 +70,8 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
       int n = 0;
       if (!value(v) || !ParseNumber(v, n) || n < 0) return fail("--test-scenario needs a scenario number");
       o.testScenario = n;
+    } else if (a == "--verbose") {
+      o.verbose = true;
     } else if (a == "--autoplay") {
       o.autoplay = true;
     } else if (a == "--battle-log") {

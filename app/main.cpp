@@ -10,6 +10,7 @@
 #include "app/PlatformStack.h"
 #include "app/RunChecks.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/LogFile.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
@@ -25,6 +26,8 @@
 #include "scenes/GameScenes.h"
 
 namespace {
+
+constexpr const char* kLogFileName = "tuvrik.log";
 
 // Scene names are only known once registered; a throwaway runtime answers before anything is
 // written, so a wrong name is refused like any other bad option.
@@ -60,8 +63,12 @@ int main(int argc, char** argv) {
 
   std::filesystem::path dataDir = options.dataDir.empty() ? app::DefaultDataDir() : options.dataDir;
   if (const int status = app::StartupCheck(dataDir, engine::RuntimeOptions{}.assetDir); status != 0) return status;
+  // The terminal shows what needs a person's eye; the file keeps every line for a bug report.
+  const engine::LogLevel consoleLevel = options.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning;
+  engine::LogFile logFile(dataDir / kLogFileName);
   engine::Logger bootLog;
-  bootLog.AddSink(engine::Logger::ConsoleSink());
+  bootLog.AddSink(engine::Logger::ConsoleSink(consoleLevel));
+  bootLog.AddSink(logFile.Sink());
 
   // The window comes first: whether there is one decides the runtime's clock.
   std::unique_ptr<engine::SdlWindow> window;
@@ -89,7 +96,8 @@ int main(int argc, char** argv) {
   ro.seed = options.seed;
   ro.dataDir = dataDir;
   engine::Runtime runtime(std::move(ro));
-  runtime.log().AddSink(engine::Logger::ConsoleSink());
+  runtime.log().AddSink(engine::Logger::ConsoleSink(consoleLevel));
+  runtime.log().AddSink(logFile.Sink());
 
   engine::RenderSystem& render = runtime.Module<engine::RenderSystem>();
   engine::SdlRenderBackend* sdlRender = nullptr;

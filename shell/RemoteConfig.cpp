@@ -1,10 +1,8 @@
 // Remote configuration records and the update check.
 #include "shell/RemoteConfig.h"
 
-#include <charconv>
-#include <vector>
-
 #include "engine/core/Log.h"
+#include "platform/settings/IRemoteSettings.h"
 
 namespace {
 constexpr const char* DEV_CONTENT = "DEV_CONTENT";
@@ -18,22 +16,6 @@ constexpr const char* PROD_MONETISATION = "PROD_2_MONETISATION";
 constexpr const char* DEV_MONETISATION_BUNDLES = "DEV_MONETISATION_BUNDLES";
 constexpr const char* PROD_MONETISATION_BUNDLES = "PROD_2_MONETISATION_BUNDLES";
 
-std::vector<std::string> Split(const std::string& text) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  while (true) {
-    std::size_t dot = text.find('.', start);
-    parts.push_back(text.substr(start, dot - start));
-    if (dot == std::string::npos) break;
-    start = dot + 1;
-  }
-  return parts;
-}
-
-bool ParsePart(const std::string& part, long long& out) {
-  auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), out);
-  return !part.empty() && ec == std::errc() && end == part.data() + part.size();
-}
 }  // namespace
 
 void RemoteConfig::Install(Source source, engine::Logger* log) {
@@ -42,11 +24,27 @@ void RemoteConfig::Install(Source source, engine::Logger* log) {
 }
 
 void RemoteConfig::Reset() {
+  Is_Dev_Mode = false;
+  Is_Init = false;
   _contentConfig.reset();
   _ads.reset();
   _messageConfig.reset();
   _monetisationConfig.reset();
   _monetisationBundlesConfig.reset();
+}
+
+void RemoteConfig::StartUp(platform::IRemoteSettings* settings, bool isDevMode, engine::Logger& log) {
+  if (settings) {
+    settings->ForceRefresh([&log](bool fetched) {
+      if (fetched)
+        log.Log("Remote configuration refreshed");
+      else
+        log.Warning("Remote configuration refresh failed; the values held before stay");
+    });
+  } else {
+    log.Warning("No remote settings service: the built-in configuration is used");
+  }
+  Is_Dev_Mode = isDevMode;
 }
 
 template <class T>
@@ -85,24 +83,4 @@ MonetisationConfig& RemoteConfig::MonetisationConfig() {
 MonetisationBundlesConfig& RemoteConfig::MonetisationBundlesConfig() {
   return Read(_monetisationBundlesConfig, DEV_MONETISATION_BUNDLES, PROD_MONETISATION_BUNDLES,
               ::MonetisationBundlesConfig::GetDefault(), true);
-}
-
-bool CheckForUpdate::CheckForANewVersion(const std::string& remoteVersion, const std::string& localVersion,
-                                         engine::Logger* log) {
-  const auto remote = Split(remoteVersion);
-  const auto local = Split(localVersion);
-  for (std::size_t i = 0; i < local.size(); ++i) {
-    long long r = 0, l = 0;
-    if (i < remote.size() && !ParsePart(remote[i], r)) {
-      if (log) log->Warning("Version check: '" + remoteVersion + "' is not a dotted version");
-      return true;
-    }
-    if (!ParsePart(local[i], l)) {
-      if (log) log->Warning("Version check: '" + localVersion + "' is not a dotted version");
-      return true;
-    }
-    if (r < l) return true;
-    if (l < r) return false;
-  }
-  return true;
 }

@@ -13,6 +13,9 @@
 namespace engine {
 class Logger;
 }
+namespace platform {
+class IRemoteSettings;
+}
 
 // The static access point of the remote configuration. For each record it picks the development
 // or the production key, asks the settings source for that key's text with the record's own JSON
@@ -20,8 +23,9 @@ class Logger;
 // value or a later change of Is_Dev_Mode is not seen for a record already read). A text that does
 // not parse gives the built-in record, with a log line that quotes the text.
 //
-// The source is installed by start-up (the platform's remote settings); with none, every record is
-// its built-in one. Reset() forgets the cache (a new run, or a test).
+// The source is installed with the platform's remote settings; with none, every record is its
+// built-in one. Is_Dev_Mode is set by start-up before the first record is read; Is_Init once the
+// main menu starts loading (readers that must not see the records earlier wait for it).
 class RemoteConfig {
  public:
   using Source = std::function<std::string(const std::string& key, const std::string& defaultValue)>;
@@ -30,7 +34,13 @@ class RemoteConfig {
   static inline bool Is_Init = false;
 
   static void Install(Source source, engine::Logger* log);
+  // Forgets the cache and both flags.
   static void Reset();
+
+  // The first step of start-up: asks the settings service for its newest values (the answer comes
+  // later and is logged; a record read before it gives what the service held) and chooses the
+  // development or the production keys. `settings` may be null (no service: built-in records).
+  static void StartUp(platform::IRemoteSettings* settings, bool isDevMode, engine::Logger& log);
 
   static ::ContentConfig& ContentConfig();
   static AdsConfig& Ads();
@@ -49,15 +59,4 @@ class RemoteConfig {
   static inline std::unique_ptr<::MessageConfig> _messageConfig;
   static inline std::unique_ptr<::MonetisationConfig> _monetisationConfig;
   static inline std::unique_ptr<::MonetisationBundlesConfig> _monetisationBundlesConfig;
-};
-
-// Compares the newest released version with the application's.
-class CheckForUpdate {
- public:
-  // True when this application is as new as the remote version or newer. Parts compare as
-  // integers, position by position over the local version's parts. A remote version with fewer
-  // parts counts its missing parts as 0; a part that is not a whole number ends the check with
-  // true (no update offered) and a log line.
-  static bool CheckForANewVersion(const std::string& remoteVersion, const std::string& localVersion,
-                                  engine::Logger* log = nullptr);
 };

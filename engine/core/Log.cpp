@@ -28,8 +28,9 @@ void Logger::RemoveSink(int id) {
   std::erase_if(sinks_, [id](const auto& p) { return p.first == id; });
 }
 
-Logger::Sink Logger::ConsoleSink() {
-  return [](const LogEntry& e) {
+Logger::Sink Logger::ConsoleSink(LogLevel minimum) {
+  return [minimum](const LogEntry& e) {
+    if (e.level < minimum) return;
     const char* tag = e.level == LogLevel::Error ? "error: " : e.level == LogLevel::Warning ? "warning: " : "";
     std::fprintf(stderr, "%s%s\n", tag, e.message.c_str());
   };

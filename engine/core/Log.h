@@ -31,7 +31,8 @@ class Logger {
   int AddSink(Sink sink);
   void RemoveSink(int id);
 
-  static Sink ConsoleSink();
+  // Lines below `minimum` are left out (the game's terminal shows warnings and errors only).
+  static Sink ConsoleSink(LogLevel minimum = LogLevel::Info);
 
  private:
   std::mutex mutex_;

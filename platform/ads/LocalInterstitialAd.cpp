@@ -28,9 +28,11 @@ void LocalInterstitialAd::Load(const AdRequest& request) {
 void LocalInterstitialAd::Show() {
   if (destroyed_) return;
   if (!loaded_ || context_->fullScreenShowing) {
-    context_->runtime().log().Warning("Ads: interstitial '" + unitId_ + "' " +
-                                      (loaded_ ? "waits for another full-screen ad" : "is not loaded") +
-                                      "; nothing shown");
+    const std::string problem = loaded_ ? "Another full-screen ad is showing" : "The ad is not ready";
+    context_->runtime().log().Warning("Ads: interstitial '" + unitId_ + "': " + problem + "; nothing shown");
+    context_->RaiseNextFrame([self = shared_from_this(), problem] {
+      if (!self->destroyed_) self->failedToShow.Raise(problem);
+    });
     return;
   }
   loaded_ = false;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "shell/CheckForUpdate.h"
 #include "shell/RemoteConfig.h"
 
 namespace {
@@ -108,7 +109,7 @@ TEST(CheckForUpdate, ComparesDottedPartsAsIntegers) {
       {"1.0.800", "dev", true},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(CheckForUpdate::CheckForANewVersion(c.remote, c.local), c.upToDate) << c.remote << " vs " << c.local;
+    EXPECT_EQ(CheckForUpdate::IsUpToDate(c.remote, c.local), c.upToDate) << c.remote << " vs " << c.local;
 }
 
 }  // namespace

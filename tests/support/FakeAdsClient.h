@@ -26,7 +26,7 @@ class FakeAdsRewardedAd;
 // FromOtherThread raises them on a std::thread, and JoinThreads (or the destructor) waits for
 // them. The scripts below are read when a call happens, so they also steer adverts the game makes
 // by itself: loadAnswer answers every load (a failing one raises failedToLoad with its reason),
-// showAnswer every show (a failing one raises failedToShow for a rewarded advert) with the
+// showAnswer every show (a failing one raises failedToShow) with the
 // outcome scripted for its kind (Hold leaves it showing for the test to end). The adverts
 // themselves offer the same answers by hand (Fill, WatchToEnd, Tap, ...). The client keeps every
 // advert it made, so a test can look at one the game has dropped; it must outlive them. Records

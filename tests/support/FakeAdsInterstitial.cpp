@@ -26,10 +26,12 @@ void FakeAdsInterstitial::Load(const platform::AdRequest& request) {
 void FakeAdsInterstitial::Show() {
   client_.calls().Record("Interstitial.Show", {unitId_});
   ++showCount_;
-  if (!loaded_ || destroyed_) return;
+  if (destroyed_) return;
+  if (!loaded_) return FailToShow("The ad is not ready", Answer::Now());
+  if (client_.showAnswer.fails()) return FailToShow(client_.showAnswer.failure, client_.showAnswer);
   loaded_ = false;
   showing_ = true;
-  const Answer answer = WithoutFailure(client_.showAnswer);
+  const Answer answer = client_.showAnswer;
   switch (client_.interstitialOutcome) {
     case FakeAdsClient::InterstitialOutcome::Closed:
       return Close(answer);
@@ -58,6 +60,14 @@ void FakeAdsInterstitial::FailToLoad(const std::string& message, const Answer& h
     if (destroyed_) return;
     loaded_ = false;
     failedToLoad.Raise(message);
+  });
+}
+
+void FakeAdsInterstitial::FailToShow(const std::string& message, const Answer& how) {
+  client_.responder().Respond(WithoutFailure(how), [this, message] {
+    if (destroyed_) return;
+    showing_ = false;
+    failedToShow.Raise(message);
   });
 }
 

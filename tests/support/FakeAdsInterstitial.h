@@ -13,7 +13,8 @@ namespace testing_support {
 class FakeAdsClient;
 
 // Load answers with the client's loadAnswer; Show (of a loaded one) with its showAnswer and
-// interstitialOutcome; showing one that has not loaded shows nothing. A destroyed interstitial
+// interstitialOutcome; showing one that has not loaded fails to show with "The ad is not ready" on
+// the next frame, and a failing showAnswer fails it with its reason. A destroyed interstitial
 // raises nothing more, even by hand.
 class FakeAdsInterstitial final : public platform::IInterstitialAd {
  public:
@@ -26,6 +27,7 @@ class FakeAdsInterstitial final : public platform::IInterstitialAd {
 
   void Fill(const Answer& how = Answer::Inline());
   void FailToLoad(const std::string& message, const Answer& how = Answer::Inline());
+  void FailToShow(const std::string& message, const Answer& how = Answer::Inline());
   void Close(const Answer& how = Answer::Inline());
   // Leaving the application, then closed.
   void LeaveApplication(const Answer& how = Answer::Inline());
