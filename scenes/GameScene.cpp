@@ -40,6 +40,7 @@
 #include "scenes/DeveloperRun.h"
 #include "scenes/GameAssets.h"
 #include "scenes/MenuWidgets.h"
+#include "scenes/ResultViews.h"
 #include "scenes/RunServices.h"
 #include "scenes/SpritePart.h"
 #include "scenes/WeaponPanel.h"
@@ -333,6 +334,11 @@ void BuildGameScene(engine::Runtime& runtime, engine::Scene& scene) {
   BuildBattleViews(runtime, canvasObject, driver, placer);
 
   BuildBattleMenu(runtime, canvasObject, assets.gameSettings);
+  // The end of the battle: points and gold, the statistics, the score popup. After a loss the
+  // camera turns to the computer's board, where its last ships are revealed.
+  GameObject* loserSpot =
+      Spot(runtime, &battleCamera->PlayerCamShootPos->gameObject(), "OnLoserPosition", {0, 0, kCameraZ});
+  BuildResultViews(runtime, driver, placementPanel, loserSpot);
 
   // Developer switches.
   if (dev && !dev->battleLog.empty()) {

@@ -10,6 +10,7 @@
 #include "profile/UserStats/Common/UserStatInstaller.h"
 #include "scenes/GameAssets.h"
 #include "scenes/MenuWidgets.h"
+#include "scenes/ResultViews.h"
 #include "scenes/RunServices.h"
 #include "shell/menus/StartMenu.h"
 
@@ -54,6 +55,7 @@ void BuildStartScene(engine::Runtime& runtime, engine::Scene&) {
   exit->onClick.Add([held] {
     if (held) held->Exit();
   });
+  BuildRatePrompt(runtime, *canvas);
 }
 
 void BuildLoadingScene(engine::Runtime&, engine::Scene&) {}

@@ -21,17 +21,22 @@ GameRun RunGame(const std::string& args) { return testing_support::RunGameProces
 // The run ended with its battle, said who won, and logged the battle's events.
 void ExpectAWholeBattle(const GameRun& r, const std::filesystem::path& log) {
   EXPECT_EQ(r.status, 0) << r.output;
-  // The last line: "battle over: winner W, shots player N computer M, game time T s".
+  // The last line: "battle over: winner W, shots player N computer M, game time T s, points P, gold G".
   const std::size_t at = r.output.rfind("battle over: ");
   ASSERT_NE(at, std::string::npos) << r.output;
   const std::string summary = r.output.substr(at);
   char winner[16] = {};
   int playerShots = -1, computerShots = -1;
   double gameTime = -1;
-  ASSERT_EQ(std::sscanf(summary.c_str(), "battle over: winner %15[a-z], shots player %d computer %d, game time %lf s",
-                        winner, &playerShots, &computerShots, &gameTime),
-            4)
+  int points = -1, gold = -1;
+  ASSERT_EQ(std::sscanf(summary.c_str(),
+                        "battle over: winner %15[a-z], shots player %d computer %d, game time %lf s, points %d, gold %d",
+                        winner, &playerShots, &computerShots, &gameTime, &points, &gold),
+            6)
       << summary;
+  // The coins of a win or a loss with the built-in settings; every battle hits something.
+  EXPECT_EQ(gold, std::string(winner) == "player" ? 100 : 50) << summary;
+  EXPECT_GT(points, 0) << summary;
   EXPECT_TRUE(std::string(winner) == "player" || std::string(winner) == "computer") << summary;
   EXPECT_GT(playerShots + computerShots, 0);
   EXPECT_GT(gameTime, 0);
