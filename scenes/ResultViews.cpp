@@ -42,7 +42,7 @@ const engine::Color kGold{1, 0.82f, 0.25f, 1};
 const engine::Color kWinPlate{0.2f, 0.62f, 0.3f, 1};
 const engine::Color kLosePlate{0.72f, 0.27f, 0.25f, 1};
 // The coin counter's spot (upper right); the coins of every burst land there.
-const Placement kCounter{{1, 1}, {1, 1}, {0.5f, 0.5f}, {56, 56}, {-250, -42}};
+const Placement kCounter{{1, 1}, {1, 1}, {0.5f, 0.5f}, {56, 56}, {-390, -42}};
 constexpr Vec2 kPopupSize{720, 560};
 
 void SeeThrough(GameObject& go) {
@@ -51,22 +51,23 @@ void SeeThrough(GameObject& go) {
 
 void RegisterPrefabs(engine::Runtime& runtime) {
   if (!runtime.HasPrefab(Systems::BoardStatsCollector::kPointsTextPrefab))
-    runtime.RegisterPrefab(Systems::BoardStatsCollector::kPointsTextPrefab, [](engine::Runtime& rt, GameObject* parent) {
-      GameObject* go = rt.CreateGameObject("PointsText", parent);
-      auto* rect = go->AddComponent<engine::RectTransform>();
-      rect->SetSizeDelta({160, 64});
-      auto* text = go->AddComponent<engine::Text>();
-      text->fontSize = 40;
-      text->alignment = engine::TextAlign::MiddleCenter;
-      text->color = kGold;
-      text->wrap = false;
-      text->raycastTarget = false;
-      auto* outline = go->AddComponent<engine::Outline>();
-      outline->effectColor = {0.1f, 0.12f, 0.3f, 1};
-      outline->effectDistance = {2, -2};
-      go->AddComponent<BoardAnimationText>()->Text = text;
-      return go;
-    });
+    runtime.RegisterPrefab(Systems::BoardStatsCollector::kPointsTextPrefab,
+                           [](engine::Runtime& rt, GameObject* parent) {
+                             GameObject* go = rt.CreateGameObject("PointsText", parent);
+                             auto* rect = go->AddComponent<engine::RectTransform>();
+                             rect->SetSizeDelta({160, 64});
+                             auto* text = go->AddComponent<engine::Text>();
+                             text->fontSize = 40;
+                             text->alignment = engine::TextAlign::MiddleCenter;
+                             text->color = kGold;
+                             text->wrap = false;
+                             text->raycastTarget = false;
+                             auto* outline = go->AddComponent<engine::Outline>();
+                             outline->effectColor = {0.1f, 0.12f, 0.3f, 1};
+                             outline->effectDistance = {2, -2};
+                             go->AddComponent<BoardAnimationText>()->Text = text;
+                             return go;
+                           });
   if (!runtime.HasPrefab(CoinsFlyAnimation::kCoinPrefab))
     runtime.RegisterPrefab(CoinsFlyAnimation::kCoinPrefab, [](engine::Runtime& rt, GameObject* parent) {
       GameObject* go = rt.CreateGameObject("FlyingCoin", parent);
@@ -84,8 +85,8 @@ GameObject* MakeBadge(GameObject& panel, const char* name, const char* textId, c
                       engine::Color plate, bool sparkles) {
   GameObject* root = pw::AddElement(panel, name, Placement::Centered({420, 200}, {0, 230}));
   auto* badge = root->AddComponent<Badge>();
-  engine::Image* light = pw::AddImage(*root, "Light", Placement::Centered({360, 360}), "explosion_star",
-                                      {1, 0.93f, 0.55f, 0.55f});
+  engine::Image* light =
+      pw::AddImage(*root, "Light", Placement::Centered({360, 360}), "explosion_star", {1, 0.93f, 0.55f, 0.55f});
   badge->_light1 = light;
   engine::Image* back = pw::AddImage(*root, "BackImage", Placement::Centered({150, 150}, {0, 20}), "badge", plate);
   pw::AddImage(back->gameObject(), "Icon", Placement::Centered({90, 90}), sparkles ? "icon_trophy" : "icon_ship",
@@ -115,8 +116,8 @@ engine::Text* CountRow(GameObject& panel, const char* name, const char* textId, 
   LocalisedLabel(panel, std::string(name) + "Name", Placement::Centered({260, 54}, {-130, y}), textId, fallback, 30,
                  kInk);
   pw::AddImage(panel, std::string(name) + "Icon", Placement::Centered({44, 44}, {40, y}), icon);
-  engine::Text* value = pw::AddLabel(panel, std::string(name) + "Value", Placement::Centered({200, 54}, {170, y}),
-                                     "", 36, kInk, true);
+  engine::Text* value =
+      pw::AddLabel(panel, std::string(name) + "Value", Placement::Centered({200, 54}, {170, y}), "", 36, kInk, true);
   return value;
 }
 
@@ -169,23 +170,24 @@ void BuildResultViews(engine::Runtime& runtime, BattleController* driver, GameOb
   engine::Text* scoreValue = CountRow(panel, "Points", "Result_Points", "Points", 40, "icon_star");
   engine::Text* goldValue = CountRow(panel, "Coins", "Result_Coins", "Coins", -20, "icon_coin");
 
-  engine::Button* video =
-      MenuButton(panel, "VideoButton", Placement::Centered({300, 70}, {-40, -100}), "button", "Result_Video",
-                 "Watch video", 26);
+  engine::Button* video = MenuButton(panel, "ResultVideoButton", Placement::Centered({300, 70}, {-40, -100}), "button",
+                                     "Result_Video", "Watch video", 26);
   engine::Image* multiplier =
       pw::AddImage(panel, "Multiplier", Placement::Centered({84, 64}, {160, -100}), "badge", kGold);
-  popup->adMultiText = pw::AddLabel(multiplier->gameObject(), "Text", Placement::Stretched(), "x3", 30, kInk, true);
+  popup->adMultiText =
+      pw::AddLabel(multiplier->gameObject(), "MultiplierText", Placement::Stretched(), "x3", 30, kInk, true);
   auto* watch = video->gameObject().AddComponent<WatchRewaredVideo>();
   watch->Button = video;
   watch->tripleMoneyObject = &multiplier->gameObject();
   {
-    engine::Image* window = pw::AddImage(*popupRoot, "NoVideoWindow", Placement::Stretched(), "popup_dim", {0, 0, 0, 0.4f});
+    engine::Image* window =
+        pw::AddImage(*popupRoot, "NoVideoWindow", Placement::Stretched(), "popup_dim", {0, 0, 0, 0.4f});
     auto* modal = window->gameObject().AddComponent<ModalWindowStandIn>();
     engine::Image* card = pw::AddImage(window->gameObject(), "Card", Placement::Centered({560, 220}), "popup_panel");
     LocalisedLabel(card->gameObject(), "Text", Placement::Centered({500, 90}, {0, 40}), "Result_NoVideo",
                    "No video is ready right now. Try again in a moment.", 26, kInk);
-    engine::Button* ok =
-        MenuButton(card->gameObject(), "Ok", Placement::Centered({180, 64}, {0, -60}), "button", "Result_Ok", "OK", 26);
+    engine::Button* ok = MenuButton(card->gameObject(), "NoVideoOkButton", Placement::Centered({180, 64}, {0, -60}),
+                                    "button", "Result_Ok", "OK", 26);
     engine::Handle<ModalWindowStandIn> held(modal);
     OnClick(ok, [held] {
       if (held) held->HideModalWindow();
@@ -203,27 +205,28 @@ void BuildResultViews(engine::Runtime& runtime, BattleController* driver, GameOb
   // network game the rematch or the menu.
   GameObject* holder = pw::AddElement(panel, "Buttons", Placement::Centered({680, 90}, {0, -200}));
   GameObject* single = pw::AddElement(*holder, "Singleplayer", Placement::Stretched());
-  engine::Button* again = MenuButton(*single, "PlayAgainButton", Placement::Centered({210, 72}, {-225, 0}), "button",
-                                     "Result_PlayAgain", "Play again", 26);
-  engine::Button* rematch = MenuButton(*single, "RematchButton", Placement::Centered({210, 72}, {0, 0}), "button",
+  engine::Button* again = MenuButton(*single, "ResultPlayAgainButton", Placement::Centered({210, 72}, {-225, 0}),
+                                     "button", "Result_PlayAgain", "Play again", 26);
+  engine::Button* rematch = MenuButton(*single, "ResultRematchButton", Placement::Centered({210, 72}, {0, 0}), "button",
                                        "Result_Rematch", "Rematch", 26);
-  engine::Button* menu = MenuButton(*single, "MenuButton", Placement::Centered({210, 72}, {225, 0}),
+  engine::Button* menu = MenuButton(*single, "ResultMenuButton", Placement::Centered({210, 72}, {225, 0}),
                                     "button_secondary", "Result_Menu", "Main menu", 26);
   GameObject* multi = pw::AddElement(*holder, "Multiplayer", Placement::Stretched());
   GameObject* revengeModule = pw::AddElement(*multi, "RevengeModule", Placement::Stretched());
-  engine::Button* netRematch = MenuButton(*revengeModule, "RematchButton", Placement::Centered({240, 72}, {-130, 0}),
-                                          "button", "Result_Rematch", "Rematch", 26);
+  engine::Button* netRematch =
+      MenuButton(*revengeModule, "ResultNetRematchButton", Placement::Centered({240, 72}, {-130, 0}), "button",
+                 "Result_Rematch", "Rematch", 26);
   engine::Text* left = LocalisedLabel(*multi, "OpponentDisconnect", Placement::Centered({300, 72}, {-130, 0}),
                                       "Result_OpponentLeft", "Your opponent has left", 24, kInk);
-  engine::Button* netMenu = MenuButton(*multi, "MenuButton", Placement::Centered({240, 72}, {130, 0}),
+  engine::Button* netMenu = MenuButton(*multi, "ResultNetMenuButton", Placement::Centered({240, 72}, {130, 0}),
                                        "button_secondary", "Result_Menu", "Main menu", 26);
-  popup->winLoseButtons.push_back({static_cast<int>(ScorePopUpController::GamePlatform::Mobile), holder,
-                                   multi, single});
+  popup->winLoseButtons.push_back(
+      {static_cast<int>(ScorePopUpController::GamePlatform::Mobile), holder, multi, single});
   popup->revengeModule = revengeModule;
   popup->opponentDisconnect = &left->gameObject();
 
-  engine::Button* close = pw::AddButton(panel, "CloseButton", {{1, 1}, {1, 1}, {0.5f, 0.5f}, {64, 64}, {-20, -20}},
-                                        "button_secondary", "", 26);
+  engine::Button* close = pw::AddButton(
+      panel, "ResultCloseButton", {{1, 1}, {1, 1}, {0.5f, 0.5f}, {64, 64}, {-20, -20}}, "button_secondary", "", 26);
   pw::AddImage(close->gameObject(), "Icon", Placement::Centered({34, 34}), "icon_close");
   auto* closeActions = close->gameObject().AddComponent<ButtonsActions>();
   popup->closePopUpButton = closeActions;
@@ -233,13 +236,12 @@ void BuildResultViews(engine::Runtime& runtime, BattleController* driver, GameOb
   });
 
   // The coin counter, where the coins fly.
-  GameObject* counter = pw::AddElement(*canvas, "CoinCounter", {{1, 1}, {1, 1}, {0.5f, 0.5f}, {230, 64}, {-180, -42}});
+  GameObject* counter = pw::AddElement(*canvas, "CoinCounter", {{1, 1}, {1, 1}, {0.5f, 0.5f}, {230, 64}, {-320, -42}});
   pw::AddImage(*counter, "Plate", Placement::Stretched(), "badge", {0.1f, 0.2f, 0.35f, 0.85f});
-  pw::AddImage(*counter, "Coin", Placement::Centered({56, 56}, {-70, 0}),
-               "icon_coin");
+  pw::AddImage(*counter, "Coin", Placement::Centered({56, 56}, {-70, 0}), "icon_coin");
   auto* balance = counter->AddComponent<ScoreView>();
-  balance->_gold = pw::AddLabel(*counter, "Gold", Placement::Centered({140, 56}, {30, 0}), "", 30,
-                                engine::Color::White(), true);
+  balance->_gold =
+      pw::AddLabel(*counter, "Gold", Placement::Centered({140, 56}, {30, 0}), "", 30, engine::Color::White(), true);
   balance->_userStats = stats;
   SeeThrough(*counter);
 
@@ -253,8 +255,8 @@ void BuildResultViews(engine::Runtime& runtime, BattleController* driver, GameOb
   result->_shipPlacemntHolder = placementPanel;
   if (engine::Camera* camera = engine::Camera::main(runtime)) result->_mainCamera = &camera->transform();
   if (cameraLoserSpot) result->_onLoserPosition = &cameraLoserSpot->transform();
-  ModalWindowCtrl* choose = MakeWindow(*canvas, "ChoseRevenge", "Result_RematchOffer",
-                                       "Play another battle against this opponent?");
+  ModalWindowCtrl* choose =
+      MakeWindow(*canvas, "ChoseRevenge", "Result_RematchOffer", "Play another battle against this opponent?");
   popup->choseRevenge = choose;
   ModalWindowCtrl* waiting = MakeWindow(*canvas, "PlayerRevenge", "Result_WaitRematch", "Waiting for your opponent...");
   ModalWindowCtrl* asked = MakeWindow(*canvas, "EnemyRevenge", "Result_EnemyRematch", "Your opponent wants a rematch!");
@@ -277,15 +279,15 @@ void BuildResultViews(engine::Runtime& runtime, BattleController* driver, GameOb
   OnClick(netRematch, revenge);
   OnClick(netMenu, toMenu);
   for (ModalWindowCtrl* window : {choose, asked}) {
-    engine::Button* yes = MenuButton(*window->popUp, "RematchButton", Placement::Centered({220, 70}, {-120, -80}),
+    engine::Button* yes = MenuButton(*window->popUp, "RevengeYesButton", Placement::Centered({220, 70}, {-120, -80}),
                                      "button", "Result_Rematch", "Rematch", 26);
-    engine::Button* no = MenuButton(*window->popUp, "MenuButton", Placement::Centered({220, 70}, {120, -80}),
+    engine::Button* no = MenuButton(*window->popUp, "RevengeNoButton", Placement::Centered({220, 70}, {120, -80}),
                                     "button_secondary", "Result_Menu", "Main menu", 26);
     OnClick(yes, revenge);
     OnClick(no, toMenu);
   }
   {
-    engine::Button* no = MenuButton(*waiting->popUp, "MenuButton", Placement::Centered({220, 70}, {0, -80}),
+    engine::Button* no = MenuButton(*waiting->popUp, "RevengeLeaveButton", Placement::Centered({220, 70}, {0, -80}),
                                     "button_secondary", "Result_Menu", "Main menu", 26);
     OnClick(no, toMenu);
   }
@@ -320,11 +322,11 @@ void BuildRatePrompt(engine::Runtime&, GameObject& canvas) {
                  kGold);
   LocalisedLabel(panel, "Text", Placement::Centered({560, 80}, {0, -10}), "Rate_Text",
                  "Please rate us on the store. It helps a lot!", 26, kInk);
-  engine::Button* rateButton =
-      MenuButton(panel, "RateButton", Placement::Centered({180, 70}, {-200, -120}), "button", "Rate_Rate", "Rate", 26);
-  engine::Button* later = MenuButton(panel, "LaterButton", Placement::Centered({180, 70}, {0, -120}),
+  engine::Button* rateButton = MenuButton(panel, "RateNowButton", Placement::Centered({180, 70}, {-200, -120}),
+                                          "button", "Rate_Rate", "Rate", 26);
+  engine::Button* later = MenuButton(panel, "RateLaterButton", Placement::Centered({180, 70}, {0, -120}),
                                      "button_secondary", "Rate_Later", "Later", 26);
-  engine::Button* never = MenuButton(panel, "CloseButton", Placement::Centered({180, 70}, {200, -120}),
+  engine::Button* never = MenuButton(panel, "RateNeverButton", Placement::Centered({180, 70}, {200, -120}),
                                      "button_secondary", "Rate_Never", "No, thanks", 26);
   engine::Handle<RateAppPanel> held(rate);
   OnClick(rateButton, [held] {

@@ -30,8 +30,12 @@ struct BattleStatsContext {
   void Increment(const char* id) const;
   void Set(const char* id, int value) const;
   void Quest(ActionId action, int amount = 1) const;
-  // The kind of the last game; a game against the computer when there is no lobby.
+  // The kind of the last game; a game against the computer when there is no lobby. Throws
+  // std::out_of_range for a value that is none of the four kinds.
   NET_GAME_TYPE LastGame() const;
 };
+
+// The lobby's kind of the last game, checked (see LastGame).
+NET_GAME_TYPE CheckedGameType(const LobbySystemNotofier* lobby);
 
 }  // namespace Systems

@@ -8,6 +8,7 @@
 #include "battle/board/Cell.h"
 #include "battle/board/CellKeeper.h"
 #include "battle/result/ScorePopUpController.h"
+#include "battle/score/BattleStatsContext.h"
 #include "battle/score/BoardStatsCollectorHelper.h"
 #include "battle/score/BoardStatsCollectorHelper2.h"
 #include "battle/score/BoardStatsCollectorHelper3.h"
@@ -195,8 +196,7 @@ engine::Routine BoardStatsCollector::DelayPlayerShootResultLogic(int cellid, SHO
   _isFirstShoot = false;
 }
 
-engine::Routine BoardStatsCollector::DelayPlayerShipSinkedLogic(std::vector<int> cells, int shiptype,
-                                                                int startcellid) {
+engine::Routine BoardStatsCollector::DelayPlayerShipSinkedLogic(std::vector<int> cells, int shiptype, int startcellid) {
   co_await engine::Wait::Seconds(kSinkDelay);
   if (!FirstTime(_sinkedPlayer, startcellid)) co_return;
   for (int cell : cells)
@@ -241,25 +241,12 @@ engine::Vec3 BoardStatsCollector::GetCellPos(int cellid) const {
 }
 
 void BoardStatsCollector::PlayerWithOppenent() {
-  const NET_GAME_TYPE kind = _lobbySystemNotofier ? _lobbySystemNotofier->LastGame : NET_GAME_TYPE::NO_GAME;
-  auto* stats = _userStatsHandler;
-  switch (kind) {
-    case NET_GAME_TYPE::NO_GAME:
-      break;
-    case NET_GAME_TYPE::LOCAL:
-      Quest(ActionId::PlayWithFriend, 1);
-      if (stats) stats->IncrementOnceById(C::TotalLocalGames);
-      break;
-    case NET_GAME_TYPE::QUICK:
-      if (stats) stats->IncrementOnceById(C::TotalUnetGames);
-      break;
-    case NET_GAME_TYPE::STEAM:
-      Quest(ActionId::PlayWithFriend, 1);
-      if (stats) stats->IncrementOnceById(C::TotalSteamGames);
-      break;
-    default:
-      throw std::out_of_range("LastGame");
-  }
+  const NET_GAME_TYPE kind = CheckedGameType(_lobbySystemNotofier);
+  if (kind == NET_GAME_TYPE::LOCAL || kind == NET_GAME_TYPE::STEAM) Quest(ActionId::PlayWithFriend, 1);
+  if (!_userStatsHandler) return;
+  if (kind == NET_GAME_TYPE::LOCAL) _userStatsHandler->IncrementOnceById(C::TotalLocalGames);
+  if (kind == NET_GAME_TYPE::QUICK) _userStatsHandler->IncrementOnceById(C::TotalUnetGames);
+  if (kind == NET_GAME_TYPE::STEAM) _userStatsHandler->IncrementOnceById(C::TotalSteamGames);
 }
 
 // The win-streak bonus that SetWin returns is not granted here: the result screen shows the
@@ -315,14 +302,16 @@ void BoardStatsCollector::ShowViewOfText(bool isWin) {
   TimeAnalitics::Instance(runtime()).EndGame(isWin, gold, level);
 
   engine::Handle<BoardStatsCollector> self(this);
-  StartCoroutine(AnimationOfText(0, total, MiniShop.Score, kCountDelay, total / 20, kCountSpeed, [self, gold, goldStep] {
-                   if (!self) return;
-                   self->StartCoroutine(self->AnimationOfText(0, gold, self->MiniShop.Gold, 0, goldStep, kCountSpeed,
-                                                              [] {}),
-                                        "AnimationOfText");
-                   if (CoinsFlyAnimation* coins = CoinsFlyAnimation::InstanceOf(self->runtime()); coins && self->MiniShop.Gold)
-                     coins->SpawnAndAnimateCoins(self->MiniShop.Gold->transform());
-                 }),
+  StartCoroutine(AnimationOfText(0, total, MiniShop.Score, kCountDelay, total / 20, kCountSpeed,
+                                 [self, gold, goldStep] {
+                                   if (!self) return;
+                                   self->StartCoroutine(self->AnimationOfText(0, gold, self->MiniShop.Gold, 0, goldStep,
+                                                                              kCountSpeed, [] {}),
+                                                        "AnimationOfText");
+                                   if (CoinsFlyAnimation* coins = CoinsFlyAnimation::InstanceOf(self->runtime());
+                                       coins && self->MiniShop.Gold)
+                                     coins->SpawnAndAnimateCoins(self->MiniShop.Gold->transform());
+                                 }),
                  "AnimationOfText");
 }
 
@@ -352,8 +341,9 @@ void BoardStatsCollector::SetRewardForVideo(bool isWin) {
   });
 }
 
-engine::Routine BoardStatsCollector::AnimationOfText(int start, int end, engine::Handle<engine::Text> label, float delay,
-                                                     int step, float speed, std::function<void()> callBack) {
+engine::Routine BoardStatsCollector::AnimationOfText(int start, int end, engine::Handle<engine::Text> label,
+                                                     float delay, int step, float speed,
+                                                     std::function<void()> callBack) {
   if (delay > 0) co_await engine::Wait::Seconds(delay);
   step = std::max(step, 1);
   for (int i = start; i < end; i += step) {

@@ -1,7 +1,6 @@
 #include "battle/score/BoardStatsCollectorHelper.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "battle/board/BoardSystem.h"
 #include "battle/board/Cell.h"
@@ -97,17 +96,9 @@ void BoardStatsCollectorHelper::OnLoose() {
 
 void BoardStatsCollectorHelper::ResetValsOnWin() {
   _context.Set(C::LoseInRow, 0);
-  switch (_context.LastGame()) {
-    case NET_GAME_TYPE::NO_GAME:
-      _context.Set(C::LoseInRowBot, 0);
-      _context.Increment(C::TotalBotGames);
-      break;
-    case NET_GAME_TYPE::LOCAL:
-    case NET_GAME_TYPE::QUICK:
-    case NET_GAME_TYPE::STEAM:
-      break;
-    default:
-      throw std::out_of_range("LastGame");
+  if (_context.LastGame() == NET_GAME_TYPE::NO_GAME) {
+    _context.Set(C::LoseInRowBot, 0);
+    _context.Increment(C::TotalBotGames);
   }
 }
 
@@ -132,17 +123,7 @@ void BoardStatsCollectorHelper::CheckForNoAvailableCellsForPlayer() {
 
 void BoardStatsCollectorHelper::CheckForWins() {
   _context.Increment(C::TotalPlayBattles);
-  switch (_context.LastGame()) {
-    case NET_GAME_TYPE::STEAM:
-      _context.Increment(C::TotalSteamGames);
-      break;
-    case NET_GAME_TYPE::NO_GAME:
-    case NET_GAME_TYPE::LOCAL:
-    case NET_GAME_TYPE::QUICK:
-      break;
-    default:
-      throw std::out_of_range("LastGame");
-  }
+  if (_context.LastGame() == NET_GAME_TYPE::STEAM) _context.Increment(C::TotalSteamGames);
 }
 
 void BoardStatsCollectorHelper::LastKill() {
@@ -166,17 +147,9 @@ void BoardStatsCollectorHelper::LastKill() {
 }
 
 void BoardStatsCollectorHelper::CheckForLoseInRow() {
-  switch (_context.LastGame()) {
-    case NET_GAME_TYPE::NO_GAME:
-      _context.Increment(C::LoseInRowBot);
-      _context.Increment(C::TotalBotGames);
-      break;
-    case NET_GAME_TYPE::LOCAL:
-    case NET_GAME_TYPE::QUICK:
-    case NET_GAME_TYPE::STEAM:
-      break;
-    default:
-      throw std::out_of_range("LastGame");
+  if (_context.LastGame() == NET_GAME_TYPE::NO_GAME) {
+    _context.Increment(C::LoseInRowBot);
+    _context.Increment(C::TotalBotGames);
   }
 }
 

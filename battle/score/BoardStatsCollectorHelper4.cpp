@@ -25,15 +25,14 @@ void BoardStatsCollectorHelper4::OnPlayerShootResult(int cellid, SHOOT_RESULT re
   if (result == SHOOT_RESULT::HIT) Append(cellid);
 }
 
-void BoardStatsCollectorHelper4::OnEnemyShipSinked(int hitCell, const std::vector<int>&, int shipType, int, int,
-                                                   int) {
+void BoardStatsCollectorHelper4::OnEnemyShipSinked(int hitCell, const std::vector<int>&, int shipType, int, int, int) {
   Append(hitCell);
   const std::size_t expected = shipType == 4 ? 4 : shipType == 3 ? 3 : 0;
   const auto& h = _historyOfShooting;
   // The second hit must not lie beside the first (the ends first), and on a four-cell ship the
   // third not beside the second.
-  const bool fromEnds = expected != 0 && h.size() == expected && !Touches(h[0], h[1]) &&
-                        (expected == 3 || !Touches(h[1], h[2]));
+  const bool fromEnds =
+      expected != 0 && h.size() == expected && !Touches(h[0], h[1]) && (expected == 3 || !Touches(h[1], h[2]));
   if (fromEnds) _context.Increment(C::BordersHit);
   Clear();
 }

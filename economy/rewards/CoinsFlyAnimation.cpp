@@ -60,12 +60,9 @@ void CoinsFlyAnimation::SpawnAndAnimateCoins(engine::Transform& coinsStartingPoi
     }
     path.back() = e;
     engine::Handle<engine::GameObject> self(coin);
-    engine::Tween::Path(rt, t, std::move(path), d)
-        .SetDelay(w)
-        .SetEase(engine::Ease::InCubic)
-        .OnComplete([&rt, self] {
-          if (self) rt.Destroy(self.get());
-        });
+    engine::Tween::Path(rt, t, std::move(path), d).SetDelay(w).SetEase(engine::Ease::InCubic).OnComplete([&rt, self] {
+      if (self) rt.Destroy(self.get());
+    });
     if (auto* image = coin->GetComponent<engine::Image>())
       UiTweens::Alpha(rt, *image, 0, d).SetDelay(w).SetEase(engine::Ease::InQuint);
   }

@@ -30,10 +30,10 @@ int Id(int x, int y) { return y + x * 256; }
 // One move of a sequence, told to every tracker as the collector tells them.
 struct Move {
   enum Kind { Hit, Miss, Sink, OwnSink, EnemyShot, Clock, Turn, Wait, Win, Lose } kind;
-  int cell = 0;                // the answered cell, or the sinking's hit cell
-  int size = 0;                // a sinking's ship size
-  int start = 0;               // a sinking's start cell
-  double value = 0;            // a clock value, or seconds to wait (moves take no time)
+  int cell = 0;      // the answered cell, or the sinking's hit cell
+  int size = 0;      // a sinking's ship size
+  int start = 0;     // a sinking's start cell
+  double value = 0;  // a clock value, or seconds to wait (moves take no time)
 };
 
 Move H(int x, int y) { return {Move::Hit, Id(x, y)}; }
@@ -166,17 +166,21 @@ TEST(BattleStats, RunsOfHitsMissesAndKills) {
        {H(0, 0), H(0, 1), M(5, 5)},
        {{"TotalShots", 3}, {"HitRow", 0}, {"MissRow", 1}, {"KillRow", 0}}},
       {"sinkings are no shots", {H(0, 0), S(2, 0, 1, 0, 0)}, {{"TotalShots", 1}, {"HitRow", 2}, {"KillRow", 1}}},
-      {"three one-cell ships in a row", {S(1, 0, 0, 0, 0), M(5, 5), S(1, 2, 2, 2, 2), S(1, 4, 4, 4, 4)},
+      {"three one-cell ships in a row",
+       {S(1, 0, 0, 0, 0), M(5, 5), S(1, 2, 2, 2, 2), S(1, 4, 4, 4, 4)},
        {{"KillRowShip-1", 1}}},
-      {"an opponent's shot restarts the row", {S(1, 0, 0, 0, 0), S(1, 2, 2, 2, 2), EnemyShot(), S(1, 4, 4, 4, 4)},
+      {"an opponent's shot restarts the row",
+       {S(1, 0, 0, 0, 0), S(1, 2, 2, 2, 2), EnemyShot(), S(1, 4, 4, 4, 4)},
        {{"KillRowShip-1", 0}}},
-      {"a larger ship restarts the row", {S(1, 0, 0, 0, 0), S(1, 2, 2, 2, 2), S(2, 6, 6, 6, 5), S(1, 4, 4, 4, 4)},
+      {"a larger ship restarts the row",
+       {S(1, 0, 0, 0, 0), S(1, 2, 2, 2, 2), S(2, 6, 6, 6, 5), S(1, 4, 4, 4, 4)},
        {{"KillRowShip-1", 0}}},
       {"a ship reported twice counts once",
        {S(1, 0, 0, 0, 0), S(1, 0, 0, 0, 0), S(1, 2, 2, 2, 2)},
        {{"KillRow", 2}, {"HitRow", 2}, {"ComeBack", 2}, {"KillRowShip-1", 0}}},
       {"four-cell ship without a miss", {H(1, 6), H(2, 6), H(3, 6), S(4, 4, 6, 1, 6)}, {{"KillNoMissShip-4", 1}}},
-      {"four-cell ship with a miss between", {H(1, 6), M(0, 0), H(2, 6), H(3, 6), S(4, 4, 6, 1, 6)},
+      {"four-cell ship with a miss between",
+       {H(1, 6), M(0, 0), H(2, 6), H(3, 6), S(4, 4, 6, 1, 6)},
        {{"KillNoMissShip-4", 0}}},
   });
 }
@@ -209,7 +213,8 @@ TEST(BattleStats, TheEndOfABattleCountsGamesShipsLeftAndTheLastKill) {
     return moves;
   };
   Check({
-      {"win against the computer", {Win()},
+      {"win against the computer",
+       {Win()},
        {{"TotalBotGames", 1}, {"TotalPlayBattles", 1}, {"LoseInRowBot", 0}, {"ShipLeft70", 1}, {"ShipLeft50", 0}}},
       {"loss against the computer", {Lose()}, {{"TotalBotGames", 1}, {"LoseInRowBot", 1}, {"TotalPlayBattles", 0}}},
       {"six of ten left", then(fourLost, Win()), {{"ShipLeft50", 1}, {"ShipLeft70", 0}}},
