@@ -55,6 +55,9 @@ using ShootResultEvent = engine::Event<int, SHOOT_RESULT, int>;
 using ShipSinkedEvent = engine::Event<int, const std::vector<int>&, int, int, int, int>;
 using ShipPlaceEvent = engine::Event<ShipKeeper*>;
 
+// The kind of the last game: against the computer, or which network path reached the opponent.
+enum class NET_GAME_TYPE { NO_GAME = 0, LOCAL = 1, QUICK = 2, STEAM = 3 };
+
 // Two process-wide flags: battle and placement input stop while Pause holds; Finished says the
 // battle is over. Both start false with the process.
 struct GamePause {

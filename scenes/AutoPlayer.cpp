@@ -5,6 +5,7 @@
 
 #include "battle/BattleController.h"
 #include "battle/BoardAnimationEventHandler.h"
+#include "battle/score/BoardStatsCollector.h"
 #include "battle/board/BoardSystem.h"
 #include "battle/board/Cell.h"
 #include "battle/board/CellKeeper.h"
@@ -117,9 +118,13 @@ void AutoPlayer::End(bool playerWon) {
 
 engine::Routine AutoPlayer::WriteSummary(bool playerWon) {
   co_await engine::Wait::EndOfFrame();
-  char line[160];
-  std::snprintf(line, sizeof line, "battle over: winner %s, shots player %d computer %d, game time %.1f s",
-                playerWon ? "player" : "computer", playerShots_, computerShots_, overAt_ - start_);
+  const Systems::BoardStatsCollector* score =
+      driver ? driver->gameObject().GetComponent<Systems::BoardStatsCollector>() : nullptr;
+  char line[200];
+  std::snprintf(line, sizeof line,
+                "battle over: winner %s, shots player %d computer %d, game time %.1f s, points %d, gold %d",
+                playerWon ? "player" : "computer", playerShots_, computerShots_, overAt_ - start_,
+                score ? score->points() : 0, score ? score->goldGranted() : 0);
   runtime().log().Log(line);
   if (run) {
     run->battleOver = true;

@@ -26,8 +26,8 @@ struct DeveloperRun;
 // the board has flown in, taps the finish button once it has grown, and then, whenever it is the
 // player's turn, the gate is open and the last shot is more than the next-shot delay ago, taps a
 // random still-empty cell of the computer's board. When the battle ends it writes a one-line
-// summary (winner, shots of each side, game time) into the run; a headless run then quits, 4 s
-// after the end, so the last reveals have played. A battle that has not ended after an hour of
+// summary (winner, shots of each side, game time, the points and coins the battle granted) into
+// the run; a headless run then quits, 4 s after the end, so the last reveals have played. A battle that has not ended after an hour of
 // game time is given up (logged; the run stays without a result).
 class AutoPlayer : public engine::Component {
  public:

@@ -9,6 +9,7 @@
 #include "battle/board/BoardSystem.h"
 #include "battle/placement/ShipPlaceSystemNotofier.h"
 #include "common/BattleSystemNotofier.h"
+#include "multiplayer/LobbySystemNotofier.h"
 #include "presentation/effects/HitEffectConfig.h"
 #include "shell/GameSettingsSystem.h"
 #include "shell/SettingsSystem.h"
@@ -37,6 +38,7 @@ class GameAssets {
   ShipPlaceSystemNotofier enemyFleet;
   GameSettingsSystem gameSettings;
   SettingsSystem settings;
+  LobbySystemNotofier lobby;
   // Null (logged) when the shipped table cannot be read.
   const HitEffectConfig* hitEffects() const { return hitEffects_ ? &*hitEffects_ : nullptr; }
   // The animator graph at `path` of the data tables, read on first use and shared from then on;

@@ -41,6 +41,7 @@
 #include "scenes/GameAssets.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/PreBattleViews.h"
+#include "scenes/ResultViews.h"
 #include "scenes/RunServices.h"
 #include "scenes/SpritePart.h"
 #include "scenes/WeaponPanel.h"
@@ -335,6 +336,11 @@ void BuildGameScene(engine::Runtime& runtime, engine::Scene& scene) {
   BuildBattleViews(runtime, canvasObject, driver, placer);
 
   BuildBattleMenu(runtime, canvasObject, assets.gameSettings);
+  // The end of the battle: points and gold, the statistics, the score popup. After a loss the
+  // camera turns to the computer's board, where its last ships are revealed.
+  GameObject* loserSpot =
+      Spot(runtime, &battleCamera->PlayerCamShootPos->gameObject(), "OnLoserPosition", {0, 0, kCameraZ});
+  BuildResultViews(runtime, driver, placementPanel, loserSpot);
   // Over everything of the screen: the weapon choice, the golden-bomb offer and the first lesson.
   const PreBattleViews preBattle =
       BuildPreBattleViews(runtime, canvasObject, weapons, driver, placer, &assets.playerBoard,

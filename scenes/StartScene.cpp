@@ -12,6 +12,7 @@
 #include "scenes/GameAssets.h"
 #include "scenes/MenuAdViews.h"
 #include "scenes/MenuWidgets.h"
+#include "scenes/ResultViews.h"
 #include "scenes/RunServices.h"
 #include "shell/menus/StartMenu.h"
 
@@ -62,6 +63,7 @@ void BuildStartScene(engine::Runtime& runtime, engine::Scene&) {
   exit->onClick.Add([held] {
     if (held) held->Exit();
   });
+  BuildRatePrompt(runtime, *canvas);
 }
 
 void BuildLoadingScene(engine::Runtime&, engine::Scene&) {}

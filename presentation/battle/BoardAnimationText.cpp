@@ -17,7 +17,7 @@ void BoardAnimationText::StartAnimation(const std::string& txt, engine::Vec3 pos
   seq.Append(engine::Tween::Scale(rt, t, s, 0.2f))
       .Append(engine::Tween::Scale(rt, t, s - engine::Vec3::One() * 0.01f, 0.2f))
       .Append(engine::Tween::Scale(rt, t, s - engine::Vec3::One() * 0.005f, 0.2f))
-      .Append(engine::Tween::MoveY(rt, t, pos.y + _offset.y + 2, 1.f))
+      .Append(engine::Tween::MoveY(rt, t, pos.y + _offset.y + _rise, 1.f))
       .Join(engine::Tween::Scale(rt, t, 0.f, 0.5f));
   if (engine::Text* label = Text) {
     engine::Handle<engine::Text> h(label);

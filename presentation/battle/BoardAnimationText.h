@@ -18,6 +18,8 @@ class BoardAnimationText : public engine::Component {
 
   engine::Text* Text = nullptr;
   engine::Vec3 _offset{0, 0.4f, 0};
+  // How far the text rises as it fades (a copy on a screen canvas scales both to pixels).
+  float _rise = 2;
 
   void StartAnimation(const std::string& txt, engine::Vec3 pos);
 

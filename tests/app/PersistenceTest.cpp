@@ -366,7 +366,11 @@ TEST(Persistence, EveryDamagedFileOrPathEndsWithItsMessageAndStatusAndKeepsTheSo
     EXPECT_EQ(run.output.find("Preferences not saved"), std::string::npos) << run.output;
     EXPECT_EQ(ReadText(dir / "gameservices" / "player.json"), player);
     GameRun after(dir.path());
-    EXPECT_EQ(StockOf(after.profile()), (Stock{500, 5, 2}));
+    // A run that played a battle to its end has added that battle's coins.
+    const bool played = run.output.find("battle over: ") != std::string::npos;
+    const int battleCoins =
+        !played ? 0 : run.output.find("battle over: winner player") != std::string::npos ? 100 : 50;
+    EXPECT_EQ(StockOf(after.profile()), (Stock{500 + battleCoins, 5, 2}));
     if (c.profileKept) {
       EXPECT_EQ(QuestIds(*after.runtime), quests);
     }
