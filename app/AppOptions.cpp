@@ -28,7 +28,9 @@ std::string Usage() {
          "  --remote-config FILE  remote settings (a JSON object of keys to texts) over the built-in ones\n"
          "  --test-scenario N run as automated test scenario N (results in the data directory)\n"
          "  --autoplay        play the player's side of a battle (placement, then random shots)\n"
-         "  --battle-log FILE write every battle event as JSON lines to FILE\n";
+         "  --battle-log FILE write every battle event as JSON lines to FILE\n"
+         "  --script FILE     play a window script: timed pointer, key, window size and\n"
+         "                    screenshot steps (window only)\n";
 }
 
 ParseResult ParseAppOptions(const std::vector<std::string>& args) {
@@ -73,6 +75,9 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
     } else if (a == "--battle-log") {
       if (!value(v) || v.empty()) return fail("--battle-log needs a file");
       o.battleLog = v;
+    } else if (a == "--script") {
+      if (!value(v) || v.empty()) return fail("--script needs a file");
+      o.script = v;
     } else if (a == "--screenshot") {
       if (!value(v) || v.empty()) return fail("--screenshot needs a file path");
       o.screenshot = v;

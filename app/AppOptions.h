@@ -21,6 +21,7 @@ struct AppOptions {
   std::optional<int> testScenario;  // run as an automated test scenario
   bool autoplay = false;            // the game plays the player's side of a battle
   std::string battleLog;            // write every battle event here as JSON lines
+  std::string script;               // a window script: timed pointer, key, size and screenshot steps
 };
 
 struct ParseResult {
