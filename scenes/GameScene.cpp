@@ -2,6 +2,7 @@
 #include "scenes/GameScene.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,12 +27,14 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/DataTables.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "presentation/battle/BoardAnimation.h"
+#include "presentation/effects/RandomSprite.h"
 #include "presentation/effects/ShotFire.h"
 #include "presentation/ships/ShipLooksLibrary.h"
 #include "profile/UserStats/Common/UserStatInstaller.h"
@@ -75,8 +78,20 @@ constexpr Vec3 kEnemyAside{9.5f, -1.5f, 0};
 // The camera-pose reference: the layouts put both poses at this x plus their own offset.
 constexpr Vec3 kCameraReference{-2, 0, 0};
 
+// The sprite names of a look table; empty (the cell keeps its own pool) when it does not load.
+std::vector<std::string> PoolOf(engine::Runtime& runtime, const char* table) {
+  std::vector<std::string> names;
+  if (std::optional<RandomSprite> pool =
+          RandomSprite::Load(engine::DataTables(runtime.assetDir(), runtime.log()), table, runtime.log()))
+    for (const RandSprite& entry : pool->randomSprites) names.push_back(entry.sprite);
+  return names;
+}
+
 void RegisterCellPrefab(engine::Runtime& runtime) {
-  runtime.RegisterPrefab(kCellPrefab, [](engine::Runtime& rt, GameObject* parent) {
+  // The tiles and the marks a miss leaves are the look tables' own.
+  std::vector<std::string> tiles = PoolOf(runtime, "effects/cell_tiles");
+  std::vector<std::string> marks = PoolOf(runtime, "effects/cell_cracks");
+  runtime.RegisterPrefab(kCellPrefab, [tiles, marks](engine::Runtime& rt, GameObject* parent) {
     GameObject* go = rt.CreateGameObject("Cell", parent);
     go->SetTag("TargetCell");
     go->SetLayer(CellKeeper::kAimingLayer);
@@ -86,8 +101,10 @@ void RegisterCellPrefab(engine::Runtime& runtime) {
     auto* collider = go->AddComponent<engine::BoxCollider2D>();
     collider->size = {1, 1};
     auto* keeper = go->AddComponent<CellKeeper>();
+    if (!tiles.empty()) keeper->randomSprites = tiles;
+    if (!marks.empty()) keeper->randomSpritesForCrack = marks;
     GameObject* crack = rt.CreateGameObject("Crack", go);
-    auto* crackSprite = crack->AddComponent<engine::SpriteRenderer>("crack");
+    auto* crackSprite = crack->AddComponent<engine::SpriteRenderer>(marks.empty() ? "crack" : marks.front());
     crackSprite->size = {0.8f, 0.8f};
     crackSprite->sortingLayerName = "Board";
     crackSprite->sortingOrder = 1;
