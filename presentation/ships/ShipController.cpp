@@ -141,6 +141,7 @@ void ShipController::SinkAnimation(const std::vector<engine::Handle<engine::Game
   // The face and the props belong to the ship's look as much as its body: none of it stays on
   // the emptied cells.
   if (graphicsRoot) graphicsRoot->gameObject().SetActive(false);
+  for (engine::Renderer* r : gameObject().GetComponentsInChildren<engine::Renderer>(true)) r->SetEnabled(false);
 }
 
 namespace {
