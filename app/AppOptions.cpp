@@ -32,7 +32,9 @@ std::string Usage() {
          "  --relay HOST:PORT play online through that relay (default: the one on this machine,\n"
          "                    hosted by the game itself when none runs)\n"
          "  --verbose         print every log line on the terminal (by default only warnings and\n"
-         "                    errors; every line goes to tuvrik.log in the data directory)\n";
+         "                    errors; every line goes to tuvrik.log in the data directory)\n"
+         "  --script FILE     play a window script: timed pointer, key, window size and\n"
+         "                    screenshot steps (window only)\n";
 }
 
 ParseResult ParseAppOptions(const std::vector<std::string>& args) {
@@ -84,6 +86,9 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
       if (!value(v)) return fail("--relay needs HOST:PORT");
       o.relay = relay::ParseRelayAddress(v, why);
       if (!o.relay) return fail("--relay needs HOST:PORT: " + why);
+    } else if (a == "--script") {
+      if (!value(v) || v.empty()) return fail("--script needs a file");
+      o.script = v;
     } else if (a == "--screenshot") {
       if (!value(v) || v.empty()) return fail("--screenshot needs a file path");
       o.screenshot = v;

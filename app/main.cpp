@@ -11,6 +11,8 @@
 #include "app/RunChecks.h"
 #include "app/WindowModule.h"
 #include "engine/core/LogFile.h"
+#include "app/WindowScript.h"
+#include "app/WindowScriptPlayer.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/WindowHost.h"
 #include "engine/render/RenderSystem.h"
@@ -53,6 +55,17 @@ int main(int argc, char** argv) {
   if (!SceneExists(sceneName)) {
     std::cerr << "tuvrik: unknown scene: " << sceneName << "\n" << app::Usage();
     return 2;
+  }
+
+  // A script that does not read is refused before anything is written, like a bad option.
+  std::optional<app::WindowScript> script;
+  if (!options.script.empty()) {
+    std::string error;
+    script = app::ReadWindowScript(options.script, &error);
+    if (!script) {
+      std::cerr << "tuvrik: --script: " << error << "\n" << app::Usage();
+      return 2;
+    }
   }
 
   std::filesystem::path dataDir = options.dataDir.empty() ? app::DefaultDataDir() : options.dataDir;
@@ -123,11 +136,27 @@ int main(int argc, char** argv) {
   scenes::RegisterGameScenes(runtime);
   runtime.scenes().LoadScene(sceneName);
 
+  std::optional<app::WindowScriptPlayer> scriptPlayer;
+  if (script) {
+    if (window)
+      scriptPlayer.emplace(std::move(*script), *window);
+    else
+      std::cerr << "tuvrik: --script needs a window; its steps are not played\n";
+  }
+  auto screenshotTo = [&](const std::string& path) {
+    if (render.backend().Screenshot(path))
+      std::cout << "screenshot written to " << path << "\n";
+    else
+      std::cerr << "tuvrik: the screenshot could not be written to " << path << "\n";
+  };
+
   long long frame = 0;
   double dt = engine::Runtime::kFixedStep;
   while (!runtime.quitRequested() && (!options.frames || frame < *options.frames)) {
+    if (scriptPlayer) scriptPlayer->BeforeEvents(frame);
     if (window && !window->PumpEvents()) break;
     runtime.Step(dt);
+    if (scriptPlayer) scriptPlayer->AfterDraw(frame, screenshotTo);
     ++frame;
     if (window) {
       const double paced = window->PaceFrame();
@@ -136,13 +165,10 @@ int main(int argc, char** argv) {
   }
 
   if (!options.screenshot.empty()) {
-    if (!window) {
+    if (!window)
       std::cerr << "tuvrik: --screenshot needs a window; nothing written\n";
-    } else if (render.backend().Screenshot(options.screenshot)) {
-      std::cout << "screenshot written to " << options.screenshot << "\n";
-    } else {
-      std::cerr << "tuvrik: the screenshot could not be written to " << options.screenshot << "\n";
-    }
+    else
+      screenshotTo(options.screenshot);
   }
   if (window && std::getenv("TUVRIK_DRAW_TIMING")) std::cout << window->DrawReport() << "\n";
   int status = 0;

@@ -57,6 +57,11 @@ void InputController::Start() {
   }
 }
 
+void InputController::Update() {
+  const engine::Input& input = runtime().Module<engine::Input>();
+  if (input.pointerPressed()) _pressBeganOnUi = input.pointerOverUi();
+}
+
 void InputController::OnDestroy() { previous = nullptr; }
 
 double InputController::SecondsSinceLastShot() const { return runtime().monotonic().Seconds() - _lastShotSeconds; }
@@ -68,6 +73,8 @@ void InputController::GetPlayerInput(AvatarHandler* /*avatarHandlerEnemy*/) {
   // A release over the weapon panel or another control is that control's tap, not a shot at the
   // board behind it.
   if (input.pointerReleased() && !input.pointerOverUi()) {
+    // A drag from a weapon that could not be taken (still charging, none left) selected nothing.
+    if (_pressBeganOnUi && shootType == BombConsts::NonBomb) return;
     if (shootType != BombConsts::Bombing) {
       MarkNotClean();
       DisableAllCells();

@@ -61,6 +61,7 @@ class InputController : public engine::Component {
  protected:
   void Awake() override;
   void Start() override;
+  void Update() override;
   void OnDestroy() override;
 
  private:
@@ -72,6 +73,9 @@ class InputController : public engine::Component {
 
   double _lastShotSeconds = -std::numeric_limits<double>::infinity();
   float _delayForNextShoot = 2;
+  // The pointer went down on a control (a weapon button, say): its release over the board fires
+  // only the weapon that press selected, never a plain shot.
+  bool _pressBeganOnUi = false;
   CellKeeper* previous = nullptr;
   bool _wasCleaned = false;
   int shootType = 0;

@@ -1,6 +1,8 @@
 // The battle scene.
 #include "scenes/GameScene.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,12 +27,14 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/DataTables.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "presentation/battle/BoardAnimation.h"
+#include "presentation/effects/RandomSprite.h"
 #include "presentation/effects/ShotFire.h"
 #include "presentation/ships/ShipLooksLibrary.h"
 #include "profile/UserStats/Common/UserStatInstaller.h"
@@ -64,7 +68,12 @@ constexpr float kCameraZ = -10;
 // layouts bring the boards to their spots at the first turn.
 constexpr Vec3 kPlayerBoardStart{-5, 0, 0};
 constexpr Vec3 kEnemyBoardStart{24, 0, 0};
-constexpr Vec3 kShipBoxCentre{8, 0, 0};
+// The ship box, in the player's board scaler: clear of the board's frame and of the window's
+// right edge, above the placement buttons.
+constexpr Vec3 kShipBoxCentre{11, 0.3f, 0};
+constexpr Vec2 kShipBoxSize{9, 10.2f};
+constexpr float kShipBoxShelfWidth = 8;  // cells a shelf may hold
+constexpr float kShipBoxPadding = 0.4f;  // from the box's top edge to the first shelf
 // The turn-switch spots: the active spot takes the board being shot at, full size; the player's
 // board waits small at the left.
 constexpr Vec3 kActiveSpot{3, 0, 0};
@@ -73,8 +82,20 @@ constexpr Vec3 kEnemyAside{9.5f, -1.5f, 0};
 // The camera-pose reference: the layouts put both poses at this x plus their own offset.
 constexpr Vec3 kCameraReference{-2, 0, 0};
 
+// The sprite names of a look table; empty (the cell keeps its own pool) when it does not load.
+std::vector<std::string> PoolOf(engine::Runtime& runtime, const char* table) {
+  std::vector<std::string> names;
+  if (std::optional<RandomSprite> pool =
+          RandomSprite::Load(engine::DataTables(runtime.assetDir(), runtime.log()), table, runtime.log()))
+    for (const RandSprite& entry : pool->randomSprites) names.push_back(entry.sprite);
+  return names;
+}
+
 void RegisterCellPrefab(engine::Runtime& runtime) {
-  runtime.RegisterPrefab(kCellPrefab, [](engine::Runtime& rt, GameObject* parent) {
+  // The tiles and the marks a miss leaves are the look tables' own.
+  std::vector<std::string> tiles = PoolOf(runtime, "effects/cell_tiles");
+  std::vector<std::string> marks = PoolOf(runtime, "effects/cell_cracks");
+  runtime.RegisterPrefab(kCellPrefab, [tiles, marks](engine::Runtime& rt, GameObject* parent) {
     GameObject* go = rt.CreateGameObject("Cell", parent);
     go->SetTag("TargetCell");
     go->SetLayer(CellKeeper::kAimingLayer);
@@ -84,8 +105,10 @@ void RegisterCellPrefab(engine::Runtime& runtime) {
     auto* collider = go->AddComponent<engine::BoxCollider2D>();
     collider->size = {1, 1};
     auto* keeper = go->AddComponent<CellKeeper>();
+    if (!tiles.empty()) keeper->randomSprites = tiles;
+    if (!marks.empty()) keeper->randomSpritesForCrack = marks;
     GameObject* crack = rt.CreateGameObject("Crack", go);
-    auto* crackSprite = crack->AddComponent<engine::SpriteRenderer>("crack");
+    auto* crackSprite = crack->AddComponent<engine::SpriteRenderer>(marks.empty() ? "crack" : marks.front());
     crackSprite->size = {0.8f, 0.8f};
     crackSprite->sortingLayerName = "Board";
     crackSprite->sortingOrder = 1;
@@ -127,33 +150,40 @@ BoardParts MakeBoard(engine::Runtime& runtime, const char* name, Vec3 position, 
   return b;
 }
 
-// The player's ship box: one waiting place per fleet entry, a column of ships from the largest
-// down, and the box backdrop (its collider lies behind the ships, off the aiming layer).
-GameObject* MakeShipBox(engine::Runtime& runtime, GameObject* board, const ShipTemplateTable& table) {
-  GameObject* box = Spot(runtime, board, "ShipBox", kShipBoxCentre);
+// The player's ship box: one waiting place per fleet entry, laid on shelves from the top left
+// with a free cell between neighbours and between shelves, so no two ships touch; each keeps the
+// fleet table's first variant. Its backdrop's collider lies behind the ships, off the aiming layer.
+// It stands in the board's scaler, so the waiting ships have the size of the board's cells.
+GameObject* MakeShipBox(engine::Runtime& runtime, GameObject* scaler, const ShipTemplateTable& table) {
+  GameObject* box = runtime.CreateGameObject("ShipBox", scaler);
+  box->transform().SetLocalPosition(kShipBoxCentre);
   GameObject* backdrop = runtime.CreateGameObject("BoxBackdrop", box);
   backdrop->transform().SetLocalPosition({0, 0, 0.5f});
   auto* panel = backdrop->AddComponent<engine::SpriteRenderer>("panel_dark");
-  panel->size = {9, 11};
+  panel->size = kShipBoxSize;
   panel->sortingLayerName = "Background";
   panel->sortingOrder = 3;
   panel->color = {1, 1, 1, 0.55f};
-  backdrop->AddComponent<engine::BoxCollider2D>()->size = {9, 11};
+  backdrop->AddComponent<engine::BoxCollider2D>()->size = kShipBoxSize;
 
   auto* data = box->AddComponent<ShipBoxData>();
-  // Rows from the top: each ship lies horizontally in the box so the fleet reads at a glance; the
-  // fleet table's first variant is kept.
-  float x = -3.5f, y = 4;
+  // Cell centres, x to the right and y up; a shelf is as tall as its tallest ship.
+  const float left = -kShipBoxShelfWidth / 2 + 0.5f;
+  float x = left, top = kShipBoxSize.y / 2 - kShipBoxPadding - 0.5f, shelf = 0;
   for (std::size_t i = 0; i < table.fleet.size(); ++i) {
     const int size = table.fleet[i].shipSize;
-    if (x + size > 4.5f) {
-      x = -3.5f;
-      y -= 2;
+    const bool horizontal = table.fleet[i].isHorizontal != 0;
+    const float w = horizontal ? static_cast<float>(size) : 1.f, h = horizontal ? 1.f : static_cast<float>(size);
+    if (x > left && x - 0.5f + w > kShipBoxShelfWidth / 2) {
+      x = left;
+      top -= shelf + 1;
+      shelf = 0;
     }
     GameObject* place = runtime.CreateGameObject("Place " + std::to_string(i), box);
-    place->transform().SetLocalPosition({x, y - (table.fleet[i].isHorizontal ? 0.f : size - 1.f), 0});
+    place->transform().SetLocalPosition({x, top - (h - 1), 0});  // the anchor: the lowest, leftmost cell
     data->placesToSpawn.push_back({&place->transform(), size, table.fleet[i].isHorizontal});
-    x += (table.fleet[i].isHorizontal ? size : 1) + 1;
+    x += w + 1;
+    shelf = std::max(shelf, h);
   }
   return box;
 }
@@ -217,8 +247,8 @@ void BuildGameScene(engine::Runtime& runtime, engine::Scene& scene) {
   // Boards.
   BoardParts player = MakeBoard(runtime, "PlayerBoard", kPlayerBoardStart, assets.playerBoard);
   BoardParts enemy = MakeBoard(runtime, "EnemyBoard", kEnemyBoardStart, assets.enemyBoard);
-  // The ship box belongs to the player's board, so the laid fleet moves and shrinks with it.
-  GameObject* shipBox = MakeShipBox(runtime, player.root, templates.table());
+  // The ship box belongs to the player's board, so the laid fleet moves and shrinks with its cells.
+  GameObject* shipBox = MakeShipBox(runtime, player.scaler, templates.table());
   auto* intro = player.cells->AddComponent<BoardAnimation>();
   intro->shipBox = shipBox;
   GameObject* enemyShips = runtime.CreateGameObject("EnemyShips", enemy.cells);
@@ -305,12 +335,13 @@ void BuildGameScene(engine::Runtime& runtime, engine::Scene& scene) {
   canvasObject->AddComponent<engine::Canvas>()->sortingOrder = 10;
   GameObject* placementPanel = runtime.CreateGameObject("PlacementPanel", canvasObject);
   placementPanel->AddComponent<engine::RectTransform>()->Stretch();
+  // One row under the ship box, clear of the board and of the window's edges.
   engine::Button* autoButton =
-      MakeButton(runtime, placementPanel, "AutoPlaceButton", "Auto", {1, 0}, {-330, 60}, {170, 70});
+      MakeButton(runtime, placementPanel, "AutoPlaceButton", "Auto", {1, 0}, {-480, 50}, {160, 64});
   engine::Button* rotateButton =
-      MakeButton(runtime, placementPanel, "RotateButton", "Rotate", {1, 0}, {-150, 60}, {170, 70});
+      MakeButton(runtime, placementPanel, "RotateButton", "Rotate", {1, 0}, {-300, 50}, {160, 64});
   engine::Button* finishButton =
-      MakeButton(runtime, placementPanel, "FinishButton", "Battle!", {0.5f, 0}, {0, 60}, {220, 80});
+      MakeButton(runtime, placementPanel, "FinishButton", "Battle!", {1, 0}, {-110, 50}, {180, 64});
   GameObject* placerObject = runtime.CreateGameObject("ShipPlacer");
   auto* placer = placerObject->AddComponent<ShipPlacer>();
   placer->m_shipNotifier = &assets.playerFleet;

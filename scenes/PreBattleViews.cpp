@@ -45,8 +45,8 @@ constexpr float kKindGap = 150;
 constexpr Vec2 kKindsOrigin{-300, 60};  // the first kind, from the popup's centre
 constexpr Vec2 kOfferSize{560, 420};
 constexpr Vec2 kHandSize{64, 72};
-// Top right, beside the pause button.
-const Placement kSkipPlace{{1, 1}, {1, 1}, {1, 1}, {240, 64}, {-120, -30}};
+// Top centre, clear of the coin counter and the pause button.
+const Placement kSkipPlace{{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {240, 64}, {0, -16}};
 // The hand's fingertip is the cursor's point.
 constexpr Vec2 kFingertip{6, -30};
 

@@ -28,6 +28,13 @@ class WindowHost {
   virtual double PaceFrame() = 0;
   // One line on the frames drawn so far (median draw time, renderer).
   virtual std::string DrawReport() const = 0;
+
+  // Scripted input, queued on the window's own event queue as a person's mouse and keys would
+  // cause it, so the next PumpEvents reads it through the same window input. Window pixels.
+  enum class PointerStep { Down, Move, Up };
+  virtual void QueuePointer(PointerStep step, int x, int y) = 0;  // the left mouse button
+  virtual void QueueBackKey() = 0;
+  virtual void Resize(int width, int height) = 0;
 };
 
 // The module's one entry point, looked up by this name once the module is loaded. It returns the

@@ -13,6 +13,8 @@
 #include "engine/sdl/SdlDebugGui.h"
 #include "engine/sdl/SdlInput.h"
 #include "engine/sdl/SdlRenderBackend.h"
+#include <SDL.h>
+
 #include "engine/sdl/SdlWindow.h"
 #include "engine/ui/DebugGuiHost.h"
 
@@ -50,6 +52,41 @@ class SdlWindowHost final : public WindowHost {
 
   bool PumpEvents() override { return window_->PumpEvents(); }
   double PaceFrame() override { return window_->PaceFrame(); }
+
+  void QueuePointer(PointerStep step, int x, int y) override {
+    SDL_Event e{};
+    const Uint32 id = SDL_GetWindowID(window_->window());
+    if (step == PointerStep::Move) {
+      e.type = SDL_MOUSEMOTION;
+      e.motion.windowID = id;
+      e.motion.x = x;
+      e.motion.y = y;
+    } else {
+      const bool down = step == PointerStep::Down;
+      e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+      e.button.windowID = id;
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+      e.button.clicks = 1;
+      e.button.x = x;
+      e.button.y = y;
+    }
+    SDL_PushEvent(&e);
+  }
+
+  void QueueBackKey() override {
+    for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+      SDL_Event e{};
+      e.type = type;
+      e.key.windowID = SDL_GetWindowID(window_->window());
+      e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+      e.key.keysym.sym = SDLK_ESCAPE;
+      e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+      SDL_PushEvent(&e);
+    }
+  }
+
+  void Resize(int width, int height) override { SDL_SetWindowSize(window_->window(), width, height); }
 
   std::string DrawReport() const override {
     std::ostringstream out;

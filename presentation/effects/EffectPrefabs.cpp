@@ -14,17 +14,25 @@
 
 namespace {
 
+// A flying shot, its splash and its blast pass over everything on the boards; a landed shot
+// stays in its cell above the tiles and above a ship's body, under the dimming of a waiting board.
+constexpr const char* kFlightLayer = "Effects";
+constexpr const char* kLandedLayer = "Ships";
+
 engine::GameObject* MakeProjectile(engine::Runtime& rt, engine::GameObject* parent, const HitEffectConfig::Effect& e) {
   engine::GameObject* root = rt.CreateGameObject("Projectile", parent);
   auto* anim = root->AddComponent<MeshAnimation>();
   engine::GameObject* holder = rt.CreateGameObject("Parent", root);
   engine::GameObject* mesh = rt.CreateGameObject("Mesh", holder);
   auto* meshRenderer = mesh->AddComponent<engine::MeshRenderer>(e.MeshSprite);
+  meshRenderer->sortingLayerName = kFlightLayer;
   meshRenderer->sortingOrder = 10;
   engine::GameObject* simple = rt.CreateGameObject("Simple", holder);
   auto* plain = simple->AddComponent<engine::SpriteRenderer>(e.SimpleSprite);
+  plain->sortingLayerName = kLandedLayer;
   engine::GameObject* creme = rt.CreateGameObject("SimpleWithCreme", holder);
   auto* cremeRenderer = creme->AddComponent<engine::SpriteRenderer>(e.CremeSprite);
+  cremeRenderer->sortingLayerName = kLandedLayer;
   cremeRenderer->SetEnabled(false);
   anim->ChildMesh = &mesh->transform();
   anim->Parent = &holder->transform();
@@ -38,12 +46,14 @@ engine::GameObject* MakeSplash(engine::Runtime& rt, engine::GameObject* parent, 
   engine::GameObject* root = rt.CreateGameObject("Splash", parent);
   auto* drops = root->AddComponent<engine::ParticleEffect>();
   drops->spriteName = "splash_drop";
+  drops->sortingLayerName = kFlightLayer;
   drops->burstCount = 10;
   drops->startSpeed = 1.5f;
   drops->gravity = 3;
   drops->playOnAwake = true;
   engine::GameObject* ring = rt.CreateGameObject("Ring", root);
   auto* ringRenderer = ring->AddComponent<engine::SpriteRenderer>(e.SplashSprite);
+  ringRenderer->sortingLayerName = kFlightLayer;
   ringRenderer->sortingOrder = 5;
   ring->transform().SetLocalScale(engine::Vec3::One() * 0.3f);
   engine::Tween::Scale(rt, ring->transform(), 1.3f, 0.6f).SetEase(engine::Ease::OutQuad);
@@ -58,12 +68,16 @@ engine::GameObject* MakeExplosion(engine::Runtime& rt, engine::GameObject* paren
   engine::GameObject* root = rt.CreateGameObject("CartoonExplosion", parent);
   auto* sparks = root->AddComponent<engine::ParticleEffect>();
   sparks->spriteName = "spark";
+  sparks->sortingLayerName = kFlightLayer;
   sparks->burstCount = 14;
   sparks->startSpeed = 3;
   engine::GameObject* star = rt.CreateGameObject("Star", root);
-  star->AddComponent<engine::SpriteRenderer>(c.ExplosionSprite)->sortingOrder = 11;
+  auto* starRenderer = star->AddComponent<engine::SpriteRenderer>(c.ExplosionSprite);
+  starRenderer->sortingLayerName = kFlightLayer;
+  starRenderer->sortingOrder = 11;
   engine::GameObject* text = rt.CreateGameObject("Text", root);
   auto* caption = text->AddComponent<engine::SpriteRenderer>(c.ExplosionCaptionSprite);
+  caption->sortingLayerName = kFlightLayer;
   caption->sortingOrder = 12;
   caption->SetEnabled(false);
   text->transform().SetLocalPosition({0, 0.6f, -0.1f});

@@ -172,6 +172,11 @@ void MeshAnimation::ShowParticle(bool withTxt) {
   if (!CartoonExplosionFx) return;
   CartoonExplosionFx->SetActive(true);
   if (auto* fx = CartoonExplosionFx->GetComponentInChildren<engine::ParticleEffect>(true)) fx->Play();
+  // A blast is a moment, not a mark: it goes once it has played, caption and all.
+  engine::Handle<engine::GameObject> blast(CartoonExplosionFx);
+  Invoke("EndExplosion", kExplosionLife, [blast] {
+    if (blast) blast->SetActive(false);
+  });
   engine::Transform* text = CartoonExplosionFx->transform().Find("Text");
   if (!text) return;
   if (!withTxt) {

@@ -32,6 +32,8 @@ class MeshAnimation : public engine::Component {
 
   static constexpr int kPlainOrder = 1;
   static constexpr int kCremeOrder = 9;
+  // Seconds from a blast's start until it is gone; its caption shows for the last of them.
+  static constexpr float kExplosionLife = 2.f;
 
   void StartAnimationWithTime(float time);
   void StopAnimation();

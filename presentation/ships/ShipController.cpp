@@ -138,6 +138,10 @@ void ShipController::SinkAnimation(const std::vector<engine::Handle<engine::Game
   for (const auto& h : disableOnSink)
     if (engine::GameObject* go = h.get()) go->SetActive(false);
   SetActive(shipObj, false);
+  // The face and the props belong to the ship's look as much as its body: none of it stays on
+  // the emptied cells.
+  if (graphicsRoot) graphicsRoot->gameObject().SetActive(false);
+  for (engine::Renderer* r : gameObject().GetComponentsInChildren<engine::Renderer>(true)) r->SetEnabled(false);
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/WindowScript.h"
 
 namespace {
 
@@ -72,6 +73,34 @@ TEST(AppOptions, RefusedRunExitsWithStatusTwoAndWritesNothing) {
   EXPECT_FALSE(std::filesystem::exists(dir));
   EXPECT_EQ(RunGame("--headless --data-dir " + dir.string() + " --frames 3"), 0);
   std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WindowScript, ReadsEveryStepInFrameOrderAndRefusesABadLine) {
+  std::string error;
+  std::optional<app::WindowScript> s = app::ParseWindowScript(
+      "# a tap and a look\n20 up 5 6\n10 down 5 6\n\n15 move 7 8\n30 key back\n40 size 800 600\n50 screenshot /tmp/a b.png\n",
+      &error);
+  ASSERT_TRUE(s) << error;
+  ASSERT_EQ(s->steps.size(), 6u);
+  using Kind = app::WindowStep::Kind;
+  EXPECT_EQ(s->steps[0].kind, Kind::PointerDown);
+  EXPECT_EQ(s->steps[1].kind, Kind::PointerMove);
+  EXPECT_EQ(s->steps[2].kind, Kind::PointerUp);
+  EXPECT_EQ(s->steps[2].x, 5);
+  EXPECT_EQ(s->steps[3].kind, Kind::BackKey);
+  EXPECT_EQ(s->steps[4].x, 800);
+  EXPECT_EQ(s->steps[5].path, "/tmp/a b.png");
+  for (const char* bad : {"x down 1 2", "5 down 1", "5 press 1 2", "5 key enter", "5 size 0 10", "5 screenshot",
+                          "5 up 1 2 3", "-1 up 1 2"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_FALSE(app::ParseWindowScript(bad, &error));
+    EXPECT_NE(error.find("line 1"), std::string::npos) << error;
+  }
+  EXPECT_FALSE(app::ReadWindowScript("/nonexistent/script.txt", &error));
 }
 
 }  // namespace

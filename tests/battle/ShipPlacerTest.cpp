@@ -594,3 +594,21 @@ TEST_F(ShipPlacerTest, AfterALostConnectionTheCountdownHoldsTheFinishButtonStays
 }
 
 }  // namespace
+
+TEST_F(ShipPlacerTest, TurningAShipIntoAnotherKeepsBothRedUntilTheLayoutIsLegalAgain) {
+  Build();
+  ShipKeeper* three = Ship(0);
+  ShipKeeper* two = Ship(1);
+  DragTo(two, 5, 3);
+  DragTo(three, 3, 3);
+  ASSERT_TRUE(three->OnBoard());
+  ASSERT_TRUE(two->OnBoard());
+  placer->RotateShipCmd();  // lying, it would cover (5, 3), which the two-cell ship holds
+  world.Step();
+  TapWorld(world, W(8, 8));
+  world.Step();
+  for (XY c : std::vector<XY>{{3, 3}, {4, 3}, {5, 3}, {6, 3}, {2, 3}, {4, 4}, {7, 3}, {3, 2}})
+    EXPECT_EQ(ColourOf(c.first, c.second), CellKeeper::kNotAllowedColor) << c.first << "," << c.second;
+  EXPECT_FALSE(three->OnBoard());
+  EXPECT_FALSE(two->OnBoard());
+}

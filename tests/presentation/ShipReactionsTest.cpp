@@ -391,3 +391,19 @@ TEST_F(ShipReactions, DecorativeEyesWearACharacterAndLoopOneOfTheirAnimations) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShipReactions, ASunkShipLeavesNothingOfItsLookOnItsCells) {
+  ShipController* ship = Ship(2, true);
+  ASSERT_NE(ship->GetFace(), nullptr);
+  ASSERT_TRUE(ship->GetFace()->gameObject().activeInHierarchy());
+  ship->SinkAnimation(std::vector<engine::Handle<engine::GameObject>>{}, std::vector<CellKeeper*>{}, "");
+  w.Step();
+  EXPECT_FALSE(ship->GetBody()->gameObject().activeInHierarchy());
+  EXPECT_FALSE(ship->GetFace()->gameObject().activeInHierarchy()) << "the eyes stay on the emptied cells";
+  for (const engine::Renderer* r : ship->gameObject().GetComponentsInChildren<engine::Renderer>(true))
+    EXPECT_FALSE(r->gameObject().activeInHierarchy() && r->enabled()) << r->gameObject().name();
+}
+
+}  // namespace

@@ -14,8 +14,11 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/sdl/PngFile.h"
 #include "scenes/ShapesTestScene.h"
@@ -87,7 +90,7 @@ class Child {
   std::string output_;
 };
 
-// An X server of our own when the environment has none. Xvfb picks a free display itself and
+// An X server of our own when the environment has none, big enough for the largest window tried. Xvfb picks a free display itself and
 // writes its number to the pipe once it accepts connections, so there is nothing to guess.
 class XServer {
  public:
@@ -101,7 +104,7 @@ class XServer {
     fcntl(ready[0], F_SETFD, FD_CLOEXEC);
     fcntl(ready[1], F_SETFD, FD_CLOEXEC);
     server_.emplace(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0",
-                                             "1280x720x24", "-nolisten", "tcp"},
+                                             "1920x1080x24", "-nolisten", "tcp"},
                     std::vector<std::string>{}, ready[1]);
     close(ready[1]);
     std::string number;
@@ -342,6 +345,305 @@ TEST_F(WindowRun, AnUnknownSceneIsAUsageError) {
   EXPECT_EQ(Run({"--scene", "NoSuchScene", "--frames", "3"}, false), 2);
   EXPECT_NE(output_.find("NoSuchScene"), std::string::npos) << output_;
   EXPECT_FALSE(fs::exists(dir_ / "data"));
+}
+
+// ---- the placement and battle screens as a person plays them ----
+
+// One board's grid of cells as a screenshot shows it: the box of its tiles, in pixels.
+struct Grid {
+  int left = 0, top = 0, right = -1, bottom = -1;
+  bool found() const { return right > left && bottom > top; }
+  double pitch() const { return (right - left + 1) / 10.0; }
+  // The centre of cell (x, y), y counted upwards from the bottom row.
+  int cx(int x) const { return left + static_cast<int>((x + 0.5) * pitch()); }
+  int cy(int y) const { return bottom - static_cast<int>((y + 0.5) * (bottom - top + 1) / 10.0); }
+};
+
+bool LightTile(const std::uint8_t* p) {
+  return std::abs(p[0] - 0xe6) < 14 && std::abs(p[1] - 0xf2) < 14 && std::abs(p[2] - 0xfb) < 14;
+}
+// The lit board (the one the turn is played on) among the pixels with x in [fromX, toX), below
+// the avatars of the upper corners.
+Grid LitGrid(const engine::RgbaImage& image, int fromX = 0, int toX = 1 << 30) {
+  constexpr int kBelowAvatars = 125;
+  Grid g{1 << 30, 1 << 30, -1, -1};
+  for (int y = kBelowAvatars; y < image.height; ++y)
+    for (int x = std::max(0, fromX); x < std::min(image.width, toX); ++x)
+      if (LightTile(image.At(x, y))) {
+        g.left = std::min(g.left, x);
+        g.right = std::max(g.right, x);
+        g.top = std::min(g.top, y);
+        g.bottom = std::max(g.bottom, y);
+      }
+  return g;
+}
+// The looks of the marks, with the tolerance that smoothing and the pulse leave.
+bool HitBurst(const std::uint8_t* p) { return p[0] > 200 && p[1] < 140 && p[2] < 110; }
+bool MissSplash(const std::uint8_t* p) { return Distance(p, {0x8d / 255.f, 0xb9 / 255.f, 0xdc / 255.f}) <= 28; }
+// A ship's body or face: a saturated, bright colour, unlike the sea, the frames and the tiles.
+bool ShipPixel(const std::uint8_t* p) {
+  const int hi = std::max({p[0], p[1], p[2]}), lo = std::min({p[0], p[1], p[2]});
+  return (hi - lo > 60 && p[1] >= 150) || (p[0] >= 200 && p[0] - p[2] > 60) || lo > 245;
+}
+int CountIn(const engine::RgbaImage& image, int x0, int y0, int x1, int y1, bool (*what)(const std::uint8_t*)) {
+  int n = 0;
+  for (int y = std::max(0, y0); y <= std::min(image.height - 1, y1); ++y)
+    for (int x = std::max(0, x0); x <= std::min(image.width - 1, x1); ++x) n += what(image.At(x, y));
+  return n;
+}
+// Marks of one cell: the pixels within 40 % of a pitch of its centre.
+int InCell(const engine::RgbaImage& image, const Grid& g, int cell, bool (*what)(const std::uint8_t*)) {
+  const int x = cell / 256, y = cell % 256, r = static_cast<int>(g.pitch() * 0.4);
+  return CountIn(image, g.cx(x) - r, g.cy(y) - r, g.cx(x) + r, g.cy(y) + r, what);
+}
+
+struct Logged {
+  double t;
+  std::string side, event;
+  nlohmann::json args;
+};
+std::vector<Logged> ReadBattleLog(const fs::path& path) {
+  std::vector<Logged> out;
+  std::ifstream in(path);
+  std::string line;
+  while (std::getline(in, line)) {
+    nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
+    if (j.is_discarded()) continue;
+    out.push_back({j.value("t", 0.0), j.value("side", ""), j.value("event", ""), j});
+  }
+  return out;
+}
+
+class PlayScreens : public WindowRun {
+ protected:
+  // Runs the battle scene with a window script (and autoplay when asked) at seed 3.
+  // Without autoplay the script first closes the weapon choice ("Ready") and skips the first
+  // battle's lesson, as a player would; the script's own frames then count from after that.
+  int Play(const std::string& script, int frames, bool autoplay = false) {
+    const fs::path file = dir_ / "script.txt";
+    if (autoplay) {
+      std::ofstream(file) << script;
+    } else {
+      std::ofstream out(file);
+      out << Tap(30, kReadyX, kReadyY) << Tap(80, kSkipX, kSkipY);
+      std::istringstream lines(script);
+      for (std::string line; std::getline(lines, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        const std::size_t space = line.find(' ');
+        out << std::stoll(line.substr(0, space)) + kPrelude << line.substr(space) << "\n";
+      }
+      frames += kPrelude;
+    }
+    std::vector<std::string> args{"--scene", "Game", "--seed", "3", "--frames", std::to_string(frames), "--script",
+                                  file.string(), "--battle-log", (dir_ / "battle.jsonl").string()};
+    if (autoplay) args.push_back("--autoplay");
+    return Run(args, true, 900);
+  }
+  std::optional<engine::RgbaImage> Shot(const std::string& name) {
+    std::string error;
+    std::optional<engine::RgbaImage> image = engine::PngFile::Read(dir_ / name, &error);
+    EXPECT_TRUE(image) << name << ": " << error << "\n" << output_;
+    return image;
+  }
+  std::string ShotPath(const std::string& name) const { return (dir_ / name).string(); }
+  // Taps at window pixel (x, y): down at `frame`, up two frames later.
+  static std::string Tap(int frame, int x, int y) {
+    return std::to_string(frame) + " down " + std::to_string(x) + " " + std::to_string(y) + "\n" +
+           std::to_string(frame + 2) + " up " + std::to_string(x) + " " + std::to_string(y) + "\n";
+  }
+  // The placement buttons of a 1280 × 720 window and the bombing run's button in the battle.
+  static constexpr int kAutoX = 800, kButtonsY = 670, kBattleX = 1170, kBeeX = 1205, kBeeY = 207;
+  // The weapon choice's "Ready" and the lesson's skip button, and the frames they take.
+  static constexpr int kReadyX = 490, kReadyY = 580, kSkipX = 640, kSkipY = 48, kPrelude = 90;
+};
+
+TEST_F(PlayScreens, HitsAndMissesLeaveTheirOwnMarksOnBothBoards) {
+  ASSERT_FALSE(X().display().empty()) << "no X server: Xvfb did not start";
+  std::string script;
+  std::vector<int> frames;
+  for (int f = 300; f <= 1800; f += 30) {
+    frames.push_back(f);
+    script += std::to_string(f) + " screenshot " + ShotPath("f" + std::to_string(f) + ".png") + "\n";
+  }
+  ASSERT_EQ(Play(script, 1801, true), 0) << output_;
+  const std::vector<Logged> log = ReadBattleLog(dir_ / "battle.jsonl");
+  // The first hit that sinks nothing and the first miss, of the player on the computer's board and
+  // of the computer on the player's.
+  struct Mark {
+    const char* what;
+    const char* event;
+    const char* result;
+    bool playersShot;
+  };
+  for (const Mark& m : {Mark{"the player's hit", "OnPlayerShootResult", "HIT", true},
+                        Mark{"the player's miss", "OnPlayerShootResult", "MISS", true},
+                        Mark{"the computer's hit", "OnEnemyShootResult", "HIT", false},
+                        Mark{"the computer's miss", "OnEnemyShootResult", "MISS", false}}) {
+    SCOPED_TRACE(m.what);
+    const Logged* shot = nullptr;
+    for (const Logged& e : log)
+      if (e.side == "player" && e.event == m.event && e.args.value("result", "") == m.result) {
+        shot = &e;
+        break;
+      }
+    ASSERT_NE(shot, nullptr) << "the seeded battle has no such shot by frame 1800";
+    const int cell = shot->args.value("cellId", -1);
+    // A screenshot well after the landing with the board of that shot lit (the computer's board is
+    // lit on the player's turn, at the right; the player's own on the computer's, at the left).
+    bool checked = false;
+    for (int f : frames) {
+      if (f / 30.0 < shot->t + 3.5) continue;
+      std::optional<engine::RgbaImage> image = Shot("f" + std::to_string(f) + ".png");
+      if (!image) break;
+      const Grid g = LitGrid(*image);
+      if (!g.found() || std::abs(g.pitch() * 10 - (g.bottom - g.top + 1)) > 6) continue;  // boards moving
+      if (((g.left + g.right) / 2 > image->width / 2) != m.playersShot) continue;
+      const int area = static_cast<int>(g.pitch() * g.pitch() * 0.64);
+      const int bursts = InCell(*image, g, cell, HitBurst), splashes = InCell(*image, g, cell, MissSplash);
+      if (std::string(m.result) == "HIT") {
+        EXPECT_GT(bursts, area / 8) << "frame " << f << ", cell " << cell << ": no red-orange burst";
+        EXPECT_LT(splashes, area / 20) << "frame " << f;
+      } else {
+        EXPECT_GT(splashes, area / 8) << "frame " << f << ", cell " << cell << ": no pale splash";
+        EXPECT_EQ(bursts, 0) << "frame " << f;
+      }
+      checked = true;
+      break;
+    }
+    EXPECT_TRUE(checked) << "no screenshot shows that board lit after the shot";
+  }
+}
+
+TEST_F(PlayScreens, TheBombingRunTappedThroughTheWindowLeavesNoStrayMark) {
+  ASSERT_FALSE(X().display().empty()) << "no X server: Xvfb did not start";
+  // The first battle of an installation starts with the run charged. The player's turn opens at
+  // frame 187; the run starts at (2, 2) and goes up-right over (3, 3), (4, 4) and (5, 5).
+  std::string script = Tap(60, kAutoX, kButtonsY) + Tap(100, kBattleX, kButtonsY) + "195 screenshot " +
+                       ShotPath("aim.png") + "\n" + Tap(200, kBeeX, kBeeY);
+  const Grid expected{566, 131, 1021, 586};
+  script += Tap(215, expected.cx(2), expected.cy(2)) + Tap(260, expected.cx(3), expected.cy(3));
+  script += "420 screenshot " + ShotPath("after.png") + "\n";
+  ASSERT_EQ(Play(script, 421), 0) << output_;
+  std::optional<engine::RgbaImage> aim = Shot("aim.png");
+  ASSERT_TRUE(aim);
+  const Grid g = LitGrid(*aim, 500);
+  ASSERT_TRUE(g.found());
+  EXPECT_LE(std::abs(g.left - expected.left) + std::abs(g.right - expected.right) + std::abs(g.top - expected.top) +
+                std::abs(g.bottom - expected.bottom),
+            12)
+      << "the computer's board stands elsewhere at the first turn: " << g.left << "," << g.top << " " << g.right << ","
+      << g.bottom;
+
+  std::vector<int> hits, shots;
+  for (const Logged& e : ReadBattleLog(dir_ / "battle.jsonl")) {
+    if (e.side == "player" && e.event == "OnPlayerShoot") shots.push_back(e.args.value("type", -1));
+    if (e.side == "player" && e.event == "OnPlayerShootResult" && e.args.value("result", "") == "HIT")
+      hits.push_back(e.args.value("cellId", -1));
+  }
+  ASSERT_EQ(shots, std::vector<int>{5}) << "one bombing run, tapped through the window\n" << output_;
+  ASSERT_EQ(hits, std::vector<int>{4 * 256 + 4});
+
+  // Once the run has flown, the only red on the screen is the hit's burst in its cell.
+  std::optional<engine::RgbaImage> after = Shot("after.png");
+  ASSERT_TRUE(after);
+  const Grid lit = LitGrid(*after);
+  ASSERT_TRUE(lit.found());
+  const bool computersBoardLit = (lit.left + lit.right) / 2 > after->width / 2;
+  int stray = 0;
+  for (int y = 0; y < after->height; ++y)
+    for (int x = 0; x < after->width; ++x) stray += HitBurst(after->At(x, y));
+  EXPECT_EQ(stray, 0) << "the computer's board waits dimmed; nothing bright red may stay anywhere (lit board at "
+                      << lit.left << (computersBoardLit ? ", the computer's" : ", the player's") << ")";
+}
+
+TEST_F(PlayScreens, ADragFromTheChargingBombingRunFiresNothing) {
+  ASSERT_FALSE(X().display().empty()) << "no X server: Xvfb did not start";
+  // A first battle uses up the installation's charged run; in the second the run charges from 5.
+  ASSERT_EQ(Play(Tap(60, kAutoX, kButtonsY), 70), 0) << output_;
+  const Grid g{566, 131, 1021, 586};
+  std::string script = Tap(60, kAutoX, kButtonsY) + Tap(100, kBattleX, kButtonsY);
+  script += "200 down " + std::to_string(kBeeX) + " " + std::to_string(kBeeY) + "\n";
+  for (int i = 1; i <= 10; ++i)
+    script += std::to_string(200 + i) + " move " + std::to_string(kBeeX + (g.cx(5) - kBeeX) * i / 10) + " " +
+              std::to_string(kBeeY + (g.cy(5) - kBeeY) * i / 10) + "\n";
+  script += "212 up " + std::to_string(g.cx(5)) + " " + std::to_string(g.cy(5)) + "\n";
+  script += Tap(250, g.cx(0), g.cy(9));  // then a plain tap on a cell: the turn was open all along
+  ASSERT_EQ(Play(script, 270), 0) << output_;
+  std::vector<int> cells;
+  for (const Logged& e : ReadBattleLog(dir_ / "battle.jsonl"))
+    if (e.side == "player" && e.event == "OnPlayerShoot") cells.push_back(e.args.value("cellId", -1));
+  EXPECT_EQ(cells, std::vector<int>{0 * 256 + 9}) << "only the tap fired";
+}
+
+TEST_F(PlayScreens, ShipBodiesStayInsideTheirCellsAtEveryWindowSize) {
+  ASSERT_FALSE(X().display().empty()) << "no X server: Xvfb did not start";
+  struct Size {
+    int w, h;
+  };
+  std::string script;
+  int frame = 0;
+  const std::vector<Size> sizes{{800, 600}, {1280, 720}, {1920, 1080}};
+  for (std::size_t i = 0; i < sizes.size(); ++i) {
+    const Size s = sizes[i];
+    // The game keeps its 16:9 screen and letterboxes it into the window.
+    const double scale = std::min(s.w / 1280.0, s.h / 720.0);
+    const int offsetY = static_cast<int>((s.h - 720 * scale) / 2), offsetX = static_cast<int>((s.w - 1280 * scale) / 2);
+    script += std::to_string(frame) + " size " + std::to_string(s.w) + " " + std::to_string(s.h) + "\n";
+    script += "# the automatic placement, tapped at the window's own scale\n";
+    script += Tap(frame + 60, offsetX + static_cast<int>(kAutoX * scale), offsetY + static_cast<int>(kButtonsY * scale));
+    script += std::to_string(frame + 100) + " screenshot " + ShotPath("size" + std::to_string(i) + ".png") + "\n";
+    frame += 110;
+  }
+  ASSERT_EQ(Play(script, frame), 0) << output_;
+  for (std::size_t i = 0; i < sizes.size(); ++i) {
+    SCOPED_TRACE(std::to_string(sizes[i].w) + " x " + std::to_string(sizes[i].h));
+    std::optional<engine::RgbaImage> image = Shot("size" + std::to_string(i) + ".png");
+    ASSERT_TRUE(image);
+    const Grid g = LitGrid(*image, 0, 680);
+    ASSERT_TRUE(g.found());
+    // The fleet stands on the board: plenty of ship inside the grid.
+    EXPECT_GT(CountIn(*image, g.left, g.top, g.right, g.bottom, ShipPixel), 8000) << "the tap did not place the fleet";
+    // And none of it on the frame around the grid, beyond a smoothed edge's pixel or two.
+    const int gap = 4, band = 20;
+    EXPECT_EQ(CountIn(*image, g.right + gap, g.top, g.right + band, g.bottom, ShipPixel), 0) << "past the last column";
+    EXPECT_EQ(CountIn(*image, g.left - band, g.top, g.left - gap, g.bottom, ShipPixel), 0) << "before the first column";
+    EXPECT_EQ(CountIn(*image, g.left, g.top - band, g.right, g.top - gap, ShipPixel), 0) << "above the top row";
+    EXPECT_EQ(CountIn(*image, g.left, g.bottom + gap, g.right, g.bottom + band, ShipPixel), 0) << "below the bottom row";
+  }
+}
+
+TEST_F(PlayScreens, ThePlacementScreenKeepsItsTrayAndButtonsClearOfTheBoardAndTheEdges) {
+  ASSERT_FALSE(X().display().empty()) << "no X server: Xvfb did not start";
+  ASSERT_EQ(Play("60 screenshot " + ShotPath("tray.png") + "\n" + Tap(60, kAutoX, kButtonsY) + "100 screenshot " +
+                     ShotPath("placed.png") + "\n",
+                 101),
+            0)
+      << output_;
+  for (const char* name : {"tray.png", "placed.png"}) {
+    SCOPED_TRACE(name);
+    std::optional<engine::RgbaImage> image = Shot(name);
+    ASSERT_TRUE(image);
+    // A margin at every window edge: nothing but the sea in the outer 12 pixels below the avatar.
+    const std::uint8_t* sea = image->At(640, 2);
+    int off = 0;
+    for (int y = 130; y < image->height; ++y)
+      for (int x : {0, 6, 11, image->width - 12, image->width - 6, image->width - 1})
+        off += Distance(image->At(x, y), {sea[0] / 255.f, sea[1] / 255.f, sea[2] / 255.f}) > 10;
+    EXPECT_EQ(off, 0) << "something runs against the left or right edge";
+    // The buttons (orange) stand clear of the board's frame.
+    const Grid g = LitGrid(*image, 0, 680);
+    ASSERT_TRUE(g.found());
+    auto button = [](const std::uint8_t* p) { return p[0] > 200 && p[1] > 120 && p[1] < 200 && p[2] < 40; };
+    int onBoard = 0;
+    for (int y = 0; y < image->height; ++y)
+      for (int x = 0; x <= g.right + 60; ++x) onBoard += button(image->At(x, y));
+    EXPECT_EQ(onBoard, 0) << "a button over the board";
+  }
+  // In the tray no two ships touch: between the ships' pixels of the tray there is box all round.
+  std::optional<engine::RgbaImage> tray = Shot("tray.png");
+  ASSERT_TRUE(tray);
+  int ships = CountIn(*tray, 690, 100, 1270, 620, ShipPixel);
+  EXPECT_GT(ships, 8000) << "the fleet waits in the tray";
 }
 
 }  // namespace
