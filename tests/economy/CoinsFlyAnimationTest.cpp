@@ -46,9 +46,10 @@ struct CoinFlight : testing::Test {
     return n;
   }
 
+  // Before the world: the coins the world destroys as it goes still write their landings here.
+  std::vector<engine::Vec3> landings;
   testing_support::TestWorld world;
   std::vector<engine::Handle<engine::GameObject>> coins;
-  std::vector<engine::Vec3> landings;
   engine::GameObject* counter = nullptr;
   engine::GameObject* start = nullptr;
   CoinsFlyAnimation* flight = nullptr;
