@@ -9,6 +9,7 @@
 #include "battle/result/WinLoseBadge.h"
 #include "battle/score/BoardStatsCollector.h"
 #include "battle/score/ScoreView.h"
+#include "economy/ads/WatchAdBtnController.h"
 #include "economy/ads/WatchRewaredVideo.h"
 #include "economy/rewards/CoinsFlyAnimation.h"
 #include "engine/core/GameObject.h"
@@ -172,13 +173,17 @@ void BuildResultViews(engine::Runtime& runtime, BattleController* driver, GameOb
 
   engine::Button* video = MenuButton(panel, "ResultVideoButton", Placement::Centered({300, 70}, {-40, -100}), "button",
                                      "Result_Video", "Watch video", 26);
-  engine::Image* multiplier =
-      pw::AddImage(panel, "Multiplier", Placement::Centered({84, 64}, {160, -100}), "badge", kGold);
+  // The multiplier with the light that turns behind it while the video is on offer; both go once
+  // the reward is paid.
+  GameObject* offer = pw::AddElement(panel, "VideoOffer", Placement::Centered({104, 104}, {160, -100}));
+  engine::Image* light = pw::AddImage(*offer, "VideoLight", Placement::Stretched(), "ad_slot_light");
+  video->gameObject().AddComponent<WatchAdBtnController>()->light = &light->gameObject();
+  engine::Image* multiplier = pw::AddImage(*offer, "Multiplier", Placement::Centered({84, 64}), "badge", kGold);
   popup->adMultiText =
       pw::AddLabel(multiplier->gameObject(), "MultiplierText", Placement::Stretched(), "x3", 30, kInk, true);
   auto* watch = video->gameObject().AddComponent<WatchRewaredVideo>();
   watch->Button = video;
-  watch->tripleMoneyObject = &multiplier->gameObject();
+  watch->tripleMoneyObject = offer;
   {
     PopupParts window = MakePopup(*popupRoot, "NoVideoWindow", {560, 220});
     auto* modal = popupRoot->AddComponent<ModalWindowCtrl>();
