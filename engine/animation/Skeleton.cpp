@@ -37,16 +37,19 @@ void Skeleton::Settle() const {
 
 Bone* Skeleton::FindBone(std::string_view name) {
   Settle();
+  ++changes_;
   const int i = data_->FindBone(name);
   return i < 0 ? nullptr : &bones_[static_cast<std::size_t>(i)];
 }
 
 Slot* Skeleton::FindSlot(std::string_view name) {
+  ++changes_;
   const int i = data_->FindSlot(name);
   return i < 0 ? nullptr : &slots_[static_cast<std::size_t>(i)];
 }
 
 bool Skeleton::SetSkin(std::string_view name) {
+  ++changes_;
   if (name.empty()) {
     skin_ = nullptr;
     return true;
@@ -77,6 +80,7 @@ bool Skeleton::SetAttachment(std::string_view slot, std::string_view attachment)
     return false;
   }
   slots_[static_cast<std::size_t>(i)].attachment = std::string(attachment);
+  ++changes_;
   return true;
 }
 
@@ -87,15 +91,18 @@ void Skeleton::SetToSetupPose() {
 
 void Skeleton::SetBonesToSetupPose() {
   Settle();
+  ++changes_;
   for (Bone& b : bones_) b.SetToSetupPose();
 }
 
 void Skeleton::SetSlotsToSetupPose() {
+  ++changes_;
   for (Slot& s : slots_) s.SetToSetupPose();
 }
 
 void Skeleton::UpdateWorldTransform() {
   Settle();
+  ++changes_;
   // Parents come before their children in the data, so one pass suffices.
   for (Bone& b : bones_) {
     const Affine2 local = Affine2::FromPose(b.x, b.y, b.rotation, b.scaleX, b.scaleY);
@@ -136,6 +143,10 @@ std::vector<SkeletonPart> Skeleton::Parts() const {
 
 bool Skeleton::Bounds(Rect& out) const {
   Settle();
+  if (boundsAt_ == changes_) {
+    if (boundsAny_) out = bounds_;
+    return boundsAny_;
+  }
   bool any = false;
   float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   // The parts' places as Parts() gives them, without making the list.
@@ -157,7 +168,9 @@ bool Skeleton::Bounds(Rect& out) const {
       y1 = std::max(y1, q.y);
     }
   }
-  if (any) out = Rect{x0, y0, x1 - x0, y1 - y0};
+  boundsAt_ = changes_;
+  boundsAny_ = any;
+  if (any) out = bounds_ = Rect{x0, y0, x1 - x0, y1 - y0};
   return any;
 }
 

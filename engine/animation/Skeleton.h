@@ -1,6 +1,7 @@
 // A posable instance of skeleton data: bones, slots, the skin in use and a colour.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,13 +38,17 @@ class Skeleton {
 
   std::vector<Bone>& bones() {
     Settle();
+    ++changes_;
     return bones_;
   }
   const std::vector<Bone>& bones() const {
     Settle();
     return bones_;
   }
-  std::vector<Slot>& slots() { return slots_; }
+  std::vector<Slot>& slots() {
+    ++changes_;
+    return slots_;
+  }
   const std::vector<Slot>& slots() const { return slots_; }
   Bone* FindBone(std::string_view name);
   Slot* FindSlot(std::string_view name);
@@ -70,11 +75,15 @@ class Skeleton {
   // costs little. Everything that reads or writes bones poses them first, so what it finds is
   // what posing at once would have given, but for changes made to the tracks in between. Null
   // forgets a pose still waiting.
-  void PoseBonesLater(const AnimationState* state) { pendingBones_ = state; }
+  void PoseBonesLater(const AnimationState* state) {
+    pendingBones_ = state;
+    ++changes_;
+  }
 
   // The attachments shown, in drawing order, after the last UpdateWorldTransform.
   std::vector<SkeletonPart> Parts() const;
-  // The skeleton-space box around the parts; false when nothing shows.
+  // The skeleton-space box around the parts; false when nothing shows. Kept until the pose,
+  // the skin or an attachment may have changed: a frozen skeleton is measured once.
   bool Bounds(Rect& out) const;
 
  private:
@@ -98,6 +107,12 @@ class Skeleton {
   // Poses the bones if a pose is waiting.
   void Settle() const;
   mutable const AnimationState* pendingBones_ = nullptr;
+  // Counts what may move the parts (every way to the bones, slots and skin); Bounds keeps its
+  // answer for one count.
+  std::uint64_t changes_ = 1;
+  mutable std::uint64_t boundsAt_ = 0;
+  mutable bool boundsAny_ = false;
+  mutable Rect bounds_{};
   mutable std::vector<ShownAttachment> shown_;  // by slot
 };
 

@@ -202,6 +202,7 @@ void Runtime::ReportException(Component& c, const char* what, const char* messag
 // ---- lifecycle ----
 
 void Runtime::OnComponentAttached(Component& c) {
+  Transform::NoteLayoutChange();
   if (constructionDepth_ > 0) {
     constructed_.push_back(&c);
     return;
@@ -263,6 +264,7 @@ void Runtime::DisableCall(Component& c) {
 void Runtime::SetComponentEnabled(Component& c, bool enabled) {
   if (c.enabled_ == enabled) return;
   c.enabled_ = enabled;
+  Transform::NoteLayoutChange();
   if (!c.awoken_ || c.IsDestroyRequested()) return;
   if (!c.gameObject().activeInHierarchy()) return;
   if (enabled)
@@ -272,6 +274,7 @@ void Runtime::SetComponentEnabled(Component& c, bool enabled) {
 }
 
 void Runtime::OnActiveChanged(GameObject& top) {
+  Transform::NoteLayoutChange();
   // Recompute active-in-hierarchy down the subtree, then call the components whose state changed:
   // disables first (parents before children), then wakes and enables.
   std::vector<GameObject*> turnedOn, turnedOff;
@@ -389,6 +392,7 @@ void Runtime::ApplyDestroys() {
     auto components = std::move(destroyComponents_);
     destroyComponents_.clear();
 
+    if (!components.empty()) Transform::NoteLayoutChange();
     for (Component* c : components) {
       if (c->gameObject_->IsDestroyRequested()) continue;  // goes with its object
       DestroyComponentNow(*c);
@@ -404,6 +408,7 @@ void Runtime::ApplyDestroys() {
     }
     for (GameObject* go : tops) DestroyNow(*go);
 
+    if (!components.empty()) Transform::NoteLayoutChange();
     for (Component* c : components) {
       if (c->gameObject_->IsDestroyRequested()) continue;
       GameObject* owner = c->gameObject_;

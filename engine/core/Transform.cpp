@@ -45,7 +45,7 @@ Vec3 Transform::InverseTransformFromParent(Vec3 inParent) const { return UndoLoc
 
 Vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
-void Transform::SetPosition(Vec3 world) { localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world; }
+void Transform::SetPosition(Vec3 world) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world); }
 
 Vec3 Transform::eulerAngles() const {
   float z = 0;
@@ -121,6 +121,7 @@ Transform* Transform::root() {
 }
 
 void Transform::Detach() {
+  NoteLayoutChange();
   if (parent_) {
     std::erase(parent_->children_, this);
     parent_ = nullptr;
@@ -193,6 +194,7 @@ void MoveTo(std::vector<T*>& list, T* item, int index) {
 }  // namespace
 
 void Transform::SetSiblingIndex(int index) {
+  NoteLayoutChange();
   if (parent_) {
     MoveTo(parent_->children_, this, index);
   } else if (Scene* s = owner_.scene()) {

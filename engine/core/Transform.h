@@ -1,6 +1,8 @@
 // Position, rotation, scale and the parent/child hierarchy of a game object.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -22,7 +24,10 @@ class Transform {
   GameObject& gameObject() const { return owner_; }
 
   Vec3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vec3 p) {
+    if (uiElement_ && !(p == localPosition_)) NoteLayoutChange();
+    localPosition_ = p;
+  }
   Vec3 localScale() const { return localScale_; }
   void SetLocalScale(Vec3 s) { localScale_ = s; }
   Vec3 localEulerAngles() const { return localEuler_; }
@@ -53,6 +58,14 @@ class Transform {
   bool IsChildOf(const Transform* other) const;
   Transform* root();
 
+  // Counts what can move a UI element: a new local position of a transform that carries a UI
+  // rectangle, and anywhere a change of the hierarchy, of activation or of components (scale and
+  // rotation size nothing). The UI lays its canvases out again only when the count moved on.
+  static std::uint64_t layoutChanges() { return layoutChanges_.load(std::memory_order_relaxed); }
+  static void NoteLayoutChange() { layoutChanges_.fetch_add(1, std::memory_order_relaxed); }
+  // Set by the UI rectangle on its transform: from then on its moves count as layout changes.
+  void MarkUiElement() { uiElement_ = true; }
+
   int GetSiblingIndex() const;
   void SetSiblingIndex(int index);
   void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -63,8 +76,10 @@ class Transform {
   friend class Runtime;
   void Detach();
 
+  static inline std::atomic<std::uint64_t> layoutChanges_{0};
   GameObject& owner_;
   Transform* parent_ = nullptr;
+  bool uiElement_ = false;
   std::vector<Transform*> children_;
   Vec3 localPosition_{};
   Vec3 localScale_ = Vec3::One();

@@ -2,6 +2,9 @@
 #include "engine/storage/DataTables.h"
 
 #include <fstream>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -9,6 +12,20 @@
 namespace engine {
 
 namespace fs = std::filesystem;
+
+namespace {
+// Tables parsed before, by file, with the text they were parsed from: the start-up check and the
+// game read the same tables, and reading a file and copying its table cost little beside a parse.
+struct ParsedTable {
+  std::string text;
+  std::shared_ptr<const nlohmann::ordered_json> json;
+};
+std::mutex parsedMutex;
+std::map<std::string, ParsedTable>& Parsed() {
+  static std::map<std::string, ParsedTable> parsed;
+  return parsed;
+}
+}  // namespace
 
 DataTables::DataTables(fs::path assetDir, Logger& log) : assetDir_(std::move(assetDir)), log_(&log) {}
 
@@ -42,16 +59,30 @@ std::optional<nlohmann::ordered_json> DataTables::LoadJson(std::string_view path
     log_->Error("Data table '" + file->string() + "' not found");
     return std::nullopt;
   }
+  const std::string key = file->string();
   std::ifstream in(*file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
+  std::ostringstream read;
+  read << in.rdbuf();
   if (!in) {
-    log_->Error("Data table '" + file->string() + "' cannot be read");
+    log_->Error("Data table '" + key + "' cannot be read");
     return std::nullopt;
   }
+  std::string text = std::move(read).str();
+  {
+    std::lock_guard lock(parsedMutex);
+    auto it = Parsed().find(key);
+    if (it != Parsed().end() && it->second.text == text) return *it->second.json;
+  }
   std::string error;
-  std::optional<nlohmann::ordered_json> json = record_detail::Parse(text.str(), &error);
-  if (!json) log_->Error("Data table '" + file->string() + "': " + error);
+  std::optional<nlohmann::ordered_json> json = record_detail::Parse(text, &error);
+  if (!json) {
+    log_->Error("Data table '" + key + "': " + error);
+    return json;
+  }
+  {
+    std::lock_guard lock(parsedMutex);
+    Parsed()[key] = {std::move(text), std::make_shared<const nlohmann::ordered_json>(*json)};
+  }
   return json;
 }
 

@@ -18,7 +18,9 @@ class Logger;
 // Reads the tables that stand in for editor-made objects from "<assetDir>/<path>.json", where a
 // path such as "GameShips/Ships Classic/Ship Classic 2" names a file below the asset folder and
 // never outside it. Every failure (a bad path, a missing file, damaged JSON, a field of the wrong
-// type) is logged with the file's name and answered with nothing; it never throws.
+// type) is logged with the file's name and answered with nothing; it never throws. A file read
+// again with the same text is answered with a copy of its earlier parse, so the start-up check
+// and the game parse each table once.
 class DataTables {
  public:
   DataTables(std::filesystem::path assetDir, Logger& log);

@@ -42,9 +42,18 @@ float Canvas::scaleFactor() const {
   return std::exp2(Lerp(w, h, matchWidthOrHeight));
 }
 
+bool Canvas::DriveChanged() const {
+  const Screen& screen = runtime().Module<Screen>();
+  return !driven_ || screen.width() != drivenWidth_ || screen.height() != drivenHeight_ || scaleFactor() != drivenScale_;
+}
+
 void Canvas::Drive(RectTransform& rect) {
   const Screen& screen = runtime().Module<Screen>();
   const float s = scaleFactor();
+  driven_ = true;
+  drivenWidth_ = screen.width();
+  drivenHeight_ = screen.height();
+  drivenScale_ = s;
   const Vec2 pixels{static_cast<float>(screen.width()), static_cast<float>(screen.height())};
   rect.anchorMin_ = rect.anchorMax_ = {0, 0};
   rect.pivot_ = {0.5f, 0.5f};

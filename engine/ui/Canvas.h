@@ -35,6 +35,8 @@ class Canvas : public Component {
 
   // Sets the root rectangle from the screen (called by the rect transform's refresh).
   void Drive(RectTransform& rect);
+  // Whether the screen or the scale moved since the last Drive.
+  bool DriveChanged() const;
 
   std::string TypeName() const override { return "Canvas"; }
 
@@ -47,6 +49,9 @@ class Canvas : public Component {
   UiSystem* ui_ = nullptr;
   RectTransform* rect_ = nullptr;
   long long enableSerial_ = 0;
+  bool driven_ = false;
+  int drivenWidth_ = 0, drivenHeight_ = 0;
+  float drivenScale_ = 0;
 };
 
 }  // namespace engine

@@ -76,6 +76,7 @@ void RectTransform::Apply() const {
 }
 
 void RectTransform::ApplyUnder(const RectTransform* parent, Vec2 parentSize) const {
+  transform().MarkUiElement();
   const Vec2 target = AnchorReferenceUnder(parent, parentSize) + anchored_;
   const Vec3 local = transform().localPosition();
   if (local.x != target.x || local.y != target.y) transform().SetLocalPosition({target.x, target.y, local.z});
@@ -89,6 +90,7 @@ void RectTransform::Refresh() const {
 }
 
 Vec2 RectTransform::RefreshUnder(const RectTransform* parent, Vec2 parentSize) const {
+  transform().MarkUiElement();
   AbsorbUnder(parent, parentSize);
   laidOutPass_ = UiSystem::layoutPass();
   if (!parent)
@@ -113,6 +115,7 @@ Vec2 RectTransform::anchoredPosition() const {
 }
 
 void RectTransform::SetAnchoredPosition(Vec2 v) {
+  // Apply moves the transform, which counts as a layout change when it does.
   Absorb();
   anchored_ = v;
   Apply();
@@ -122,6 +125,7 @@ void RectTransform::SetAnchorMin(Vec2 v) { SetAnchors(v, anchorMax_); }
 void RectTransform::SetAnchorMax(Vec2 v) { SetAnchors(anchorMin_, v); }
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
+  if (!(min == anchorMin_ && max == anchorMax_)) Transform::NoteLayoutChange();
   Absorb();
   anchorMin_ = min;
   anchorMax_ = max;
@@ -129,6 +133,7 @@ void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
 }
 
 void RectTransform::Stretch(float inset) {
+  Transform::NoteLayoutChange();
   Absorb();
   anchorMin_ = {0, 0};
   anchorMax_ = {1, 1};
@@ -138,12 +143,14 @@ void RectTransform::Stretch(float inset) {
 }
 
 void RectTransform::SetPivot(Vec2 v) {
+  if (!(v == pivot_)) Transform::NoteLayoutChange();
   Absorb();
   pivot_ = v;
   Apply();
 }
 
 void RectTransform::SetSizeDelta(Vec2 v) {
+  if (!(v == sizeDelta_)) Transform::NoteLayoutChange();
   Absorb();
   sizeDelta_ = v;
   Apply();
@@ -182,7 +189,7 @@ Vec2 RectTransform::ScreenToLocal(Vec2 screen) const {
 }
 
 Vec2 RectTransform::FreshLocal(Vec2 screen) const {
-  if (localPass_ == UiSystem::layoutPass() && localFor_.x == screen.x && localFor_.y == screen.y) return local_;
+  if (localPass_ == UiSystem::freshPass() && localFor_.x == screen.x && localFor_.y == screen.y) return local_;
   // InverseTransformPoint one level at a time, the parents' answers kept too. Only x and y are
   // asked, and they do not depend on the depth.
   const Transform* parent = transform().parent();
@@ -195,7 +202,7 @@ Vec2 RectTransform::FreshLocal(Vec2 screen) const {
   }
   local_ = transform().InverseTransformFromParent(inParent).xy();
   localFor_ = screen;
-  localPass_ = UiSystem::layoutPass();
+  localPass_ = UiSystem::freshPass();
   return local_;
 }
 

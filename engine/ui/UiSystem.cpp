@@ -53,10 +53,36 @@ void UiSystem::SortedCanvases(std::vector<Canvas*>& out) const {
 }
 
 void UiSystem::RefreshLayout() {
-  ++layoutPass_;
+  ++freshPass_;
   SortedCanvases(layoutCanvases_);
+  if (!LayoutStale()) return;
+  const std::uint64_t before = BeginPass();
   // A root canvas has no parent rect.
   for (Canvas* c : layoutCanvases_) LayOutAndCollect(c->transform(), nullptr, {}, UiDrawState{}, rayVisits_, false);
+  EndPass(before);
+}
+
+bool UiSystem::LayoutStale() {
+  if (!settled_ || Transform::layoutChanges() != settledAt_) return true;
+  for (const Canvas* c : layoutCanvases_)
+    if (c->DriveChanged()) return true;
+  {
+    // Nothing moved since the pass: the rectangles' sizes are those it gave them.
+    FreshLayout fresh(layoutFresh_);
+    for (LayoutGroup* group : passGroups_) group->Apply(false);
+  }
+  return Transform::layoutChanges() != settledAt_;
+}
+
+std::uint64_t UiSystem::BeginPass() {
+  ++layoutPass_;
+  passGroups_.clear();
+  return Transform::layoutChanges();
+}
+
+void UiSystem::EndPass(std::uint64_t changesBefore) {
+  settledAt_ = Transform::layoutChanges();
+  settled_ = settledAt_ == changesBefore;
 }
 
 void UiSystem::Collect(Transform& node, UiDrawState state, std::vector<Visit>& out, bool targetsOnly) const {
@@ -106,8 +132,10 @@ void UiSystem::LayOutAndCollect(Transform& node, const RectTransform* parent, Ve
   }
   // A group places the children only: the element's own size stays as it is now.
   const Vec2 size = rect->RefreshUnder(parent, parentSize);
-  go.ForEachComponent<LayoutGroup>([](LayoutGroup* group) {
-    if (group->isActiveAndEnabled()) group->Apply(false);
+  go.ForEachComponent<LayoutGroup>([this](LayoutGroup* group) {
+    if (!group->isActiveAndEnabled()) return;
+    group->Apply(false);
+    passGroups_.push_back(group);
   });
   if (collecting) {
     // This element and those above it are laid out: a mask's rectangle is final.
@@ -160,15 +188,24 @@ Graphic* UiSystem::LayOutAndRaycast(Vec2 screen) {
   // RefreshLayout and then Raycast in one walk of the trees: each canvas's ray-cast targets are
   // gathered as it is laid out (the canvases are apart, so laying out one moves nothing of
   // another), and hit once every canvas is laid out.
-  ++layoutPass_;
+  // With nothing changed since the last pass only the targets are gathered.
+  ++freshPass_;
   SortedCanvases(layoutCanvases_);
+  const bool stale = LayoutStale();
+  const std::uint64_t before = stale ? BeginPass() : 0;
   std::vector<Visit>& visits = rayVisits_;
   visits.clear();
   canvasEnds_.clear();
   for (Canvas* c : layoutCanvases_) {
-    LayOutAndCollect(c->transform(), nullptr, {}, UiDrawState{}, visits, true);
+    if (stale) {
+      LayOutAndCollect(c->transform(), nullptr, {}, UiDrawState{}, visits, true);
+    } else {
+      FreshLayout fresh(layoutFresh_);
+      Collect(c->transform(), UiDrawState{}, visits, true);
+    }
     canvasEnds_.push_back(visits.size());
   }
+  if (stale) EndPass(before);
   FreshLayout fresh(layoutFresh_);
   for (std::size_t ci = canvasEnds_.size(); ci-- > 0;) {
     const std::size_t begin = ci == 0 ? 0 : canvasEnds_[ci - 1];

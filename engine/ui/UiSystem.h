@@ -14,12 +14,15 @@ class Canvas;
 class DrawList;
 class GameObject;
 class Graphic;
+class LayoutGroup;
 class RectTransform;
 class Runtime;
 class Transform;
 
 // A runtime module made by the first canvas or graphic. It knows the enabled canvases, lays out
-// their trees (rect transforms from the top down, layout groups as they are reached), and adds
+// their trees (rect transforms from the top down, layout groups as they are reached) when
+// something a layout reads changed since the last pass (Transform::layoutChanges, the screen or
+// a canvas's scale, a layout group's settings), and adds
 // their screen-space commands to every rendered frame through the render system's screen hook:
 // canvases in increasing sort order, each tree depth-first in sibling order, so later siblings
 // draw (and are hit) on top. Inactive objects and disabled graphics are skipped; canvas groups
@@ -31,6 +34,9 @@ class UiSystem {
   static bool layoutFresh() { return layoutFresh_; }
   // Counts the layout passes: a rectangle laid out in the latest pass keeps its size while fresh.
   static std::uint64_t layoutPass() { return layoutPass_; }
+  // Counts the times the layout was brought up to date, passes or not: what a rectangle works
+  // out from its transform while fresh holds until the next one.
+  static std::uint64_t freshPass() { return freshPass_; }
   explicit UiSystem(Runtime& runtime);
   UiSystem(const UiSystem&) = delete;
   UiSystem& operator=(const UiSystem&) = delete;
@@ -55,6 +61,7 @@ class UiSystem {
  private:
   static inline bool layoutFresh_ = false;
   static inline std::uint64_t layoutPass_ = 0;
+  static inline std::uint64_t freshPass_ = 0;
   struct Visit {
     Graphic* graphic;
     UiDrawState state;
@@ -71,6 +78,14 @@ class UiSystem {
                         std::vector<Visit>& out, bool collecting);
   // Whether a ray cast at the point hits the visited graphic.
   static bool Hits(const Visit& v, Vec2 screen);
+  // Whether layoutCanvases_ need a pass: anything changed since the last one. A layout group's
+  // settings are plain fields, so the groups of the last pass are asked again here (they move
+  // their children, which counts as a change, only when their places differ).
+  bool LayoutStale();
+  // Brackets a pass: a pass that moved something itself is followed by one more, so the layout
+  // settles as it did when every frame was laid out.
+  std::uint64_t BeginPass();
+  void EndPass(std::uint64_t changesBefore);
   // Root canvases in drawing order, into a list kept between frames.
   void SortedCanvases(std::vector<Canvas*>& out) const;
   std::vector<Visit> drawVisits_;
@@ -78,6 +93,9 @@ class UiSystem {
   std::vector<Canvas*> layoutCanvases_;
   std::vector<Canvas*> rayCanvases_;
   std::vector<std::size_t> canvasEnds_;  // where each canvas's visits end in rayVisits_
+  std::vector<LayoutGroup*> passGroups_;  // the groups the last pass applied, in its order
+  bool settled_ = false;                  // the last pass moved nothing
+  std::uint64_t settledAt_ = 0;           // Transform::layoutChanges() then
 
   std::vector<Canvas*> canvases_;
   long long serial_ = 0;

@@ -67,6 +67,22 @@ TEST_F(DataTablesTest, LoadsATableByAPathWithSpaces) {
   EXPECT_TRUE(sink_.Entries().empty());
 }
 
+TEST_F(DataTablesTest, ATableReadAgainFollowsItsFileAndEveryCopyIsItsOwn) {
+  const fs::path file = assets() / "ships.json";
+  Write(file, R"({"id":"cruiser","size":3})");
+  auto first = tables_.LoadJson("ships");
+  ASSERT_TRUE(first);
+  (*first)["size"] = 9;  // a reader's own copy: the next reader gets the file's table
+  engine::DataTables other(assets(), log_);
+  EXPECT_EQ(other.LoadJson("ships")->at("size"), 3);
+  // Rewritten at once with the same length: the new text is what is read.
+  Write(file, R"({"id":"cruiser","size":4})");
+  EXPECT_EQ(tables_.LoadJson("ships")->at("size"), 4);
+  Write(file, R"({"id":"cruiser","size":)");
+  EXPECT_FALSE(tables_.LoadJson("ships"));
+  EXPECT_TRUE(ErrorNames("ships.json"));
+}
+
 TEST_F(DataTablesTest, AMissingOrDamagedFileIsReportedByName) {
   Write(assets() / "broken.json", R"({"id":"cruiser",)");
   Write(assets() / "empty.json", "");

@@ -1,6 +1,7 @@
 // The skeletal runtime: data checks, track timing and callbacks, poses, skins, the components.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -250,6 +251,40 @@ TEST_F(SkeletonTest, ASkeletonLookedAtOnlyNowShowsThePoseOfOneLookedAtEveryFrame
   EXPECT_EQ(kept.bones().back().worldPosition().y, watched->skeleton()->bones().back().worldPosition().y);
   unwatched->ClearState();
   EXPECT_NEAR(kept.bones()[1].worldPosition().y, 0.5f, 1e-6f) << "the setup pose";
+}
+
+// The box is kept between looks while nothing changed; every way to change the parts is seen.
+TEST_F(SkeletonTest, BoundsFollowEveryChangeOfThePose) {
+  SkeletonAnimation* s = Character();
+  engine::Skeleton& sk = *s->skeleton();
+  const auto box = [&sk] {
+    engine::Rect r;
+    EXPECT_TRUE(sk.Bounds(r));
+    return r;
+  };
+  const engine::Rect setup = box();
+  EXPECT_EQ(box(), setup);
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"an animation step", [&] {
+         s->state()->SetAnimation(0, "win", false);
+         world.Step(1 + 8);
+       }},
+      {"a bone moved by hand", [&] {
+         sk.bones()[1].x += 0.5f;
+         sk.UpdateWorldTransform();
+       }},
+      {"a slot emptied", [&] { sk.FindSlot("body")->attachment.clear(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const engine::Rect before = box();
+    c.change();
+    EXPECT_NE(box(), before);
+  }
 }
 
 TEST_F(SkeletonTest, WorldSkeletonDrawsEachSlotAtTheObject) {

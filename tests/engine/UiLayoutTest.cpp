@@ -2,13 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "tests/support/TestWorld.h"
 #include "tests/support/UiTestKit.h"
@@ -194,6 +197,54 @@ TEST_F(UiLayoutGroups, SettledGroupLeavesAMovedChildUntilTheLayoutChangesOrIsFor
   Layout();
   ExpectRect(RectOf(items[0])->screenRect(), placed);
   EXPECT_NEAR(RectOf(items[1])->screenRect().x, 100 + 100 + 5, 1e-3f);
+}
+
+TEST_F(UiLayoutGroups, TheLayoutIsPassedOverUntilSomethingItReadsChanges) {
+  auto* row = group->AddComponent<engine::HorizontalLayoutGroup>();
+  w.runtime().Module<engine::RenderSystem>().nullBackend();  // every frame drawn, as in a window
+  auto& screen = w.runtime().Module<engine::Screen>();
+  // Read straight from the transforms: a rectangle's own queries would lay it out on the spot.
+  auto secondX = [&] { return items[1]->transform().localPosition().x; };
+  w.Step(3);
+  const auto passes = engine::UiSystem::layoutPass();
+  w.Step(5);
+  EXPECT_EQ(engine::UiSystem::layoutPass(), passes) << "neither the input step nor the drawing lays out again";
+
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    std::function<void(float before)> check;
+  };
+  const Case cases[] = {
+      {"a wider first item pushes the second along", [&] { RectOf(items[0])->SetSizeDelta({150, 40}); },
+       [&](float before) { EXPECT_NEAR(secondX(), before + 50, 1e-3f); }},
+      {"a wider spacing, a plain field", [&] { row->spacing = 7; },
+       [&](float before) { EXPECT_NEAR(secondX(), before + 7, 1e-3f); }},
+      {"a hidden first item", [&] { items[0]->SetActive(false); },
+       [&](float before) { EXPECT_NEAR(secondX(), before - 150 - 7, 1e-3f); }},
+      {"a larger screen", [&] { screen.SetSize(2560, 1440); },
+       [&](float) { EXPECT_FLOAT_EQ(canvas->transform().localScale().x, 2); }},
+      {"a new item joins the row",
+       [&] {
+         items.push_back(Child("late", group));
+         RectOf(items.back())->SetSizeDelta({20, 20});
+       },
+       [&](float) {
+         EXPECT_NEAR(items.back()->transform().localPosition().x, items[2]->transform().localPosition().x + 50 + 7 + 10,
+                     1e-3f);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const float before = secondX();
+    c.change();
+    w.Step();
+    c.check(before);
+    w.Step(2);
+    const auto settled = engine::UiSystem::layoutPass();
+    w.Step(3);
+    EXPECT_EQ(engine::UiSystem::layoutPass(), settled) << "settled again";
+  }
 }
 
 }  // namespace
