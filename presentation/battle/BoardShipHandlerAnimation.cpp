@@ -238,7 +238,7 @@ void BoardShipHandlerAnimation::ShowMyShipSinkingAnimation(ShipKeeper* ship, int
 }
 
 void BoardShipHandlerAnimation::NoMoreShips() {
-  if (_playerNotifier) _playerNotifier->OnLoose.Raise();
+  if (_playerNotifier) _playerNotifier->PlayerLoose();
 }
 
 void BoardShipHandlerAnimation::ShowEnemyShipSinkedAnimation(SinkedShip ship, engine::Transform* parent,
