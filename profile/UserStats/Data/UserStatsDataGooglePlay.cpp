@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "platform/gameservices/IGameServices.h"
+#include "profile/UserStats/Common/UserStatsConsts.h"
 #include "profile/UserStats/Data/AchivementStat/UserStatSaverIos.h"
 #include "profile/UserStats/Data/GPG_CloudSaveSystem.h"
 #include "profile/UserStats/Data/UserStatsAdTimer.h"
@@ -19,7 +20,6 @@ using AchivementStat::UserStatSaverIos;
 
 namespace {
 constexpr const char* kUserConfigKey = "user_config.data";
-constexpr const char* kUnlockAmountId = "UnlockAchvAmount";
 constexpr double kResolveStatsDelay = 0.2;  // seconds after a successful sign-in
 
 // The stored settings that index something: kept within what the game knows, with a warning.
@@ -225,7 +225,7 @@ void UserStatsDataGooglePlay::CheckAchievements(const std::string& id, int value
     }
   }
   // A newly crossed achievement counts at once; the count itself only raises its own statistic.
-  if (listGrew && _isLoaded && id != kUnlockAmountId) CheckForAmountOfUnlockAchievement();
+  if (listGrew && _isLoaded && id != Common::UserStatsConsts::UnlockAchvAmount) CheckForAmountOfUnlockAchievement();
 }
 
 void UserStatsDataGooglePlay::CheckForAmountOfUnlockAchievement() {
@@ -233,7 +233,7 @@ void UserStatsDataGooglePlay::CheckForAmountOfUnlockAchievement() {
     if (!_achievements) return;
     const int count = static_cast<int>(std::count_if(_achievements->begin(), _achievements->end(),
                                                      [](const AndroidAchivement& a) { return a.Progress > 99.99f; }));
-    SetCurrentStat(kUnlockAmountId, count);
+    SetCurrentStat(Common::UserStatsConsts::UnlockAchvAmount, count);
   } catch (const std::exception& e) {
     runtime_.log().Warning(std::string("The achievement count failed: ") + e.what());
   }
