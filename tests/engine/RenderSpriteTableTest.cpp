@@ -18,6 +18,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteTable.h"
 #include "engine/storage/DataTables.h"
+#include "tests/support/ScratchDataDir.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -83,11 +84,11 @@ TEST_F(SpriteTableFixture, ABadEntryIsNamedWithItsFileAndSkipped) {
 }
 
 TEST_F(SpriteTableFixture, ADamagedFileLoadsNothingAndSaysWhichFile) {
-  auto file = std::filesystem::temp_directory_path() / ("sprites-damaged-" + std::to_string(::getpid()) + ".json");
-  std::ofstream(file) << R"({"sprites": {"a": {"shape": )";
+  const testing_support::ScratchDataDir dir;
+  const auto file = dir / "sprites-damaged.json";
+  dir.Write("sprites-damaged.json", R"({"sprites": {"a": {"shape": )");
   EXPECT_EQ(table.LoadFile(file), 0);
   EXPECT_TRUE(sink.Contains(file.string()));
-  std::filesystem::remove(file);
   EXPECT_EQ(table.LoadJson(json::parse(R"({"sprite": {}})"), "wrong.json"), 0);
   EXPECT_TRUE(sink.Contains("wrong.json"));
 }
