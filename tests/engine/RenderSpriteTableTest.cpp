@@ -102,6 +102,20 @@ TEST_F(SpriteTableFixture, AMissingNameGivesOneMagentaPlaceholderAndOneLogLine) 
   EXPECT_FALSE(table.Has("ghost_ship"));
 }
 
+TEST_F(SpriteTableFixture, NamedColoursLoadBesideTheSpritesAndAMissingOneIsMagentaOnce) {
+  json j = json::parse(R"({"sprites": {}, "colors": {
+    "label": "#ffd70080", "tint": [1, 1, 1, 0.55], "bad": "gold", "worse": [2, 0, 0]}})");
+  EXPECT_EQ(table.LoadJson(j, "look.json"), 0);
+  EXPECT_EQ(table.GetColor("label"), (engine::Color{1, 215 / 255.f, 0, 128 / 255.f}));
+  EXPECT_EQ(table.GetColor("tint"), (engine::Color{1, 1, 1, 0.55f}));
+  EXPECT_TRUE(sink.Contains("look.json: colour \"bad\" skipped"));
+  EXPECT_TRUE(sink.Contains("look.json: colour \"worse\" skipped"));
+  EXPECT_FALSE(table.FindColor("bad"));
+  EXPECT_EQ(table.GetColor("ghost"), (engine::Color{1, 0, 1, 1}));
+  EXPECT_EQ(table.GetColor("ghost"), (engine::Color{1, 0, 1, 1}));
+  EXPECT_EQ(sink.Count("ghost"), 1);
+}
+
 TEST_F(SpriteTableFixture, ReplacingADefinitionKeepsPointersToIt) {
   engine::SpriteDef d;
   d.name = "cell";
