@@ -21,12 +21,13 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
 }
 
 void Routine::promise_type::unhandled_exception() {
-  std::string message = "unknown exception";
+  std::string message;
   try {
     throw;
   } catch (const std::exception& e) {
     message = e.what();
   } catch (...) {
+    message = "unknown exception";  // not an std::exception: nothing more to say, but still reported
   }
   if (state) {
     state->stopped = true;
