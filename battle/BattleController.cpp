@@ -160,11 +160,21 @@ void BattleController::AddBoardShipHandler() {
 }
 
 void BattleController::SetUpBoardShipHandler() {
-  _boardShipHandler->SetUp(m_battleSystem, m_enemyBattleSystem, m_PlayerBoard, m_EnemyBoard,
-                           m_shipNotifier ? &m_shipNotifier->SharedShipList() : nullptr,
-                           _enemyShipNotifier ? &_enemyShipNotifier->SharedShipList() : nullptr, _stateController.get(),
-                           m_shipNotifier, FireControllerAnimation, m_GameSettings, _simpleEyes, _radarController,
-                           _bombingController);
+  _boardShipHandler->SetUp({
+      .playerNotifier = m_battleSystem,
+      .enemyNotifier = m_enemyBattleSystem,
+      .playerBoard = m_PlayerBoard,
+      .enemyBoard = m_EnemyBoard,
+      .playerShips = m_shipNotifier ? &m_shipNotifier->SharedShipList() : nullptr,
+      .enemyShips = _enemyShipNotifier ? &_enemyShipNotifier->SharedShipList() : nullptr,
+      .stateController = _stateController.get(),
+      .shipNotifier = m_shipNotifier,
+      .shotFire = FireControllerAnimation,
+      .gameSettings = m_GameSettings,
+      .simpleEyes = _simpleEyes,
+      .radarController = _radarController,
+      .bombingController = _bombingController,
+  });
 }
 
 void BattleController::SubscribeToGame() {

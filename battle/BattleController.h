@@ -94,15 +94,15 @@ class BattleController : public engine::Component, public StateSystem::IStateSub
   InputController* inputController() const { return _inputController; }
 
   // Shot type of the selected weapon.
-  void SetBombState() { _bombState = 1; }
-  void SetBomb2State() { _bombState = 2; }
-  void SetBomb3State() { _bombState = 3; }
-  void SetRadarState() { _bombState = 4; }
-  void SetBombingState() { _bombState = 5; }
-  void SetHorizontalBombState() { _bombState = 6; }
-  void SetVerticalBombState() { _bombState = 7; }
-  void SetNonBombState() { _bombState = 0; }
-  bool IsBombState() const { return _bombState != 0; }
+  void SetBombState() { _bombState = BombConsts::Bomb1; }
+  void SetBomb2State() { _bombState = BombConsts::Bomb2; }
+  void SetBomb3State() { _bombState = BombConsts::Bomb3; }
+  void SetRadarState() { _bombState = BombConsts::Radar; }
+  void SetBombingState() { _bombState = BombConsts::Bombing; }
+  void SetHorizontalBombState() { _bombState = BombConsts::HorizontalBomb; }
+  void SetVerticalBombState() { _bombState = BombConsts::VerticalBomb; }
+  void SetNonBombState() { _bombState = BombConsts::NonBomb; }
+  bool IsBombState() const { return _bombState != BombConsts::NonBomb; }
   int GetCurrentShotType() const { return _bombState; }
   // Uses up the weapon of a shot that is about to be raised.
   void ConsumeBomb(int type);
@@ -191,7 +191,7 @@ class BattleController : public engine::Component, public StateSystem::IStateSub
   InputController* _inputController = nullptr;
   RadarController* _radarController = nullptr;
   BombingController* _bombingController = nullptr;
-  int _bombState = 0;
+  int _bombState = BombConsts::NonBomb;
   bool _wasCalled = false;
   bool _wasSent = false;
   bool _subscribed = false;

@@ -22,10 +22,7 @@
 
 namespace {
 
-CellKeeper* ViewOf(const BoardSystem* board, int cellId) {
-  Cell* c = board ? board->FindCell(cellId) : nullptr;
-  return c ? c->cellKeeper : nullptr;
-}
+Cell* CellOf(const BoardSystem* board, int cellId) { return board ? board->FindCell(cellId) : nullptr; }
 
 // The board cell at a position, or null off the board.
 const Cell* CellAt(const BoardSystem& board, IntVector2 p) {
@@ -35,34 +32,30 @@ const Cell* CellAt(const BoardSystem& board, IntVector2 p) {
 
 }  // namespace
 
-void BoardShipHandler::SetUp(BattleSystemNotofier* playerNotifier, BattleSystemNotofier* enemyNotifier,
-                             BoardSystem* playerBoard, BoardSystem* enemyBoard, std::vector<ShipKeeper*>* playerShips,
-                             std::vector<ShipKeeper*>* enemyShips, StateSystem::StateController* stateController,
-                             ShipPlaceSystemNotofier* shipNotifier, com::Graphics::Animations::ShotFire* shotFire,
-                             GameSettingsSystem* gameSettings, SimpleEyes* simpleEyes, RadarController* radarController,
-                             BombingController* bombingController) {
-  _playerNotifier = playerNotifier;
-  _enemyNotifier = enemyNotifier;
-  _playerBoard = playerBoard;
-  _enemyBoard = enemyBoard;
-  _playerShips = playerShips;
-  _enemyShips = enemyShips;
-  _stateController = stateController;
-  _shipNotifier = shipNotifier;
-  _fireControllerAnimation = shotFire;
-  _gameSettings = gameSettings;
-  _simpleEyes = simpleEyes;
-  _radarController = radarController;
-  _bombingController = bombingController;
+void BoardShipHandler::SetUp(const Context& context) {
+  _playerNotifier = context.playerNotifier;
+  _enemyNotifier = context.enemyNotifier;
+  _playerBoard = context.playerBoard;
+  _enemyBoard = context.enemyBoard;
+  _playerShips = context.playerShips;
+  _enemyShips = context.enemyShips;
+  _stateController = context.stateController;
+  _shipNotifier = context.shipNotifier;
+  _fireControllerAnimation = context.shotFire;
+  _gameSettings = context.gameSettings;
+  _simpleEyes = context.simpleEyes;
+  _radarController = context.radarController;
+  _bombingController = context.bombingController;
 
   if (!_anim) _anim = gameObject().AddComponent<BoardShipHandlerAnimation>();
-  _anim->Setup(shotFire, stateController, simpleEyes, gameSettings, enemyNotifier, enemyBoard, shipNotifier,
-               playerNotifier, this);
-  _utils = std::make_unique<BoardShipHandlerUtils>(enemyBoard, &_opponents, playerBoard,
+  _anim->Setup(_fireControllerAnimation, _stateController, _simpleEyes, _gameSettings, _enemyNotifier, _enemyBoard,
+               _shipNotifier, _playerNotifier, this);
+  _utils = std::make_unique<BoardShipHandlerUtils>(_enemyBoard, &_opponents, _playerBoard,
                                                    [this]() -> std::vector<ShipData>* { return &_myShips; });
 
   _subscriptions.clear();
-  if (!playerNotifier) return;
+  if (!_playerNotifier) return;
+  BattleSystemNotofier* playerNotifier = _playerNotifier;
   _subscriptions.push_back(playerNotifier->OnPlayerShoot.Subscribe([this](int c, int t) { OnPlayerShoot(c, t); }));
   _subscriptions.push_back(playerNotifier->OnEnemyShoot.Subscribe([this](int c, int t) { OnEnemyShoot(c, t); }));
   _subscriptions.push_back(playerNotifier->OnLoose.Subscribe([this] { OnLoose(); }));
@@ -189,16 +182,17 @@ bool BoardShipHandler::ResolvePatternShot(int cellid, int type, bool own) {
   _utils->HitOnCell(
       cellid, type, own,
       [this, cellid, type, own](bool isHit, const SinkedShip& ship, int id) {
-        if (own)
-          AnswerOwnCell(isHit, ship, id, cellid, type);
-        else
-          AnswerEnemyCell(isHit, ship, id, cellid, type);
+        AnswerCell(own, isHit, ship, id, cellid, type);
       },
       angle);
   return true;
 }
 
-void BoardShipHandler::OnPlayerShoot(int cellid, int type) {
+void BoardShipHandler::OnPlayerShoot(int cellid, int type) { Dispatch(cellid, type, true); }
+
+void BoardShipHandler::OnEnemyShoot(int cellid, int type) { Dispatch(cellid, type, false); }
+
+void BoardShipHandler::Dispatch(int cellid, int type, bool own) {
   _fleetClosed = true;
   if (!_utils) return;
   switch (type) {
@@ -208,30 +202,21 @@ void BoardShipHandler::OnPlayerShoot(int cellid, int type) {
     case BombConsts::Bomb3:
     case BombConsts::HorizontalBomb:
     case BombConsts::VerticalBomb:
-      ResolvePatternShot(cellid, type, true);
+      ResolvePatternShot(cellid, type, own);
       return;
-    case BombConsts::Radar: {
-      if (!_enemyBoard) return;
-      std::vector<Cell*> pattern = BoardShipHandlerUtils::GetHitCells(cellid, BombConsts::Radar, *_enemyBoard, 0);
-      CellKeeper* aimed = pattern.empty() ? nullptr : pattern.front()->cellKeeper;
-      if (!aimed) {
-        runtime().log().Warning("Dropped radar: cell " + std::to_string(cellid) + " is not on the board");
-        return;
-      }
-      std::vector<CellKeeper*> withShips;
-      for (Cell* c : pattern) {
-        CellKeeper* view = c->cellKeeper;
-        if (!view || !view->m_cell || view->m_cell->state() != CELL_STATE::EMPTY) continue;
-        const int id = view->m_cell->Id();
-        if (std::any_of(_opponents.begin(), _opponents.end(), [id](const ShipData& r) { return r.IsColliding(id); }))
-          withShips.push_back(view);
-      }
-      if (_radarController) _radarController->ShowRadar(aimed, withShips);
+    case BombConsts::Radar:
+      if (own)
+        ShowOwnRadar(cellid);
+      else
+        ShowEnemyRadar(cellid);
       return;
-    }
     case BombConsts::Bombing:
-      if (!ResolvePatternShot(cellid, type, true)) return;
-      if (_bombingController) _bombingController->ConsumeBombingButton();
+      if (!ResolvePatternShot(cellid, type, own)) return;
+      if (own) {
+        if (_bombingController) _bombingController->ConsumeBombingButton();
+      } else if (Cell* aimed = CellOf(_playerBoard, cellid); aimed && _bombingController) {
+        _bombingController->ShowEnemyBombing(aimed);
+      }
       runtime().log().Log("shoot bombing");
       return;
     default:
@@ -239,76 +224,86 @@ void BoardShipHandler::OnPlayerShoot(int cellid, int type) {
   }
 }
 
-void BoardShipHandler::AnswerOwnCell(bool isHit, const SinkedShip& ship, int cellId, int aimedId, int type) {
-  const bool aimed = cellId == aimedId;
-  CellKeeper* view = ViewOf(_enemyBoard, cellId);
+void BoardShipHandler::ShowOwnRadar(int cellid) {
+  if (!_enemyBoard) return;
+  std::vector<Cell*> pattern = BoardShipHandlerUtils::GetHitCells(cellid, BombConsts::Radar, *_enemyBoard, 0);
+  CellKeeper* aimed = pattern.empty() ? nullptr : pattern.front()->cellKeeper;
+  if (!aimed) {
+    runtime().log().Warning("Dropped radar: cell " + std::to_string(cellid) + " is not on the board");
+    return;
+  }
+  std::vector<CellKeeper*> withShips;
+  for (Cell* c : pattern) {
+    CellKeeper* view = c->cellKeeper;
+    if (!view || !view->m_cell || view->m_cell->state() != CELL_STATE::EMPTY) continue;
+    const int id = view->m_cell->Id();
+    if (std::any_of(_opponents.begin(), _opponents.end(), [id](const ShipData& r) { return r.IsColliding(id); }))
+      withShips.push_back(view);
+  }
+  if (_radarController) _radarController->ShowRadar(aimed, withShips);
+}
+
+void BoardShipHandler::ShowEnemyRadar(int cellid) {
+  Cell* aimedCell = CellOf(_playerBoard, cellid);
+  CellKeeper* aimed = aimedCell ? aimedCell->cellKeeper : nullptr;
+  if (!aimed) {
+    runtime().log().Warning("Dropped opponent radar: cell " + std::to_string(cellid) + " is not on the board");
+    return;
+  }
+  if (_radarController) _radarController->ShowEnemyRadar(aimed);
+}
+
+void BoardShipHandler::AnswerCell(bool own, bool isHit, const SinkedShip& ship, int cellId, int aimedId, int type) {
+  // The aimed cell of a weapon bursts big; its side cells, and every miss, show no reaction of
+  // their own.
+  const bool side = cellId != aimedId;
+  const bool pow = !side && type != BombConsts::NonBomb;
+  Cell* cell = CellOf(own ? _enemyBoard : _playerBoard, cellId);
+  CellKeeper* view = cell ? cell->cellKeeper : nullptr;
   BoardShipHandlerAnimation* anim = _anim.get();
+  const auto answer = [&](SHOOT_RESULT result) {
+    if (!_playerNotifier) return;
+    if (own)
+      _playerNotifier->PlayerShootResult(cellId, result, type);
+    else
+      _playerNotifier->EnemyShootResult(cellId, result, type);
+  };
   if (!isHit) {
-    if (anim) anim->ExplodeCell(view, SHOOT_RESULT::MISS, false, true, false, false, !aimed, aimed && type != 0);
-    if (_playerNotifier) _playerNotifier->PlayerShootResult(cellId, SHOOT_RESULT::MISS, type);
+    if (anim) anim->ExplodeCell(view, SHOOT_RESULT::MISS, {.isBomb = true, .hideBoomMesh = side, .showPow = pow});
+    answer(SHOOT_RESULT::MISS);
     return;
   }
   if (!ship.IsSinked) {
-    if (anim) anim->ExplodeCell(view, SHOOT_RESULT::HIT, true, !aimed, true, false, !aimed, aimed && type != 0);
-    if (_playerNotifier) _playerNotifier->PlayerShootResult(cellId, SHOOT_RESULT::HIT, type);
+    if (anim)
+      anim->ExplodeCell(
+          view, SHOOT_RESULT::HIT,
+          {.isOnEnemyBoard = own, .isBomb = side, .withPartcile = own, .hideBoomMesh = side, .showPow = pow});
+    answer(SHOOT_RESULT::HIT);
     return;
   }
-  if (anim) anim->ExplodeCell(view, SHOOT_RESULT::HIT, true, !aimed, true, true, !aimed, aimed);
+  if (own) {
+    if (anim)
+      anim->ExplodeCell(view, SHOOT_RESULT::HIT,
+                        {.isOnEnemyBoard = true,
+                         .isBomb = side,
+                         .withPartcile = true,
+                         .isSkink = true,
+                         .hideBoomMesh = side,
+                         .showPow = !side});
+    SinkEnemyShip(ship, aimedId, type);
+    return;
+  }
+  MyShipSinked(cellId, cell && cell->ship ? cell->ship->shipKeeper : nullptr, side ? type : 0);
+  answer(SHOOT_RESULT::HIT);
+}
+
+void BoardShipHandler::SinkEnemyShip(const SinkedShip& ship, int aimedId, int type) {
+  // A ship is sunk once, though a weapon may reach several of its cells.
   if (std::find(_singedShips.begin(), _singedShips.end(), ship.startCellId) != _singedShips.end()) return;
   _singedShips.push_back(ship.startCellId);
   Invoke("RevealEnemyShip", kRevealDelay, [this, ship] { RevealEnemyShip(ship); });
   if (_playerNotifier)
     _playerNotifier->EnemyShipSinked(aimedId, ship.cells, ship.shipType, ship.shipVariant, ship.startCellId, type);
-}
-
-void BoardShipHandler::OnEnemyShoot(int cellid, int type) {
-  _fleetClosed = true;
-  if (!_utils) return;
-  Cell* aimedCell = _playerBoard ? _playerBoard->FindCell(cellid) : nullptr;
-  switch (type) {
-    case BombConsts::NonBomb:
-    case BombConsts::Bomb1:
-    case BombConsts::Bomb2:
-    case BombConsts::Bomb3:
-    case BombConsts::HorizontalBomb:
-    case BombConsts::VerticalBomb:
-      ResolvePatternShot(cellid, type, false);
-      return;
-    case BombConsts::Radar: {
-      CellKeeper* aimed = aimedCell ? aimedCell->cellKeeper : nullptr;
-      if (!aimed) {
-        runtime().log().Warning("Dropped opponent radar: cell " + std::to_string(cellid) + " is not on the board");
-        return;
-      }
-      if (_radarController) _radarController->ShowEnemyRadar(aimed);
-      return;
-    }
-    case BombConsts::Bombing:
-      if (!ResolvePatternShot(cellid, type, false)) return;
-      if (_bombingController && aimedCell) _bombingController->ShowEnemyBombing(aimedCell);
-      runtime().log().Log("shoot bombing");
-      return;
-    default:
-      return;
-  }
-}
-
-void BoardShipHandler::AnswerEnemyCell(bool isHit, const SinkedShip& ship, int cellId, int aimedId, int type) {
-  const bool aimed = cellId == aimedId;
-  Cell* cell = _playerBoard ? _playerBoard->FindCell(cellId) : nullptr;
-  CellKeeper* view = cell ? cell->cellKeeper : nullptr;
-  BoardShipHandlerAnimation* anim = _anim.get();
-  if (!isHit) {
-    if (anim) anim->ExplodeCell(view, SHOOT_RESULT::MISS, false, true, false, false, !aimed, aimed && type != 0);
-    if (_playerNotifier) _playerNotifier->EnemyShootResult(cellId, SHOOT_RESULT::MISS, type);
-    return;
-  }
-  if (!ship.IsSinked) {
-    if (anim) anim->ExplodeCell(view, SHOOT_RESULT::HIT, false, !aimed, false, false, !aimed, aimed && type != 0);
-  } else {
-    MyShipSinked(cellId, cell && cell->ship ? cell->ship->shipKeeper : nullptr, aimed ? 0 : type);
-  }
-  if (_playerNotifier) _playerNotifier->EnemyShootResult(cellId, SHOOT_RESULT::HIT, type);
 }
 
 void BoardShipHandler::MyShipSinked(int hitCell, ShipKeeper* ship, int type) {

@@ -42,13 +42,26 @@ class BoardShipHandler : public engine::Component, public IBoardDataKeeper {
   static constexpr float kRevealDelay = 1.f;
   static constexpr float kLossRevealDelay = 3.f;
 
-  // Stores the collaborators (any may be null where a test has none), adds the presentation
-  // companion to the same object, builds the resolution and subscribes to the player's hub.
-  void SetUp(BattleSystemNotofier* playerNotifier, BattleSystemNotofier* enemyNotifier, BoardSystem* playerBoard,
-             BoardSystem* enemyBoard, std::vector<ShipKeeper*>* playerShips, std::vector<ShipKeeper*>* enemyShips,
-             StateSystem::StateController* stateController, ShipPlaceSystemNotofier* shipNotifier,
-             com::Graphics::Animations::ShotFire* shotFire, GameSettingsSystem* gameSettings, SimpleEyes* simpleEyes,
-             RadarController* radarController, BombingController* bombingController);
+  // The collaborators of the dispatch; any may be null where a test has none.
+  struct Context {
+    BattleSystemNotofier* playerNotifier = nullptr;
+    BattleSystemNotofier* enemyNotifier = nullptr;
+    BoardSystem* playerBoard = nullptr;
+    BoardSystem* enemyBoard = nullptr;
+    std::vector<ShipKeeper*>* playerShips = nullptr;
+    std::vector<ShipKeeper*>* enemyShips = nullptr;
+    StateSystem::StateController* stateController = nullptr;
+    ShipPlaceSystemNotofier* shipNotifier = nullptr;
+    com::Graphics::Animations::ShotFire* shotFire = nullptr;
+    GameSettingsSystem* gameSettings = nullptr;
+    SimpleEyes* simpleEyes = nullptr;
+    RadarController* radarController = nullptr;
+    BombingController* bombingController = nullptr;
+  };
+
+  // Stores the collaborators, adds the presentation companion to the same object, builds the
+  // resolution and subscribes to the player's hub.
+  void SetUp(const Context& context);
 
   std::vector<ShipKeeper*>& EnemyShips() override { return _enemyShips ? *_enemyShips : _ownEnemyShips; }
   std::vector<ShipData>& Opponents() override { return _opponents; }
@@ -90,12 +103,21 @@ class BoardShipHandler : public engine::Component, public IBoardDataKeeper {
   void OnDestroy() override;
 
  private:
+  // One shot of either side by its type: the player's own (`own`) at the opponent's board, else
+  // the opponent's at the player's.
+  void Dispatch(int cellid, int type, bool own);
   // A shot of a fixed pattern (the plain shot, the bombs, the bombing run) resolved cell by cell:
   // the player's own shot (`own`) against the opponent's records, else the opponent's against the
   // player's. False, with nothing resolved, for a bombing run whose direction is not one of the four.
   bool ResolvePatternShot(int cellid, int type, bool own);
-  void AnswerOwnCell(bool isHit, const SinkedShip& ship, int cellId, int aimedId, int type);
-  void AnswerEnemyCell(bool isHit, const SinkedShip& ship, int cellId, int aimedId, int type);
+  // The radar: the player's own shows the opponent's ships in its square, the opponent's only
+  // where it looked.
+  void ShowOwnRadar(int cellid);
+  void ShowEnemyRadar(int cellid);
+  // One cell's answer: its projectile, then its result on the player's hub (or, for the player's
+  // own shot that sinks a ship, the sinking and the reveal a moment later).
+  void AnswerCell(bool own, bool isHit, const SinkedShip& ship, int cellId, int aimedId, int type);
+  void SinkEnemyShip(const SinkedShip& ship, int aimedId, int type);
   void RevealEnemyShip(const SinkedShip& ship);
   void RevealRemainingShips();
   // The direction of a bombing run; false (logged) when it is not one of the four.

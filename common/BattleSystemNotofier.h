@@ -11,31 +11,35 @@
 // to the hubs they care about. Raises are synchronous (listeners run before the raise returns);
 // the property writes raise only as documented on each.
 class BattleSystemNotofier {
+  // Anyone may listen to a field; only the hub raises it.
+  template <class E>
+  using Field = engine::HubEvent<BattleSystemNotofier, E>;
+
  public:
-  SimpeEvent OnPlayerReady;
-  SimpeEvent OnEnemyReady;
+  Field<SimpeEvent> OnPlayerReady;
+  Field<SimpeEvent> OnEnemyReady;
   bool FirstMove = true;
-  ShootEvent OnPlayerShoot;
-  ShootEvent OnEnemyShoot;
-  StateEvent OnPlayerStateChange;
-  ShootResultEvent OnEnemyShootResult;
-  ShootResultEvent OnPlayerShootResult;
-  ShipSinkedEvent OnPlayerShipSinked;
-  ShipSinkedEvent OnEnemyShipSinked;
-  ShipSinkedEvent OnPlayerShowShips;
-  ShipSinkedEvent OnEnemyShowShips;
-  SimpeEvent OnWin;
-  SimpeEvent OnLoose;
-  SimpeEvent OnCameraReady;
-  SimpeEvent OnPlayerMove;
-  SimpeEvent OnEnemyMove;
-  FloatEvent OnMoveTimerUpdate;
-  TimerStartEvent OnPlayerMoveTimerStart;
-  BooleanEvent OnSwitchToPlayerMove;
-  SimpeEvent OnPlayerInactive;
+  Field<ShootEvent> OnPlayerShoot;
+  Field<ShootEvent> OnEnemyShoot;
+  Field<StateEvent> OnPlayerStateChange;
+  Field<ShootResultEvent> OnEnemyShootResult;
+  Field<ShootResultEvent> OnPlayerShootResult;
+  Field<ShipSinkedEvent> OnPlayerShipSinked;
+  Field<ShipSinkedEvent> OnEnemyShipSinked;
+  Field<ShipSinkedEvent> OnPlayerShowShips;
+  Field<ShipSinkedEvent> OnEnemyShowShips;
+  Field<SimpeEvent> OnWin;
+  Field<SimpeEvent> OnLoose;
+  Field<SimpeEvent> OnCameraReady;
+  Field<SimpeEvent> OnPlayerMove;
+  Field<SimpeEvent> OnEnemyMove;
+  Field<FloatEvent> OnMoveTimerUpdate;
+  Field<TimerStartEvent> OnPlayerMoveTimerStart;
+  Field<BooleanEvent> OnSwitchToPlayerMove;
+  Field<SimpeEvent> OnPlayerInactive;
   // Out of the battle (inactive or disconnected): its input and its move time-outs stop.
   bool PlayerLost = false;
-  SimpeEvent OnPlayerRevengeRequest;
+  Field<SimpeEvent> OnPlayerRevengeRequest;
 
   // Raise OnPlayerReady / OnEnemyReady / OnPlayerRevengeRequest on every write of true.
   bool PlayerReady() const { return m_playerReady; }

@@ -27,6 +27,7 @@
 #include "presentation/ships/SpineAnimationConfig.h"
 #include "profile/UserStats/Common/UserStatsHandler.h"
 #include "scenes/GameAssets.h"
+#include "scenes/SpritePart.h"
 #include "shell/analytics/AnalyseBoardAnimation.h"
 #include "shell/analytics/AnalyseGameTypePlay.h"
 
@@ -83,10 +84,10 @@ AvatarHandler* MakeAvatar(engine::Runtime& rt, GameObject* canvas, const char* n
   Rect(go, anchor, position, kAvatarSize);
   auto* picture = go->AddComponent<engine::Image>();
   picture->sprite = "avatar_disc";
-  picture->color = mine ? engine::Color{0.56f, 0.79f, 0.9f, 1} : engine::Color{0.98f, 0.7f, 0.55f, 1};
+  picture->color = NamedColor(rt, mine ? "avatar_player" : "avatar_enemy");
   // A white rim that fades with the picture.
   auto* rim = go->AddComponent<engine::Outline>();
-  rim->effectColor = engine::Color::White();
+  rim->effectColor = NamedColor(rt, "avatar_rim");
   rim->effectDistance = {4, -4};
   GameObject* eyesObject = rt.CreateGameObject("Eyes", go);
   eyesObject->AddComponent<engine::RectTransform>()->Stretch(20);
@@ -112,11 +113,11 @@ void MakeKillText(engine::Runtime& rt, GameObject* canvas, GameAssets& assets) {
   auto* text = go->AddComponent<engine::Text>();
   text->fontSize = 64;
   text->alignment = engine::TextAlign::MiddleCenter;
-  text->color = {1, 0.86f, 0.35f, 1};
+  text->color = NamedColor(rt, "kill_text");
   text->wrap = false;
   go->AddComponent<engine::CanvasGroup>()->alpha = 0;
   auto* outline = go->AddComponent<engine::Outline>();
-  outline->effectColor = {0.1f, 0.12f, 0.3f, 0};
+  outline->effectColor = NamedColor(rt, "kill_text_outline");
   outline->effectDistance = {3, -3};
   SeeThrough(go);
 
@@ -140,7 +141,8 @@ SimpleEyes* MakeHitEyes(engine::Runtime& rt, const SpineAnimationConfig* charact
   renderer->sortingLayerName = "Effects";
   renderer->sortingOrder = 5;
   auto* skeleton = skeletonObject->AddComponent<engine::SkeletonAnimation>();
-  if (characters && characters->size() > 0) skeleton->Initialize(characters->Skeleton(characters->Characters[0].Eyes.AssetData));
+  if (characters && characters->size() > 0)
+    skeleton->Initialize(characters->Skeleton(characters->Characters[0].Eyes.AssetData));
   skeleton->SetLoop(false);
   skeletonObject->transform().SetLocalScale({0, 0, 0});  // out of sight until a pop
   eyes->_eyes = skeleton;
@@ -156,7 +158,7 @@ TimerView* MakeTimerView(engine::Runtime& rt, GameObject* canvas, const char* na
   Rect(go, {0.5f, 1}, position, kTimerSize);
   go->AddComponent<engine::Image>()->sprite = "badge";
   auto* view = go->AddComponent<TimerView>();
-  view->Text = Label(rt, go, 34, engine::Color::White());
+  view->Text = Label(rt, go, 34, NamedColor(rt, "turn_timer_text"));
   SeeThrough(go);
   return view;
 }
@@ -168,10 +170,10 @@ void BuildBattleViews(engine::Runtime& runtime, GameObject* canvas, BattleContro
   const SpineAnimationConfig* characters = runtime.Module<ShipLooksLibrary>().characters();
   UserStats::Common::UserStatsHandler* stats = driver ? driver->_statsHandler : nullptr;
 
-  AvatarHandler* mine = MakeAvatar(runtime, canvas, "PlayerAvatar", true, {0, 1}, kPlayerAvatarPosition, characters,
-                                   assets, stats);
-  AvatarHandler* theirs = MakeAvatar(runtime, canvas, "EnemyAvatar", false, {1, 1}, kEnemyAvatarPosition, characters,
-                                     assets, stats);
+  AvatarHandler* mine =
+      MakeAvatar(runtime, canvas, "PlayerAvatar", true, {0, 1}, kPlayerAvatarPosition, characters, assets, stats);
+  AvatarHandler* theirs =
+      MakeAvatar(runtime, canvas, "EnemyAvatar", false, {1, 1}, kEnemyAvatarPosition, characters, assets, stats);
   MakeKillText(runtime, canvas, assets);
   SimpleEyes* eyes = MakeHitEyes(runtime, characters);
   if (driver) {

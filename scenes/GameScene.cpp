@@ -146,7 +146,7 @@ BoardParts MakeBoard(engine::Runtime& runtime, const char* name, Vec3 position, 
   board->m_BoardSystem = &holder;
   board->cellViewTemplate = kCellPrefab;
   b.blacker = SpritePart(runtime, b.root, "Blacker", "white_rounded", {0, 0, -0.5f}, {10.4f, 10.4f}, "Effects", 0,
-                         {0.02f, 0.05f, 0.12f, 0});
+                         NamedColor(runtime, "board_blacker"));
   return b;
 }
 
@@ -163,7 +163,7 @@ GameObject* MakeShipBox(engine::Runtime& runtime, GameObject* scaler, const Ship
   panel->size = kShipBoxSize;
   panel->sortingLayerName = "Background";
   panel->sortingOrder = 3;
-  panel->color = {1, 1, 1, 0.55f};
+  panel->color = NamedColor(runtime, "ship_box_backdrop");
   backdrop->AddComponent<engine::BoxCollider2D>()->size = kShipBoxSize;
 
   auto* data = box->AddComponent<ShipBoxData>();
@@ -205,7 +205,7 @@ engine::Button* MakeButton(engine::Runtime& runtime, GameObject* canvas, const c
   text->text = label;
   text->fontSize = 26;
   text->alignment = engine::TextAlign::MiddleCenter;
-  text->color = engine::Color::White();
+  text->color = NamedColor(runtime, "button_label");
   return button;
 }
 

@@ -5,8 +5,14 @@
 #include "engine/core/Math.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteTable.h"
 
 namespace scenes {
+
+// A tint or text colour of the scene, by its name in the sprite table's colours.
+inline engine::Color NamedColor(engine::Runtime& runtime, const char* name) {
+  return runtime.Module<engine::SpriteTable>().GetColor(name);
+}
 
 // A child object of `parent` at `local` that draws `sprite` at `size` on a sorting layer and order.
 inline engine::SpriteRenderer* SpritePart(engine::Runtime& runtime, engine::GameObject* parent, const char* name,

@@ -165,7 +165,8 @@ GameObject* MakeBee(engine::Runtime& rt, GameObject* holder, const Graph& graph)
   GameObject* bee = rt.CreateGameObject("Bee", holder);
   GameObject* body = rt.CreateGameObject("BeeBody", bee);
   body->AddComponent<engine::Animator>(graph);
-  SpritePart(rt, body, "WingBack", "bee_wing", {0.06f, 0.3f, 0}, {0.38f, 0.26f}, "Effects", 9, Color{1, 1, 1, 0.8f});
+  SpritePart(rt, body, "WingBack", "bee_wing", {0.06f, 0.3f, 0}, {0.38f, 0.26f}, "Effects", 9,
+             NamedColor(rt, "bee_wing_back"));
   SpritePart(rt, body, "Body", "bee_body", {}, {0.8f, 0.6f}, "Effects", 10);
   SpritePart(rt, body, "Stripe0", "bee_stripe", {-0.02f, 0, 0}, {0.11f, 0.5f}, "Effects", 11);
   SpritePart(rt, body, "Stripe1", "bee_stripe", {0.16f, 0, 0}, {0.1f, 0.44f}, "Effects", 11);
@@ -192,9 +193,8 @@ std::vector<GameObject*> MakeArrows(engine::Runtime& rt, GameObject* group) {
                                   {"ArrowUpLeft", {-d, d}, 45}};
   std::vector<GameObject*> arrows;
   for (const Direction& dir : directions) {
-    engine::SpriteRenderer* arrow =
-        SpritePart(rt, group, dir.name, "bombing_arrow", {dir.offset.x, dir.offset.y, 0}, {0.5f, 0.55f}, "Effects", 8,
-                   Color{230 / 255.f, 230 / 255.f, 230 / 255.f, 1});
+    engine::SpriteRenderer* arrow = SpritePart(rt, group, dir.name, "bombing_arrow", {dir.offset.x, dir.offset.y, 0},
+                                               {0.5f, 0.55f}, "Effects", 8, NamedColor(rt, "bombing_arrow"));
     arrow->transform().SetLocalEulerAngles({0, 0, dir.angle});
     arrow->transform().SetLocalScale(Vec3::One() * 0.8f);
     arrows.push_back(&arrow->gameObject());
@@ -293,7 +293,7 @@ BombButton* MakeWeaponButton(engine::Runtime& rt, GameObject* panel, const Weapo
   button->_iconImg = parts.icon;
   button->Glow = {parts.glow};
   engine::Image* badge = Picture(rt, &object, "CountBadge", "badge", {27, -27}, {28, 28});
-  button->_text = Label(rt, &badge->gameObject(), "Count", {}, {28, 28}, 17, Color::White());
+  button->_text = Label(rt, &badge->gameObject(), "Count", {}, {28, 28}, 17, NamedColor(rt, "weapon_count_text"));
   button->_battleController = driver;
   button->_userStatsHandler = stats;
   return button;
@@ -334,8 +334,8 @@ BombingButton* MakeRunButton(engine::Runtime& rt, GameObject* panel, BattleContr
   button->_mainImg = parts.face;
   button->_iconImg = parts.icon;
   button->Glow = {parts.glow};
-  button->stepCountText = Label(rt, &object, "StepCount", {}, {kButtonSize, kButtonSize}, 32,
-                                Color{0x6d / 255.f, 0x4c / 255.f, 0x31 / 255.f, 1});
+  button->stepCountText =
+      Label(rt, &object, "StepCount", {}, {kButtonSize, kButtonSize}, 32, NamedColor(rt, "bombing_steps_text"));
   engine::RectTransform* smoke = Element(rt, &object, "Smoke", {}, {kButtonSize, kButtonSize});
   smoke->gameObject().AddComponent<engine::Animator>(smokeGraph);
   Picture(rt, &smoke->gameObject(), "Puff0", "smoke_puff_ui", {-14, -6}, {40, 40});

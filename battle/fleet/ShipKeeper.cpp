@@ -34,7 +34,7 @@ void ShipKeeper::SetOnBoard(bool value) {
   if (value)
     m_shipNotifier->ShipPlaceToBoard(this);
   else
-    m_shipNotifier->OnShipRemoveFromBoard.Raise(this);
+    m_shipNotifier->ShipRemoveFromBoard(this);
 }
 
 void ShipKeeper::AddObejctsOnSinkDisable(engine::GameObject* obj) {

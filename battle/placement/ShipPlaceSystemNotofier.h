@@ -15,11 +15,15 @@ class ShipKeeper;
 // Raises are synchronous and follow engine::Event's rules. It outlives battle scenes, so the
 // battle clears its list when a scene starts or ends.
 class ShipPlaceSystemNotofier {
+  // Anyone may listen to a field; only the hub raises it.
+  template <class E>
+  using Field = engine::HubEvent<ShipPlaceSystemNotofier, E>;
+
  public:
-  ShipPlaceEvent OnShipRemoveFromBoard;
-  ShipPlaceEvent OnShipPlaceOnBoard;
-  SimpeEvent OnAllShipsReady;
-  SimpeEvent OnShipsNotReady;
+  Field<ShipPlaceEvent> OnShipRemoveFromBoard;
+  Field<ShipPlaceEvent> OnShipPlaceOnBoard;
+  Field<SimpeEvent> OnAllShipsReady;
+  Field<SimpeEvent> OnShipsNotReady;
   ShipPack m_ShipPack;
 
   // Ignored for a ship already listed; otherwise appended and the readiness check runs.

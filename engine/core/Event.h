@@ -160,4 +160,13 @@ class Event {
   std::shared_ptr<State> state_;
 };
 
+// An event field of a hub whose raise is the hub's own: anyone may listen (add, remove, subscribe,
+// ask for subscribers), only `Hub` raises, through the methods that say what a raise means.
+template <class Hub, class E>
+class HubEvent : public E {
+  friend Hub;
+  using E::Raise;
+  using E::operator();
+};
+
 }  // namespace engine

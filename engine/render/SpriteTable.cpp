@@ -112,7 +112,33 @@ int SpriteTable::LoadJson(const json& root, const std::string& source) {
     Add(std::move(*def));
     ++loaded;
   }
+  if (!root.contains("colors")) return loaded;
+  if (!root["colors"].is_object()) {
+    log_->Error("sprite table " + source + ": \"colors\" must be an object of names to colours");
+    return loaded;
+  }
+  for (const auto& [name, value] : root["colors"].items()) {
+    Color color;
+    if (name.empty() || !ReadColor(value, color)) {
+      log_->Error("sprite table " + source + ": colour \"" + name +
+                  "\" skipped: it must be \"#rrggbb\", \"#rrggbbaa\" or 3-4 numbers in 0..1");
+      continue;
+    }
+    colors_[name] = color;
+  }
   return loaded;
+}
+
+const Color* SpriteTable::FindColor(const std::string& name) const {
+  auto it = colors_.find(name);
+  return it == colors_.end() ? nullptr : &it->second;
+}
+
+Color SpriteTable::GetColor(const std::string& name) {
+  if (const Color* c = FindColor(name)) return *c;
+  if (missingColors_.insert(name).second)
+    log_->Warning("colour \"" + name + "\" is not in the sprite table; using magenta");
+  return {1, 0, 1, 1};
 }
 
 std::optional<SpriteDef> SpriteTable::Parse(const std::string& name, const json& e,

@@ -21,12 +21,13 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
 }
 
 void Routine::promise_type::unhandled_exception() {
-  std::string message = "unknown exception";
+  std::string message;
   try {
     throw;
   } catch (const std::exception& e) {
     message = e.what();
   } catch (...) {
+    message = "unknown exception";  // not an std::exception: nothing more to say, but still reported
   }
   if (state) {
     state->stopped = true;
@@ -137,14 +138,19 @@ double Scheduler::GameTimeBase() const { return wokeAt_ ? *wokeAt_ : clock_.time
 
 Scheduler::TimerId Scheduler::After(double delay, std::function<void()> callback) {
   TimerId id = nextTimer_++;
-  timers_.emplace(id, Timer{std::move(callback)});
+  timers_->timers.emplace(id, std::move(callback));
   gameHeap_.push({GameTimeBase() + std::max(0.0, delay), seq_++, nullptr, id});
   return id;
 }
 
-void Scheduler::Cancel(TimerId id) { timers_.erase(id); }
+ScopedTimer Scheduler::AfterScoped(double delay, std::function<void()> callback) {
+  const TimerId id = After(delay, std::move(callback));
+  return ScopedTimer(timers_, id);
+}
 
-bool Scheduler::IsPending(TimerId id) const { return timers_.contains(id); }
+void Scheduler::Cancel(TimerId id) { timers_->timers.erase(id); }
+
+bool Scheduler::IsPending(TimerId id) const { return timers_->timers.contains(id); }
 
 void Scheduler::RunHeap(TimeHeap& heap, double now, std::uint64_t limit, bool gameTime) {
   std::vector<TimeEntry> later;
@@ -161,9 +167,9 @@ void Scheduler::RunHeap(TimeHeap& heap, double now, std::uint64_t limit, bool ga
     if (gameTime) wokeAt_ = std::max(e.due, now - clock_.deltaTime);
     if (e.routine) {
       Resume(e.routine);
-    } else if (auto it = timers_.find(e.timer); it != timers_.end()) {
-      auto callback = std::move(it->second.callback);
-      timers_.erase(it);
+    } else if (auto it = timers_->timers.find(e.timer); it != timers_->timers.end()) {
+      auto callback = std::move(it->second);
+      timers_->timers.erase(it);
       try {
         callback();
       } catch (const std::exception& ex) {

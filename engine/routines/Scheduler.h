@@ -11,12 +11,21 @@
 #include <vector>
 
 #include "engine/routines/Routine.h"
+#include "engine/routines/ScopedTimer.h"
 #include "engine/routines/Wait.h"
 
 namespace engine {
 
 class Logger;
 struct FrameClock;
+
+namespace detail {
+// The delayed calls waiting to run, by id; shared with the scoped handles, which may outlive the
+// scheduler.
+struct TimerTable {
+  std::unordered_map<std::uint64_t, std::function<void()>> timers;
+};
+}  // namespace detail
 
 // Parks routines on game time, real time, frame counts, end of frame and conditions, and runs
 // timed callbacks (delayed calls, delayed destroys). Wake-ups due at the same instant run in the
@@ -46,6 +55,8 @@ class Scheduler {
   // A callback after `delay` seconds of game time. Returns an id for Cancel.
   using TimerId = std::uint64_t;
   TimerId After(double delay, std::function<void()> callback);
+  // The same call, cancelled when the returned handle goes: for objects that are not components.
+  [[nodiscard]] ScopedTimer AfterScoped(double delay, std::function<void()> callback);
   void Cancel(TimerId id);
   bool IsPending(TimerId id) const;
 
@@ -94,10 +105,7 @@ class Scheduler {
   std::vector<FrameEntry> frames_;
   std::vector<UntilEntry> untils_;
   std::vector<std::shared_ptr<detail::RoutineState>> endOfFrame_;
-  struct Timer {
-    std::function<void()> callback;
-  };
-  std::unordered_map<TimerId, Timer> timers_;
+  std::shared_ptr<detail::TimerTable> timers_ = std::make_shared<detail::TimerTable>();
   TimerId nextTimer_ = 1;
 };
 

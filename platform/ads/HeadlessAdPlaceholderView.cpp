@@ -32,9 +32,8 @@ void HeadlessAdPlaceholderView::Show(AdKind kind, double countdownSeconds,
   if (kind != AdKind::Banner) {
     countdownSeconds = std::max(0.0, countdownSeconds);
     shown.endsAt = runtime_.time().time + countdownSeconds;
-    shown.timer = runtime_.scheduler().After(countdownSeconds, [this] {
+    shown.timer = runtime_.scheduler().AfterScoped(countdownSeconds, [this] {
       if (!fullScreen_) return;
-      fullScreen_->timer = 0;
       fullScreen_->countdownDone = true;
       if (closeWhenCountdownEnds_) End(fullScreen_, PlaceholderOutcome::Completed);
     });
@@ -75,14 +74,10 @@ void HeadlessAdPlaceholderView::End(std::optional<Shown>& slot, PlaceholderOutco
   // The slot is free before the callback runs: an advert may show again from inside it.
   Shown ended = std::move(*slot);
   slot.reset();
-  if (ended.timer) runtime_.scheduler().Cancel(ended.timer);
+  ended.timer.Cancel();
   if (ended.onClose) ended.onClose(outcome);
 }
 
-void HeadlessAdPlaceholderView::Drop(std::optional<Shown>& slot) {
-  if (!slot) return;
-  if (slot->timer) runtime_.scheduler().Cancel(slot->timer);
-  slot.reset();
-}
+void HeadlessAdPlaceholderView::Drop(std::optional<Shown>& slot) { slot.reset(); }
 
 }  // namespace platform

@@ -43,7 +43,7 @@ class HeadlessAdPlaceholderView final : public IAdPlaceholderView {
     std::function<void(PlaceholderOutcome)> onClose;
     double endsAt = 0;
     bool countdownDone = false;
-    engine::Scheduler::TimerId timer = 0;
+    engine::ScopedTimer timer{};
   };
   std::optional<Shown>& Slot(AdKind kind);
   const std::optional<Shown>& Slot(AdKind kind) const;

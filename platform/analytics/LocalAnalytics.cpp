@@ -54,15 +54,13 @@ void LocalAnalytics::RequestDataPrivacyUrl(std::function<void(const std::string&
                                            std::function<void(const std::string& reason)> onFailure) {
   std::string url;
   if (!events_.path().empty()) url = "file://" + std::filesystem::absolute(events_.path()).string();
-  runtime_.mainThread().Post(
-      [alive = std::weak_ptr<bool>(alive_), url, onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)] {
-        if (alive.expired()) return;
-        if (url.empty()) {
-          if (onFailure) onFailure("no data directory: this run keeps no personal data");
-        } else if (onSuccess) {
-          onSuccess(url);
-        }
-      });
+  runtime_.mainThread().Post(guard_.Guard([url, onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)] {
+    if (url.empty()) {
+      if (onFailure) onFailure("no data directory: this run keeps no personal data");
+    } else if (onSuccess) {
+      onSuccess(url);
+    }
+  }));
 }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/CallbackGuard.h"
 #include "platform/analytics/IAnalytics.h"
 #include "platform/local/LineLog.h"
 
@@ -38,7 +39,7 @@ class LocalAnalytics final : public IAnalytics {
  private:
   engine::Runtime& runtime_;
   LineLog events_;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  engine::CallbackGuard guard_;  // queued answers end with this object
 };
 
 }  // namespace platform

@@ -27,9 +27,9 @@ LocalMobileAnalytics::LocalMobileAnalytics(engine::Runtime& runtime, const std::
 }
 
 void LocalMobileAnalytics::CheckDependencies(std::function<void(DependencyStatus)> done) {
-  runtime_.mainThread().Post([alive = std::weak_ptr<bool>(alive_), done = std::move(done)] {
-    if (!alive.expired() && done) done(DependencyStatus::Available);
-  });
+  runtime_.mainThread().Post(guard_.Guard([done = std::move(done)] {
+    if (done) done(DependencyStatus::Available);
+  }));
 }
 
 void LocalMobileAnalytics::LogSignIn() {

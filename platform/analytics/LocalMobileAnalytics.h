@@ -5,9 +5,10 @@
 #include <functional>
 #include <memory>
 
+#include "engine/core/CallbackGuard.h"
 #include "platform/analytics/IMobileAnalytics.h"
-#include "platform/local/StateFile.h"
 #include "platform/local/LineLog.h"
+#include "platform/local/StateFile.h"
 
 namespace engine {
 class Runtime;
@@ -39,7 +40,7 @@ class LocalMobileAnalytics final : public IMobileAnalytics {
   LineLog events_;
   StateFile state_;
   bool collectionEnabled_ = true;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  engine::CallbackGuard guard_;  // queued answers end with this object
 };
 
 }  // namespace platform

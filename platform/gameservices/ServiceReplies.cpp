@@ -7,26 +7,15 @@
 
 namespace platform {
 
-ServiceReplies::ServiceReplies(engine::Runtime& runtime) : runtime_(runtime), alive_(std::make_shared<int>(0)) {}
+ServiceReplies::ServiceReplies(engine::Runtime& runtime) : runtime_(runtime) {}
 
-ServiceReplies::~ServiceReplies() {
-  for (engine::Scheduler::TimerId id : timers_) runtime_.scheduler().Cancel(id);
-}
-
-void ServiceReplies::Post(std::function<void()> answer) {
-  std::weak_ptr<int> alive = alive_;
-  runtime_.mainThread().Post([alive, answer = std::move(answer)] {
-    if (!alive.expired()) answer();
-  });
-}
+void ServiceReplies::Post(std::function<void()> answer) { runtime_.mainThread().Post(guard_.Guard(std::move(answer))); }
 
 void ServiceReplies::After(double seconds, std::function<void()> answer) {
   // Fired timers are forgotten as new ones come, so the list stays as long as what is pending.
-  std::erase_if(timers_, [this](engine::Scheduler::TimerId id) { return !runtime_.scheduler().IsPending(id); });
-  std::weak_ptr<int> alive = alive_;
-  timers_.push_back(runtime_.scheduler().After(seconds, [this, alive, answer = std::move(answer)]() mutable {
-    if (!alive.expired()) Post(std::move(answer));
-  }));
+  std::erase_if(timers_, [](const engine::ScopedTimer& timer) { return !timer.Pending(); });
+  timers_.push_back(runtime_.scheduler().AfterScoped(
+      seconds, [this, answer = std::move(answer)]() mutable { Post(std::move(answer)); }));
 }
 
 }  // namespace platform

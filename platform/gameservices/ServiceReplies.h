@@ -5,7 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/routines/Scheduler.h"
+#include "engine/core/CallbackGuard.h"
+#include "engine/routines/ScopedTimer.h"
 
 namespace engine {
 class Runtime;
@@ -15,12 +16,11 @@ namespace platform {
 
 // Delivers the answers of one service through the runtime's main-thread queue, so a callback
 // always runs at the start of a frame and never re-enters the code that made the request. Answers
-// still on their way when the service goes are dropped: a posted answer checks a token that the
-// destructor kills, and pending timers are cancelled. The owner must go before the runtime.
+// still on their way when the service goes are dropped: posted answers are guarded and pending
+// timers are scoped, so both end with this object.
 class ServiceReplies {
  public:
   explicit ServiceReplies(engine::Runtime& runtime);
-  ~ServiceReplies();
   ServiceReplies(const ServiceReplies&) = delete;
   ServiceReplies& operator=(const ServiceReplies&) = delete;
 
@@ -33,8 +33,8 @@ class ServiceReplies {
 
  private:
   engine::Runtime& runtime_;
-  std::shared_ptr<int> alive_;
-  std::vector<engine::Scheduler::TimerId> timers_;
+  std::vector<engine::ScopedTimer> timers_;
+  engine::CallbackGuard guard_;
 };
 
 }  // namespace platform

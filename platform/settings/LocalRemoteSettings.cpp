@@ -52,9 +52,9 @@ bool LocalRemoteSettings::Load() {
 
 void LocalRemoteSettings::ForceRefresh(std::function<void(bool fetched)> done) {
   const bool fetched = file_ ? Load() : true;
-  runtime_.mainThread().Post([alive = std::weak_ptr<bool>(alive_), done = std::move(done), fetched] {
-    if (!alive.expired() && done) done(fetched);
-  });
+  runtime_.mainThread().Post(guard_.Guard([done = std::move(done), fetched] {
+    if (done) done(fetched);
+  }));
 }
 
 std::string LocalRemoteSettings::GetString(const std::string& key, const std::string& defaultValue) const {

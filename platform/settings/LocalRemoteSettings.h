@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/CallbackGuard.h"
 #include "platform/settings/IRemoteSettings.h"
 
 namespace engine {
@@ -41,7 +42,7 @@ class LocalRemoteSettings final : public IRemoteSettings {
   engine::Runtime& runtime_;
   std::optional<std::filesystem::path> file_;
   std::map<std::string, std::string> values_;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  engine::CallbackGuard guard_;  // queued answers end with this object
 };
 
 }  // namespace platform

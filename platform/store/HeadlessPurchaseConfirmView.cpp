@@ -15,20 +15,14 @@ void HeadlessPurchaseConfirmView::Show(const StoreProduct& product, std::functio
   Shown shown{product, std::move(onAnswer)};
   if (answer_ != Answer::Wait) {
     const bool confirm = answer_ == Answer::Confirm;
-    shown.timer = runtime_.scheduler().After(seconds_, [this, confirm] {
-      if (!shown_) return;
-      shown_->timer = 0;
-      End(confirm);
+    shown.timer = runtime_.scheduler().AfterScoped(seconds_, [this, confirm] {
+      if (shown_) End(confirm);
     });
   }
   shown_ = std::move(shown);
 }
 
-void HeadlessPurchaseConfirmView::Hide() {
-  if (!shown_) return;
-  if (shown_->timer) runtime_.scheduler().Cancel(shown_->timer);
-  shown_.reset();
-}
+void HeadlessPurchaseConfirmView::Hide() { shown_.reset(); }
 
 std::optional<StoreProduct> HeadlessPurchaseConfirmView::product() const {
   return shown_ ? std::optional<StoreProduct>(shown_->product) : std::nullopt;
@@ -38,7 +32,7 @@ void HeadlessPurchaseConfirmView::End(bool confirmed) {
   if (!shown_) return;
   Shown ended = std::move(*shown_);
   shown_.reset();
-  if (ended.timer) runtime_.scheduler().Cancel(ended.timer);
+  ended.timer.Cancel();
   if (ended.onAnswer) ended.onAnswer(confirmed);
 }
 

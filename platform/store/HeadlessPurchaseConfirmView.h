@@ -38,7 +38,7 @@ class HeadlessPurchaseConfirmView final : public IPurchaseConfirmView {
   struct Shown {
     StoreProduct product;
     std::function<void(bool)> onAnswer;
-    engine::Scheduler::TimerId timer = 0;
+    engine::ScopedTimer timer{};
   };
   void End(bool confirmed);
 

@@ -116,8 +116,7 @@ void LocalStore::Initialize(StoreListener listener) {
   }
   initialized_ = true;
   listener_ = std::move(listener);
-  runtime_.scheduler().After(settings_.connectSeconds, [this, alive = std::weak_ptr<bool>(alive_)] {
-    if (alive.expired()) return;
+  connect_ = runtime_.scheduler().AfterScoped(settings_.connectSeconds, [this] {
     connected_ = true;
     runtime_.log().Log("Store: connected, " + std::to_string(products_.size()) + " products");
     for (const Purchase& p : purchases_)
@@ -138,9 +137,7 @@ void LocalStore::Buy(const std::string& productId) {
   if (!product) return Fail(productId, "Unknown product");
   if (buying_) return Fail(productId, "Another purchase is in progress");
   buying_ = true;
-  view_.Show(*product, [this, alive = std::weak_ptr<bool>(alive_), productId](bool confirmed) {
-    if (!alive.expired()) OnAnswer(productId, confirmed);
-  });
+  view_.Show(*product, guard_.Guard([this, productId](bool confirmed) { OnAnswer(productId, confirmed); }));
 }
 
 void LocalStore::OnAnswer(const std::string& productId, bool confirmed) {
@@ -155,7 +152,7 @@ void LocalStore::OnAnswer(const std::string& productId, bool confirmed) {
 }
 
 void LocalStore::Deliver(const std::string& transactionId) {
-  runtime_.mainThread().Post([this, alive = std::weak_ptr<bool>(alive_), transactionId] {
+  runtime_.mainThread().Post([this, alive = guard_.Token(), transactionId] {
     if (alive.expired() || !listener_.onPurchased) return;
     auto find = [&] {
       return std::find_if(purchases_.begin(), purchases_.end(),
@@ -176,9 +173,9 @@ void LocalStore::Deliver(const std::string& transactionId) {
 
 void LocalStore::Fail(const std::string& productId, const std::string& reason) {
   runtime_.log().Warning("Store: purchase of " + productId + " failed: " + reason);
-  runtime_.mainThread().Post([this, alive = std::weak_ptr<bool>(alive_), productId, reason] {
-    if (!alive.expired() && listener_.onPurchaseFailed) listener_.onPurchaseFailed(productId, reason);
-  });
+  runtime_.mainThread().Post(guard_.Guard([this, productId, reason] {
+    if (listener_.onPurchaseFailed) listener_.onPurchaseFailed(productId, reason);
+  }));
 }
 
 }  // namespace platform

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/CallbackGuard.h"
+#include "engine/routines/ScopedTimer.h"
 #include "engine/storage/JsonRecord.h"
 #include "platform/local/StateFile.h"
 #include "platform/store/IStore.h"
@@ -81,7 +83,8 @@ class LocalStore final : public IStore {
   bool initialized_ = false;
   bool connected_ = false;
   bool buying_ = false;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  engine::ScopedTimer connect_;
+  engine::CallbackGuard guard_;  // the view's and the queue's answers end with the store
 };
 
 ENGINE_RECORD(LocalStore::Purchase, transactionId, productId, time, delivered)

@@ -69,8 +69,7 @@ void BoardShipHandlerAnimation::PlaySound(SoundType type, float volume) {
   if (MusicManager::Instance) MusicManager::Instance->PlaySoundWithVolume(type, volume, 0);
 }
 
-void BoardShipHandlerAnimation::ExplodeCell(CellKeeper* ck, SHOOT_RESULT result, bool isOnEnemyBoard, bool isBomb,
-                                            bool withPartcile, bool isSkink, bool hideBoomMesh, bool showPow) {
+void BoardShipHandlerAnimation::ExplodeCell(CellKeeper* ck, SHOOT_RESULT result, const ExplodeOptions& options) {
   if (!ck || !ck->m_cell) return;
   const bool isHit = result == SHOOT_RESULT::HIT;
   if (isHit) {
@@ -79,11 +78,12 @@ void BoardShipHandlerAnimation::ExplodeCell(CellKeeper* ck, SHOOT_RESULT result,
     if (ship && ship->shipKeeper && ship->shipKeeper->Sunk) return;
   }
   if (!_fireControllerAnimation) return;
-  ArrivalContext context{isBomb, withPartcile, isSkink, showPow};
+  const ArrivalContext context{options.isBomb, options.withPartcile, options.isSkink, options.showPow};
   engine::Handle<BoardShipHandlerAnimation> self(this);
   engine::Handle<CellKeeper> cell(ck);
-  _fireControllerAnimation->Fire(ck, isHit, FromRight(), isOnEnemyBoard, &ck->transform(), isBomb, hideBoomMesh,
-                                 !hideBoomMesh, showPow, [self, cell, context, isHit](MeshAnimation* p) {
+  _fireControllerAnimation->Fire(ck, isHit, FromRight(), options.isOnEnemyBoard, &ck->transform(), options.isBomb,
+                                 options.hideBoomMesh, !options.hideBoomMesh, options.showPow,
+                                 [self, cell, context, isHit](MeshAnimation* p) {
                                    if (!self || !cell) return;
                                    if (isHit)
                                      self->HitArrival(cell.get(), context, p);
@@ -135,7 +135,8 @@ void BoardShipHandlerAnimation::MissArrival(CellKeeper* ck, const ArrivalContext
   if (!ck->m_cell) return;
   std::vector<Ship*> neighbours;
   for (Cell* border : ck->m_cell->BorderCell)
-    if (Ship* ship = ShownShip(border); ship && std::find(neighbours.begin(), neighbours.end(), ship) == neighbours.end())
+    if (Ship* ship = ShownShip(border);
+        ship && std::find(neighbours.begin(), neighbours.end(), ship) == neighbours.end())
       neighbours.push_back(ship);
   if (neighbours.empty()) {
     bool playerTurn = _stateController && _stateController->State() == BattleStates::PlayerTurn;
@@ -217,9 +218,9 @@ void BoardShipHandlerAnimation::ShowMyShipSinkingAnimation(ShipKeeper* ship, int
     if (!ck) continue;
     ck->RemoveAllInsideBullets();
     if (type == 0 && cell->Id() == hitcell)
-      ExplodeCell(ck, SHOOT_RESULT::HIT, false, false, false, false, false, true);
+      ExplodeCell(ck, SHOOT_RESULT::HIT, {.showPow = true});
     else
-      ExplodeCell(ck, SHOOT_RESULT::HIT, false, true, false, false, true, false);
+      ExplodeCell(ck, SHOOT_RESULT::HIT, {.isBomb = true, .hideBoomMesh = true});
     // The ship's own cells are no part of its ring, even those not exploded yet.
     for (Cell* border : cell->BorderCell)
       if (border && border->state() == CELL_STATE::EMPTY &&
@@ -237,7 +238,7 @@ void BoardShipHandlerAnimation::ShowMyShipSinkingAnimation(ShipKeeper* ship, int
 }
 
 void BoardShipHandlerAnimation::NoMoreShips() {
-  if (_playerNotifier) _playerNotifier->OnLoose.Raise();
+  if (_playerNotifier) _playerNotifier->PlayerLoose();
 }
 
 void BoardShipHandlerAnimation::ShowEnemyShipSinkedAnimation(SinkedShip ship, engine::Transform* parent,
@@ -307,7 +308,7 @@ void BoardShipHandlerAnimation::ShowEnemyShipSinkedAnimation(SinkedShip ship, en
     first = false;
     const bool oneCell = keeper->ship() && keeper->ship()->Cells().size() == 1;
     if (oneCell && ship.shipType == 1 && ship.bulletType >= 1 && ship.bulletType <= 3)
-      ExplodeCell(view, SHOOT_RESULT::HIT, false, true, false, true, false, false);
+      ExplodeCell(view, SHOOT_RESULT::HIT, {.isBomb = true, .isSkink = true});
     IShowEnemyShip(view, ship.bulletType != 0);
   }
 }

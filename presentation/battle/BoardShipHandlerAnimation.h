@@ -49,6 +49,16 @@ class BoardShipHandlerAnimation : public engine::Component {
     bool showPow = false;       // a weapon's centre cell
   };
 
+  // How one cell's projectile is shown (every flag off unless set).
+  struct ExplodeOptions {
+    bool isOnEnemyBoard = false;  // fired at the opponent's board
+    bool isBomb = false;          // a side cell of a weapon, or any miss: no reaction of its own
+    bool withPartcile = false;    // a hit on a hidden enemy ship: the cell effects
+    bool isSkink = false;         // the shot sank the ship
+    bool hideBoomMesh = false;    // a side cell of a weapon: no explosion of its own
+    bool showPow = false;         // the aimed cell of a weapon (or of a sinking shot)
+  };
+
   void Setup(com::Graphics::Animations::ShotFire* shotFire, StateSystem::StateController* stateController,
              SimpleEyes* simpleEyes, GameSettingsSystem* gameSettings, BattleSystemNotofier* enemyNotifier,
              BoardSystem* enemyBoard, ShipPlaceSystemNotofier* shipNotifier, BattleSystemNotofier* playerNotifier,
@@ -59,8 +69,7 @@ class BoardShipHandlerAnimation : public engine::Component {
 
   // The dispatcher of one cell's outcome: a hit marks the cell HIT (and shows nothing more on a
   // ship already sunk), then one projectile flies in with the hit or the miss arrival step.
-  void ExplodeCell(CellKeeper* ck, SHOOT_RESULT result, bool isOnEnemyBoard, bool isBomb, bool withPartcile,
-                   bool isSkink, bool hideBoomMesh, bool showPow);
+  void ExplodeCell(CellKeeper* ck, SHOOT_RESULT result, const ExplodeOptions& options);
   // An own ship went down: the player's hub hears of it, every cell is fired at as a hit (type 0:
   // `hitcell` is the aimed cell), the still-empty ring turns MISS at once and is marked 3.5 s
   // later, the ship bursts after the sinking delay. The sinking that leaves the player's fleet

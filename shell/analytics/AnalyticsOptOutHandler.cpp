@@ -14,14 +14,8 @@ void AnalyticsOptOutHandler::Inject(engine::Injector& injector) {
 
 void AnalyticsOptOutHandler::OpenDataURL() {
   if (!analytics_) throw std::logic_error("AnalyticsOptOutHandler was not injected");
-  std::weak_ptr<int> alive = alive_;
-  analytics_->RequestDataPrivacyUrl(
-      [this, alive](const std::string& url) {
-        if (!alive.expired()) OnURLReceived(url);
-      },
-      [this, alive](const std::string& reason) {
-        if (!alive.expired()) OnFailure(reason);
-      });
+  analytics_->RequestDataPrivacyUrl(guard_.Guard([this](const std::string& url) { OnURLReceived(url); }),
+                                    guard_.Guard([this](const std::string& reason) { OnFailure(reason); }));
 }
 
 void AnalyticsOptOutHandler::OnURLReceived(const std::string& url) {

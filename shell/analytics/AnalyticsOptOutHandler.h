@@ -1,9 +1,9 @@
 // Opens the player's personal-data page of the analytics service in the browser.
 #pragma once
 
-#include <memory>
 #include <string>
 
+#include "engine/core/CallbackGuard.h"
 #include "engine/core/Component.h"
 
 namespace platform {
@@ -26,5 +26,5 @@ class AnalyticsOptOutHandler : public engine::Component {
  private:
   platform::IAnalytics* analytics_ = nullptr;
   platform::IDevice* device_ = nullptr;
-  std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // answers hold it weakly
+  engine::CallbackGuard guard_;  // the service's answers end with this handler
 };

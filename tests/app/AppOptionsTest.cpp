@@ -11,6 +11,7 @@
 
 #include "app/AppOptions.h"
 #include "app/WindowScript.h"
+#include "tests/support/ScratchDataDir.h"
 
 namespace {
 
@@ -67,12 +68,11 @@ int RunGame(const std::string& args) {
 }
 
 TEST(AppOptions, RefusedRunExitsWithStatusTwoAndWritesNothing) {
-  auto dir = std::filesystem::temp_directory_path() / ("tuvrik-app-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
+  const testing_support::ScratchDataDir scratch;
+  const auto dir = scratch / "refused";
   EXPECT_EQ(RunGame("--headless --data-dir " + dir.string() + " --frames nope"), 2);
   EXPECT_FALSE(std::filesystem::exists(dir));
   EXPECT_EQ(RunGame("--headless --data-dir " + dir.string() + " --frames 3"), 0);
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -73,8 +73,8 @@ std::string QuestIds(engine::Runtime& runtime) {
 }
 
 TEST(Persistence, WhatOneRunGrantsIsThereInTheNextAndThroughTheRealGame) {
-  const fs::path dir = fs::temp_directory_path() / ("tuvrik-persist-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
+  const testing_support::ScratchDataDir scratch;
+  const fs::path& dir = scratch.path();
   std::string quests;
   {
     GameRun first(dir);
@@ -97,7 +97,6 @@ TEST(Persistence, WhatOneRunGrantsIsThereInTheNextAndThroughTheRealGame) {
     EXPECT_EQ(third.profile().TotalBomb3(), 2);
     EXPECT_EQ(QuestIds(*third.runtime), quests);
   }
-  fs::remove_all(dir);
 }
 
 // The switches of the local game services for one data directory.
@@ -265,7 +264,8 @@ TEST(Persistence, AGameKilledAtRandomMomentsNeverTearsAFileNorBringsBackASpentWe
     ::close(out[1]);
     FILE* stream = ::fdopen(out[0], "r");
     char buffer[4096];
-    for (int seen = 0; seen < lines && std::fgets(buffer, sizeof buffer, stream);) seen += std::strchr(buffer, '\n') != nullptr;
+    for (int seen = 0; seen < lines && std::fgets(buffer, sizeof buffer, stream);)
+      seen += std::strchr(buffer, '\n') != nullptr;
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
@@ -301,41 +301,75 @@ TEST(Persistence, EveryDamagedFileOrPathEndsWithItsMessageAndStatusAndKeepsTheSo
   };
   auto plain = [](const fs::path& dir) { return "--frames 120 --data-dir " + dir.string(); };
   const Case cases[] = {
-      {"the data folder is a file", [](const fs::path& dir) { std::ofstream(dir / "file") << "x"; },
-       [](const fs::path& dir) { return "--frames 10 --data-dir " + (dir / "file").string(); }, 2,
-       {"cannot be used: it is not a folder"}, true},
-      {"the data folder lies below a file", [](const fs::path& dir) { std::ofstream(dir / "file") << "x"; },
-       [](const fs::path& dir) { return "--frames 10 --data-dir " + (dir / "file" / "below").string(); }, 2,
-       {"cannot be used: it cannot be made"}, true},
-      {"the data folder cannot be written", [](const fs::path&) {},
-       [](const fs::path&) { return std::string("--frames 10 --data-dir /proc"); }, 2,
-       {"cannot be used: nothing can be written in it"}, true},
-      {"preferences garbage", [](const fs::path& dir) { std::ofstream(dir / "preferences.json") << "\x07garbage"; },
-       plain, 0, {"is damaged (not valid JSON)", "restored from the last good copy"}, true},
+      {"the data folder is a file",
+       [](const fs::path& dir) { std::ofstream(dir / "file") << "x"; },
+       [](const fs::path& dir) { return "--frames 10 --data-dir " + (dir / "file").string(); },
+       2,
+       {"cannot be used: it is not a folder"},
+       true},
+      {"the data folder lies below a file",
+       [](const fs::path& dir) { std::ofstream(dir / "file") << "x"; },
+       [](const fs::path& dir) { return "--frames 10 --data-dir " + (dir / "file" / "below").string(); },
+       2,
+       {"cannot be used: it cannot be made"},
+       true},
+      {"the data folder cannot be written",
+       [](const fs::path&) {},
+       [](const fs::path&) { return std::string("--frames 10 --data-dir /proc"); },
+       2,
+       {"cannot be used: nothing can be written in it"},
+       true},
+      {"preferences garbage",
+       [](const fs::path& dir) { std::ofstream(dir / "preferences.json") << "\x07garbage"; },
+       plain,
+       0,
+       {"is damaged (not valid JSON)", "restored from the last good copy"},
+       true},
       {"preferences truncated",
        [](const fs::path& dir) {
          const std::string text = ReadText(dir / "preferences.json");
          std::ofstream(dir / "preferences.json") << text.substr(0, text.size() / 2);
        },
-       plain, 0, {"restored from the last good copy"}, true},
-      {"preferences the wrong shape", [](const fs::path& dir) { std::ofstream(dir / "preferences.json") << "[1, 2]"; },
-       plain, 0, {"not a JSON object", "restored from the last good copy"}, true},
-      {"preferences empty", [](const fs::path& dir) { std::ofstream(dir / "preferences.json"); }, plain, 0,
-       {"restored from the last good copy"}, true},
+       plain,
+       0,
+       {"restored from the last good copy"},
+       true},
+      {"preferences the wrong shape",
+       [](const fs::path& dir) { std::ofstream(dir / "preferences.json") << "[1, 2]"; },
+       plain,
+       0,
+       {"not a JSON object", "restored from the last good copy"},
+       true},
+      {"preferences empty",
+       [](const fs::path& dir) { std::ofstream(dir / "preferences.json"); },
+       plain,
+       0,
+       {"restored from the last good copy"},
+       true},
       {"preferences a directory",
        [](const fs::path& dir) {
          fs::remove(dir / "preferences.json");
          fs::create_directories(dir / "preferences.json" / "inside");
        },
-       plain, 0, {"not a regular file", "restored from the last good copy"}, true},
+       plain,
+       0,
+       {"not a regular file", "restored from the last good copy"},
+       true},
       {"a folder at the old temporary name",
-       [](const fs::path& dir) { fs::create_directories(dir / "preferences.json.tmp" / "inside"); }, plain, 0, {},
+       [](const fs::path& dir) { fs::create_directories(dir / "preferences.json.tmp" / "inside"); },
+       plain,
+       0,
+       {},
        true},
       {"quest progress damaged",
        [](const fs::path& dir) {
-         EditPreference(dir, [](nlohmann::ordered_json& p) { p["currentQuestsProgress"] = "{\"QuestCompletion\": [{"; });
+         EditPreference(dir,
+                        [](nlohmann::ordered_json& p) { p["currentQuestsProgress"] = "{\"QuestCompletion\": [{"; });
        },
-       plain, 0, {"kept it as \"currentQuestsProgress.damaged\""}, false},
+       plain,
+       0,
+       {"kept it as \"currentQuestsProgress.damaged\""},
+       false},
       {"settings out of range",
        [](const fs::path& dir) {
          EditPreference(dir, [](nlohmann::ordered_json& p) {
@@ -345,10 +379,16 @@ TEST(Persistence, EveryDamagedFileOrPathEndsWithItsMessageAndStatusAndKeepsTheSo
            p["user_config.data"] = user.dump();
          });
        },
-       plain, 0, {"stored BotAILevel 77 is outside 1..3, using 3", "stored SkinID -5 is outside"}, true},
-      {"the battle log on a full disk", [](const fs::path&) {},
-       [](const fs::path& dir) { return "--autoplay --battle-log /dev/full --data-dir " + dir.string(); }, 1,
-       {"battle log: cannot write (is the disk full?) /dev/full"}, true},
+       plain,
+       0,
+       {"stored BotAILevel 77 is outside 1..3, using 3", "stored SkinID -5 is outside"},
+       true},
+      {"the battle log on a full disk",
+       [](const fs::path&) {},
+       [](const fs::path& dir) { return "--autoplay --battle-log /dev/full --data-dir " + dir.string(); },
+       1,
+       {"battle log: cannot write (is the disk full?) /dev/full"},
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -24,17 +24,17 @@
 #include "common/BattleSystemNotofier.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/storage/DataTables.h"
 #include "multiplayer/INetworkGameManager.h"
+#include "presentation/battle/BoardShipHandlerAnimation.h"
 #include "presentation/effects/EffectPrefabs.h"
 #include "presentation/effects/HitEffectConfig.h"
-#include "presentation/battle/BoardShipHandlerAnimation.h"
 #include "presentation/effects/ShotFire.h"
 #include "presentation/ships/ShipController.h"
 #include "presentation/ships/ShipLooksLibrary.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Renderer.h"
 #include "shell/GameSettingsSystem.h"
 #include "tests/support/FleetKit.h"
 #include "tests/support/TestWorld.h"
@@ -161,8 +161,17 @@ class Battle : public ::testing::Test {
     if (ready) handler->UpdateEnemyData();
   }
   void Wire() {
-    handler->SetUp(&player, &enemy, &playerBoard, &enemyBoard, &playerShips, &enemyShips, nullptr, &playerFleet,
-                   shotFire, &settings, nullptr, radar, bombing);
+    handler->SetUp({.playerNotifier = &player,
+                    .enemyNotifier = &enemy,
+                    .playerBoard = &playerBoard,
+                    .enemyBoard = &enemyBoard,
+                    .playerShips = &playerShips,
+                    .enemyShips = &enemyShips,
+                    .shipNotifier = &playerFleet,
+                    .shotFire = shotFire,
+                    .gameSettings = &settings,
+                    .radarController = radar,
+                    .bombingController = bombing});
     keep.push_back(player.OnEnemyShowShips.Subscribe(
         [this](int, const std::vector<int>& cells, int size, int variant, int start, int) {
           handler->AppendEnemyShips(ShipData{cells, size, variant, start, 0, std::vector<bool>(cells.size(), false)});
@@ -651,7 +660,9 @@ class HiddenEnemyShip : public Battle {
     for (ShipKeeper* s : enemyShips) s->SetShown(false);
     anim = driver->GetComponent<BoardShipHandlerAnimation>();
     ASSERT_NE(anim, nullptr);
-    anim->playSound = [this](SoundType t, float) { shakes += t == SoundType::ShakeCookies || t == SoundType::EnemyShakeCookies; };
+    anim->playSound = [this](SoundType t, float) {
+      shakes += t == SoundType::ShakeCookies || t == SoundType::EnemyShakeCookies;
+    };
     for (ShipKeeper* s : enemyShips) {
       ASSERT_NE(s->shipController, nullptr) << "the ships wear their looks";
       keep.push_back(s->shipController->reactionSound.Subscribe(
@@ -702,8 +713,8 @@ TEST_F(HiddenEnemyShip, LooksAndSoundsLikeWaterUntilItsRevealAndLikeAShipAfter) 
   // Now a miss beside it makes it react instead of sounding like water.
   seen.clear();
   shakes = 0;
-  anim->ExplodeCell(View(7, 7), SHOOT_RESULT::MISS, false, true, false, false, false, false);
-  anim->ExplodeCell(View(6, 4), SHOOT_RESULT::MISS, false, true, false, false, false, false);
+  anim->ExplodeCell(View(7, 7), SHOOT_RESULT::MISS, {.isBomb = true});
+  anim->ExplodeCell(View(6, 4), SHOOT_RESULT::MISS, {.isBomb = true});
   w.AdvanceSeconds(0.6);
   EXPECT_EQ(seen, std::vector<ShipController::ShipState>{ShipController::ShipState::Miss});
   EXPECT_EQ(shakes, 1) << "only the miss far from every ship sounds like water";

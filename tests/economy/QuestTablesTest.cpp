@@ -13,6 +13,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/DataTables.h"
+#include "tests/support/ScratchDataDir.h"
 
 namespace {
 
@@ -67,22 +68,12 @@ TEST(QuestTables, TheShippedTablesLoadCleanAndCoverEveryRule) {
 // An asset folder of its own, holding quest tables with faults.
 class QuestTablesFilesTest : public ::testing::Test {
  protected:
-  QuestTablesFilesTest() {
-    std::random_device random;
-    root_ =
-        fs::temp_directory_path() / ("tuvrik-quests-" + std::to_string(::getpid()) + "-" + std::to_string(random()));
-    fs::create_directories(root_ / "quests");
-  }
-  ~QuestTablesFilesTest() override {
-    std::error_code ec;
-    fs::remove_all(root_, ec);
-  }
-  void Write(const std::string& name, const std::string& text) {
-    std::ofstream(root_ / "quests" / name, std::ios::binary) << text;
-  }
+  QuestTablesFilesTest() { fs::create_directories(root_ / "quests"); }
+  void Write(const std::string& name, const std::string& text) { scratch_.Write("quests/" + name, text); }
   QuestTables Load() { return QuestTables::Load(engine::DataTables(root_, log_), log_); }
 
-  fs::path root_;
+  testing_support::ScratchDataDir scratch_;
+  const fs::path& root_ = scratch_.path();
   engine::Logger log_;
   engine::MemoryLogSink sink_{log_};
 };

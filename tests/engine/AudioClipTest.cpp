@@ -12,6 +12,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
+#include "tests/support/ScratchDataDir.h"
 
 namespace {
 
@@ -88,23 +89,14 @@ TEST(AudioClipSynth, UnusableSpecsGiveAnEmptyClip) {
 
 class AudioClipFile : public ::testing::Test {
  protected:
-  AudioClipFile() {
-    std::random_device random;
-    dir_ = fs::temp_directory_path() / ("tuvrik-audio-" + std::to_string(::getpid()) + "-" + std::to_string(random()));
-    fs::create_directories(dir_);
-    sink_ = std::make_unique<engine::MemoryLogSink>(log_);
-  }
-  ~AudioClipFile() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
+  AudioClipFile() { sink_ = std::make_unique<engine::MemoryLogSink>(log_); }
   fs::path Write(const std::string& name, const std::string& bytes) {
-    fs::path p = dir_ / name;
-    std::ofstream(p, std::ios::binary) << bytes;
-    return p;
+    scratch_.Write(name, bytes);
+    return scratch_ / name;
   }
 
-  fs::path dir_;
+  testing_support::ScratchDataDir scratch_;
+  const fs::path& dir_ = scratch_.path();
   engine::Logger log_;
   std::unique_ptr<engine::MemoryLogSink> sink_;
 };

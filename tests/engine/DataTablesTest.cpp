@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "tests/support/ScratchDataDir.h"
 
 namespace {
 
@@ -28,18 +29,9 @@ ENGINE_RECORD(ShipClass, id, size, skins)
 // that no table path may reach.
 class DataTablesTest : public ::testing::Test {
  protected:
-  static fs::path UniqueRoot() {
-    std::random_device random;
-    return fs::temp_directory_path() /
-           ("tuvrik-data-" + std::to_string(::getpid()) + "-" + std::to_string(random()) + std::to_string(random()));
-  }
   DataTablesTest() {
     fs::create_directories(assets() / "GameShips" / "Ships Classic");
     Write(root_ / "secret.json", R"({"id":"outside"})");
-  }
-  ~DataTablesTest() override {
-    std::error_code ec;
-    fs::remove_all(root_, ec);
   }
 
   fs::path assets() const { return root_ / "data"; }
@@ -53,7 +45,8 @@ class DataTablesTest : public ::testing::Test {
     return false;
   }
 
-  fs::path root_ = UniqueRoot();
+  testing_support::ScratchDataDir scratch_;
+  const fs::path& root_ = scratch_.path();
   engine::Logger log_;
   engine::MemoryLogSink sink_{log_};
   engine::DataTables tables_{assets(), log_};

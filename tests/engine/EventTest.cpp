@@ -1,6 +1,7 @@
 // Event semantics the hubs rely on.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,36 @@ TEST(Event, ComponentListenersEndWithTheComponent) {
   hub.Raise(2);
   EXPECT_EQ(heard, 1);
   EXPECT_FALSE(hub.HasSubscribers());
+}
+
+// A hub that raises its field only through its own method.
+class TinyHub {
+  template <class E>
+  using Field = engine::HubEvent<TinyHub, E>;
+
+ public:
+  Field<engine::Event<int>> OnValue;
+  void Value(int v) { OnValue.Raise(v); }
+};
+
+template <class H>
+concept OutsidersCanRaise = requires(H& hub) {
+  hub.OnValue.Raise(1);
+};
+template <class H>
+concept OutsidersCanListen = requires(H& hub, std::function<void(int)> f) {
+  hub.OnValue.Subscribe(f);
+};
+
+TEST(HubEvent, AnyoneListensButOnlyTheHubRaises) {
+  static_assert(!OutsidersCanRaise<TinyHub>);
+  static_assert(OutsidersCanListen<TinyHub>);
+  TinyHub hub;
+  std::vector<int> seen;
+  auto listening = hub.OnValue.Subscribe([&](int v) { seen.push_back(v); });
+  EXPECT_TRUE(hub.OnValue.HasSubscribers());
+  hub.Value(3);
+  EXPECT_EQ(seen, std::vector<int>{3});
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 // The preference stores: shared behaviour, and the file store's crash safety and recovery.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <climits>
 #include <filesystem>
@@ -8,7 +7,6 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <random>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -17,44 +15,14 @@
 #include "engine/core/Log.h"
 #include "engine/storage/FilePreferences.h"
 #include "engine/storage/MemoryPreferences.h"
+#include "tests/support/ScratchDataDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using engine::FilePreferences;
 
-// A fresh folder under the system's temporary folder, removed with everything in it.
-class TempDir {
- public:
-  TempDir() {
-    std::random_device random;
-    path_ = fs::temp_directory_path() /
-            ("tuvrik-prefs-" + std::to_string(::getpid()) + "-" + std::to_string(random()) + std::to_string(random()));
-    fs::create_directories(path_);
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
-std::string ReadText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void WriteText(const fs::path& file, const std::string& text) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << text;
-}
+using testing_support::ScratchDataDir;
 
 struct SimulatedCrash : std::runtime_error {
   SimulatedCrash() : std::runtime_error("simulated crash") {}
@@ -74,7 +42,7 @@ class FilePreferencesTest : public ::testing::Test {
   fs::path aside(const std::string& suffix = "") const { return dir_.path() / ("prefs.json.damaged" + suffix); }
   std::unique_ptr<FilePreferences> Open() { return std::make_unique<FilePreferences>(file(), log_); }
 
-  TempDir dir_;
+  ScratchDataDir dir_;
   engine::Logger log_;
   engine::MemoryLogSink sink_{log_};
 };
@@ -89,7 +57,7 @@ struct StoreKind {
 class PreferencesContract : public ::testing::TestWithParam<StoreKind> {
  protected:
   void SetUp() override { store_ = GetParam().make(dir_.path(), log_); }
-  TempDir dir_;
+  ScratchDataDir dir_;
   engine::Logger log_;
   std::unique_ptr<engine::Preferences> store_;
 };
@@ -167,7 +135,7 @@ TEST_F(FilePreferencesTest, ValuesAndTheirKindsSurviveAReload) {
     EXPECT_EQ(reloaded->GetString(c.key, "missing"), c.value);
     EXPECT_EQ(reloaded->GetInt(c.key, 99), 99);
   }
-  const auto json = nlohmann::ordered_json::parse(ReadText(file()));
+  const auto json = nlohmann::ordered_json::parse(ScratchDataDir::ReadFile(file()));
   EXPECT_TRUE(json.at("looksLikeANumber").is_string());
   EXPECT_TRUE(json.at("max").is_number_integer());
   EXPECT_FALSE(sink_.Contains("damaged"));
@@ -201,14 +169,15 @@ TEST_F(FilePreferencesTest, ASaveInterruptedByACrashLeavesTheOldOrTheNewFile) {
       prefs->SetInt("coins", 1);
       prefs->SetString("name", "Ada");
     }
-    const std::string before = ReadText(file());
+    const std::string before = ScratchDataDir::ReadFile(file());
     bool tempWasComplete = false;
     {
       auto prefs = Open();
       prefs->SetFaultHook([&](std::string_view stage) {
         if (stage == "written") {
           ASSERT_EQ(Temporaries().size(), 1u);
-          const auto pending = nlohmann::ordered_json::parse(ReadText(Temporaries()[0]), nullptr, false);
+          const auto pending =
+              nlohmann::ordered_json::parse(ScratchDataDir::ReadFile(Temporaries()[0]), nullptr, false);
           tempWasComplete =
               !pending.is_discarded() && pending.value("coins", 0) == 2 && pending.value("name", "") == "Ada";
         }
@@ -218,7 +187,7 @@ TEST_F(FilePreferencesTest, ASaveInterruptedByACrashLeavesTheOldOrTheNewFile) {
     }
     EXPECT_TRUE(tempWasComplete);
     if (c.valueAfterRestart == 1) {
-      EXPECT_EQ(ReadText(file()), before);
+      EXPECT_EQ(ScratchDataDir::ReadFile(file()), before);
       EXPECT_EQ(Temporaries().size(), 1u);
     }
     auto restarted = Open();
@@ -244,7 +213,7 @@ TEST_F(FilePreferencesTest, AStrayTemporaryFileIsIgnoredAndRemoved) {
     SCOPED_TRACE(c.tmpText);
     fs::remove(file());
     if (c.withFile) Open()->SetInt("coins", 1);
-    WriteText(tmp(), c.tmpText);
+    ScratchDataDir::WriteFile(tmp(), c.tmpText);
     sink_.Clear();
     auto prefs = Open();
     EXPECT_EQ(prefs->GetInt("coins", -1), c.expected);
@@ -275,11 +244,11 @@ TEST_F(FilePreferencesTest, ADamagedFileIsKeptAsideAndReported) {
     SCOPED_TRACE(text);
     fs::remove(aside());
     fs::remove(dir_.path() / "prefs.json.last-good");
-    WriteText(file(), text);
+    ScratchDataDir::WriteFile(file(), text);
     sink_.Clear();
     auto prefs = Open();
     EXPECT_FALSE(prefs->HasKey("coins"));
-    EXPECT_EQ(ReadText(aside()), text);
+    EXPECT_EQ(ScratchDataDir::ReadFile(aside()), text);
     EXPECT_EQ(sink_.Count("damaged"), 1);
     bool reportedAsError = false;
     for (const auto& e : sink_.Entries())
@@ -288,7 +257,7 @@ TEST_F(FilePreferencesTest, ADamagedFileIsKeptAsideAndReported) {
     // The store goes on with a fresh file; the kept copy stays as it was.
     prefs->SetInt("coins", 3);
     EXPECT_EQ(Open()->GetInt("coins"), 3);
-    EXPECT_EQ(ReadText(aside()), text);
+    EXPECT_EQ(ScratchDataDir::ReadFile(aside()), text);
   }
 }
 
@@ -298,25 +267,25 @@ TEST_F(FilePreferencesTest, ADamagedFileIsRestoredFromTheLastGoodCopyWithAWarnin
     prefs->SetInt("coins", 7);
     prefs->SetString("name", "Ada");
   }
-  EXPECT_EQ(ReadText(dir_.path() / "prefs.json.last-good"), ReadText(file()));
+  EXPECT_EQ(ScratchDataDir::ReadFile(dir_.path() / "prefs.json.last-good"), ScratchDataDir::ReadFile(file()));
   struct Case {
     const char* name;
     std::string lastGood;  // empty: as the last save left it
     bool restored;
   };
-  const std::string good = ReadText(file());
+  const std::string good = ScratchDataDir::ReadFile(file());
   const Case cases[] = {{"sound copy", good, true}, {"damaged copy", "{\"coins\":", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    WriteText(dir_.path() / "prefs.json.last-good", c.lastGood);
-    WriteText(file(), "{\"coins\":7, \"na");
+    ScratchDataDir::WriteFile(dir_.path() / "prefs.json.last-good", c.lastGood);
+    ScratchDataDir::WriteFile(file(), "{\"coins\":7, \"na");
     fs::remove(aside());
     sink_.Clear();
     auto prefs = Open();
     EXPECT_EQ(prefs->GetInt("coins", -1), c.restored ? 7 : -1);
     EXPECT_EQ(prefs->GetString("name"), c.restored ? "Ada" : "");
     EXPECT_EQ(sink_.Contains("restored from the last good copy"), c.restored);
-    EXPECT_EQ(ReadText(aside()), "{\"coins\":7, \"na");
+    EXPECT_EQ(ScratchDataDir::ReadFile(aside()), "{\"coins\":7, \"na");
     if (c.restored) {
       EXPECT_EQ(Open()->GetInt("coins"), 7);  // written back at once
     }
@@ -336,19 +305,19 @@ TEST_F(FilePreferencesTest, AFolderAtTheOldTemporaryNameDoesNotBlockSaves) {
 }
 
 TEST_F(FilePreferencesTest, ALaterDamagedFileDoesNotReplaceAnEarlierKeptCopy) {
-  WriteText(file(), "first");
+  ScratchDataDir::WriteFile(file(), "first");
   Open();
-  WriteText(file(), "second");
+  ScratchDataDir::WriteFile(file(), "second");
   Open();
-  WriteText(file(), "third");
+  ScratchDataDir::WriteFile(file(), "third");
   Open();
-  EXPECT_EQ(ReadText(aside()), "first");
-  EXPECT_EQ(ReadText(aside(".1")), "second");
-  EXPECT_EQ(ReadText(aside(".2")), "third");
+  EXPECT_EQ(ScratchDataDir::ReadFile(aside()), "first");
+  EXPECT_EQ(ScratchDataDir::ReadFile(aside(".1")), "second");
+  EXPECT_EQ(ScratchDataDir::ReadFile(aside(".2")), "third");
 }
 
 TEST_F(FilePreferencesTest, AFailedSaveIsLoggedAndTheValueStaysInMemory) {
-  WriteText(dir_.path() / "blocker", "a file where the folder should be");
+  ScratchDataDir::WriteFile(dir_.path() / "blocker", "a file where the folder should be");
   FilePreferences prefs(dir_.path() / "blocker" / "prefs.json", log_);
   EXPECT_NO_THROW(prefs.SetInt("coins", 4));
   EXPECT_EQ(prefs.GetInt("coins"), 4);

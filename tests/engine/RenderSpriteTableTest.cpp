@@ -18,6 +18,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteTable.h"
 #include "engine/storage/DataTables.h"
+#include "tests/support/ScratchDataDir.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -83,11 +84,11 @@ TEST_F(SpriteTableFixture, ABadEntryIsNamedWithItsFileAndSkipped) {
 }
 
 TEST_F(SpriteTableFixture, ADamagedFileLoadsNothingAndSaysWhichFile) {
-  auto file = std::filesystem::temp_directory_path() / ("sprites-damaged-" + std::to_string(::getpid()) + ".json");
-  std::ofstream(file) << R"({"sprites": {"a": {"shape": )";
+  const testing_support::ScratchDataDir dir;
+  const auto file = dir / "sprites-damaged.json";
+  dir.Write("sprites-damaged.json", R"({"sprites": {"a": {"shape": )");
   EXPECT_EQ(table.LoadFile(file), 0);
   EXPECT_TRUE(sink.Contains(file.string()));
-  std::filesystem::remove(file);
   EXPECT_EQ(table.LoadJson(json::parse(R"({"sprite": {}})"), "wrong.json"), 0);
   EXPECT_TRUE(sink.Contains("wrong.json"));
 }
@@ -99,6 +100,20 @@ TEST_F(SpriteTableFixture, AMissingNameGivesOneMagentaPlaceholderAndOneLogLine) 
   EXPECT_EQ(&table.Get("ghost_ship"), &p);
   EXPECT_EQ(sink.Count("ghost_ship"), 1);
   EXPECT_FALSE(table.Has("ghost_ship"));
+}
+
+TEST_F(SpriteTableFixture, NamedColoursLoadBesideTheSpritesAndAMissingOneIsMagentaOnce) {
+  json j = json::parse(R"({"sprites": {}, "colors": {
+    "label": "#ffd70080", "tint": [1, 1, 1, 0.55], "bad": "gold", "worse": [2, 0, 0]}})");
+  EXPECT_EQ(table.LoadJson(j, "look.json"), 0);
+  EXPECT_EQ(table.GetColor("label"), (engine::Color{1, 215 / 255.f, 0, 128 / 255.f}));
+  EXPECT_EQ(table.GetColor("tint"), (engine::Color{1, 1, 1, 0.55f}));
+  EXPECT_TRUE(sink.Contains("look.json: colour \"bad\" skipped"));
+  EXPECT_TRUE(sink.Contains("look.json: colour \"worse\" skipped"));
+  EXPECT_FALSE(table.FindColor("bad"));
+  EXPECT_EQ(table.GetColor("ghost"), (engine::Color{1, 0, 1, 1}));
+  EXPECT_EQ(table.GetColor("ghost"), (engine::Color{1, 0, 1, 1}));
+  EXPECT_EQ(sink.Count("ghost"), 1);
 }
 
 TEST_F(SpriteTableFixture, ReplacingADefinitionKeepsPointersToIt) {

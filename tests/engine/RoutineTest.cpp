@@ -1,10 +1,14 @@
 // Routines and delayed calls: waits, stops, ownership, ordering.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/core/CallbackGuard.h"
+#include "engine/routines/Scheduler.h"
 #include "engine/routines/Wait.h"
 #include "tests/support/TestWorld.h"
 
@@ -55,8 +59,8 @@ TEST(Routines, WaitsAndDelayedCallsEndOnTheFrameThatReachesTheirTime) {
     double delay;
     int frames;  // at 30 frames a second
   };
-  const Case cases[] = {{"0.1f", 0.1f, 3}, {"1.4f", 1.4f, 42}, {"2.0f", 2.0f, 60}, {"3.5f", 3.5f, 105},
-                        {"1 / 3", 1.0 / 3, 10}, {"0.45", 0.45, 14}};
+  const Case cases[] = {{"0.1f", 0.1f, 3},   {"1.4f", 1.4f, 42},     {"2.0f", 2.0f, 60},
+                        {"3.5f", 3.5f, 105}, {"1 / 3", 1.0 / 3, 10}, {"0.45", 0.45, 14}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TestWorld w;
@@ -261,6 +265,75 @@ TEST(Invoke, SurvivesStopAllAndDisableButNotDestroy) {
   EXPECT_EQ(goneCalls, 0);
   h->Invoke("Missing", 0.1f);
   EXPECT_TRUE(w.log().Contains("Missing"));
+}
+
+// A plain object (not a component) that schedules a call on itself, as the platform services do.
+struct TimerHolder {
+  explicit TimerHolder(engine::Scheduler& scheduler, double delay) {
+    timer = scheduler.AfterScoped(delay, [this] { ++*fired; });
+  }
+  std::shared_ptr<int> fired = std::make_shared<int>(0);  // outlives the holder, for the test
+  engine::ScopedTimer timer;
+};
+
+TEST(ScopedTimer, ATimerWhoseHolderIsDestroyedNeverFires) {
+  TestWorld w;
+  auto holder = std::make_unique<TimerHolder>(w.runtime().scheduler(), 0.5);
+  const std::shared_ptr<int> fired = holder->fired;
+  EXPECT_TRUE(holder->timer.Pending());
+  holder.reset();
+  w.AdvanceSeconds(1);
+  EXPECT_EQ(*fired, 0);
+
+  // Kept, the same call fires once on its time; reset or assigned over, it does not.
+  TimerHolder kept(w.runtime().scheduler(), 0.5);
+  TimerHolder reset(w.runtime().scheduler(), 0.5);
+  TimerHolder replaced(w.runtime().scheduler(), 0.5);
+  reset.timer.Cancel();
+  replaced.timer = w.runtime().scheduler().AfterScoped(2, [] {});
+  w.AdvanceSeconds(1);
+  EXPECT_EQ(*kept.fired, 1);
+  EXPECT_FALSE(kept.timer.Pending());
+  EXPECT_EQ(*reset.fired, 0);
+  EXPECT_EQ(*replaced.fired, 0);
+  EXPECT_TRUE(replaced.timer.Pending());
+}
+
+TEST(ScopedTimer, MovingAHandleKeepsTheTimer) {
+  TestWorld w;
+  int fired = 0;
+  engine::ScopedTimer first = w.runtime().scheduler().AfterScoped(0.5, [&] { ++fired; });
+  engine::ScopedTimer second = std::move(first);
+  EXPECT_FALSE(first.Pending());  // NOLINT(bugprone-use-after-move): a moved-from handle holds nothing
+  EXPECT_TRUE(second.Pending());
+  std::vector<engine::ScopedTimer> held;
+  held.push_back(std::move(second));
+  held.reserve(16);  // the vector moves its handles as it grows
+  first.Cancel();    // cancels nothing: the call belongs to the vector now
+  w.AdvanceSeconds(1);
+  EXPECT_EQ(fired, 1);
+}
+
+TEST(ScopedTimer, AHandleMayOutliveItsScheduler) {
+  engine::ScopedTimer timer;
+  {
+    TestWorld w;
+    timer = w.runtime().scheduler().AfterScoped(1, [] {});
+  }
+  EXPECT_FALSE(timer.Pending());
+  timer.Cancel();
+}
+
+TEST(CallbackGuard, AGuardedCallbackDoesNothingOnceItsHolderHasGone) {
+  int calls = 0;
+  std::function<void(int)> answer;
+  {
+    engine::CallbackGuard guard;
+    answer = guard.Guard([&](int n) { calls += n; });
+    answer(2);
+  }
+  answer(5);
+  EXPECT_EQ(calls, 2);
 }
 
 }  // namespace

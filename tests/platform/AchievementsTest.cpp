@@ -7,13 +7,13 @@
 #include <optional>
 
 #include "platform/gameservices/LocalGameServices.h"
-#include "tests/platform/ScratchDir.h"
+#include "tests/support/ScratchDataDir.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
 
 using platform::LocalGameServices;
-using platform_tests::ScratchDir;
+using testing_support::ScratchDataDir;
 
 class AchievementsTest : public ::testing::Test {
  protected:
@@ -37,7 +37,7 @@ class AchievementsTest : public ::testing::Test {
   }
   std::filesystem::path file() const { return dir_.path() / "achievements.json"; }
 
-  ScratchDir dir_;
+  ScratchDataDir dir_;
   testing_support::TestWorld world_;
 };
 
@@ -97,12 +97,12 @@ struct DamagedFile {
 class DamagedAchievementsTest : public AchievementsTest, public ::testing::WithParamInterface<DamagedFile> {};
 
 TEST_P(DamagedAchievementsTest, IsReportedKeptAsideAndReplacedByACleanState) {
-  ScratchDir::Write(file(), GetParam().text);
+  ScratchDataDir::WriteFile(file(), GetParam().text);
   auto services = SignedIn();
   EXPECT_TRUE(services->achievements().all().empty());
   EXPECT_TRUE(world_.log().Contains("damaged"));
   ASSERT_TRUE(std::filesystem::exists(dir_.path() / "achievements.json.damaged"));
-  EXPECT_EQ(ScratchDir::Read(dir_.path() / "achievements.json.damaged"), GetParam().text);
+  EXPECT_EQ(ScratchDataDir::ReadFile(dir_.path() / "achievements.json.damaged"), GetParam().text);
   // The service goes on, and its next save is a sound file again.
   EXPECT_EQ(Report(*services, "ach_win_10", 100), true);
   auto reread = SignedIn();
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AchievementsTest, NonsenseEntriesAreDroppedAndTheRestKept) {
-  ScratchDir::Write(file(), R"({"version": 1, "achievements": [
+  ScratchDataDir::WriteFile(file(), R"({"version": 1, "achievements": [
       {"id": "good", "percent": 100, "unlocked": true},
       {"id": "over", "percent": 150},
       {"id": "good", "percent": 10},
@@ -135,7 +135,7 @@ TEST_F(AchievementsTest, ASaveCutShortLeavesTheLastCompleteFile) {
     auto services = SignedIn();
     Report(*services, "ach_win_10", 100);
   }
-  ScratchDir::Write(dir_.path() / "achievements.json.tmp", "{\"achievements\": [{\"id\": \"half");
+  ScratchDataDir::WriteFile(dir_.path() / "achievements.json.tmp", "{\"achievements\": [{\"id\": \"half");
   auto services = SignedIn();
   EXPECT_TRUE(services->achievements().Find("ach_win_10")->unlocked);
   EXPECT_FALSE(std::filesystem::exists(dir_.path() / "achievements.json.tmp"));

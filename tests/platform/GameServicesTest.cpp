@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "platform/gameservices/LocalGameServices.h"
-#include "tests/platform/ScratchDir.h"
+#include "tests/support/ScratchDataDir.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -14,7 +14,7 @@ namespace {
 using platform::LocalGameServices;
 using platform::LocalGameServicesSettings;
 using platform::LocalPlayerIdentity;
-using platform_tests::ScratchDir;
+using testing_support::ScratchDataDir;
 
 LocalGameServicesSettings Settings(std::string name = {}, double delay = 0, std::string error = {},
                                    bool never = false) {
@@ -51,7 +51,7 @@ class LocalGameServicesTest : public ::testing::Test {
     return outcome;
   }
 
-  ScratchDir dir_;
+  ScratchDataDir dir_;
   testing_support::TestWorld world_;
 };
 
@@ -106,7 +106,7 @@ TEST_F(LocalGameServicesTest, PlayerIdIsKeptAcrossRestartsAndDiffersPerDataFolde
   ASSERT_TRUE(SignIn(*again)->success);
   EXPECT_EQ(again->localUser().id, first);
 
-  ScratchDir other;
+  ScratchDataDir other;
   LocalGameServices elsewhere(world_.runtime(), {}, other.path());
   elsewhere.Configure({});
   elsewhere.Initialize();
@@ -116,7 +116,7 @@ TEST_F(LocalGameServicesTest, PlayerIdIsKeptAcrossRestartsAndDiffersPerDataFolde
 }
 
 TEST_F(LocalGameServicesTest, DamagedPlayerFileIsReplacedByAFreshId) {
-  ScratchDir::Write(dir_.path() / "player.json", R"({"id": "../../etc"})");
+  ScratchDataDir::WriteFile(dir_.path() / "player.json", R"({"id": "../../etc"})");
   auto services = Active();
   ASSERT_TRUE(SignIn(*services)->success);
   EXPECT_TRUE(services->localUser().id.starts_with("local-"));

@@ -8,7 +8,7 @@
 
 #include "platform/ios/LocalIosGameServices.h"
 #include "platform/ios/LocalIosKeyValueStore.h"
-#include "tests/platform/ScratchDir.h"
+#include "tests/support/ScratchDataDir.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -19,7 +19,7 @@ using platform::IosLeaderboardRequest;
 using platform::IosLeaderboardResult;
 using platform::LocalIosGameServices;
 using platform::LocalIosKeyValueStore;
-using platform_tests::ScratchDir;
+using testing_support::ScratchDataDir;
 
 class IosGameServicesTest : public ::testing::Test {
  protected:
@@ -45,7 +45,7 @@ class IosGameServicesTest : public ::testing::Test {
     return result;
   }
 
-  ScratchDir dir_;
+  ScratchDataDir dir_;
   testing_support::TestWorld world_;
 };
 
@@ -89,10 +89,11 @@ TEST_F(IosGameServicesTest, ALeaderboardRangeGivesThoseRanksAndThePlayersOwnScor
     EXPECT_FALSE(result->localPlayerScore) << "nothing on this side reports a score";
   }
   // A developer puts the player on the board by hand; the board file keeps it.
-  nlohmann::ordered_json board = nlohmann::ordered_json::parse(ScratchDir::Read(dir_.path() / "leaderboard.json"));
+  nlohmann::ordered_json board =
+      nlohmann::ordered_json::parse(ScratchDataDir::ReadFile(dir_.path() / "leaderboard.json"));
   board["boards"][0]["rows"].push_back(
       {{"userId", me}, {"userName", "Me"}, {"value", 8000}, {"date", "2026-06-01 09:00:00"}});
-  ScratchDir::Write(dir_.path() / "leaderboard.json", board.dump());
+  ScratchDataDir::WriteFile(dir_.path() / "leaderboard.json", board.dump());
   auto services = Make();
   std::optional<IosLeaderboardResult> result = Load(*services, {"board"});
   ASSERT_TRUE(result && result->localPlayerScore);
@@ -114,7 +115,7 @@ TEST_F(IosGameServicesTest, AnInvalidRangeFails) {
 }
 
 TEST_F(IosGameServicesTest, ADamagedLeaderboardFileIsReportedAndStartsOver) {
-  ScratchDir::Write(dir_.path() / "leaderboard.json", "{{{{");
+  ScratchDataDir::WriteFile(dir_.path() / "leaderboard.json", "{{{{");
   auto services = Make();
   EXPECT_TRUE(world_.log().Contains("damaged"));
   std::optional<IosLeaderboardResult> result = Load(*services, {"board"});
@@ -128,7 +129,7 @@ class IosKeyValueStoreTest : public ::testing::Test {
     return std::make_unique<LocalIosKeyValueStore>(world_.runtime(), dir_.path());
   }
 
-  ScratchDir dir_;
+  ScratchDataDir dir_;
   testing_support::TestWorld world_;
 };
 
@@ -179,7 +180,7 @@ TEST_F(IosKeyValueStoreTest, AnExternalChangeIsAnnouncedOnTheNextFrameWithItsRea
 }
 
 TEST_F(IosKeyValueStoreTest, ADamagedFileIsReportedAndTheStoreStartsEmpty) {
-  ScratchDir::Write(dir_.path() / "key-value-store.json", R"({"values": [{"key": 1, "value": "x"}]})");
+  ScratchDataDir::WriteFile(dir_.path() / "key-value-store.json", R"({"values": [{"key": 1, "value": "x"}]})");
   auto store = Make();
   EXPECT_TRUE(world_.log().Contains("damaged"));
   EXPECT_TRUE(std::filesystem::exists(dir_.path() / "key-value-store.json.damaged"));

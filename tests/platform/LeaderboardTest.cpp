@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "platform/gameservices/LocalGameServices.h"
-#include "tests/platform/ScratchDir.h"
+#include "tests/support/ScratchDataDir.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -16,7 +16,7 @@ using platform::ScoreCollection;
 using platform::ScoreStart;
 using platform::ScoreTimeSpan;
 using platform::ServiceStatus;
-using platform_tests::ScratchDir;
+using testing_support::ScratchDataDir;
 
 constexpr const char* kBoard = "board_total_points";
 
@@ -49,7 +49,7 @@ class LeaderboardTest : public ::testing::Test {
     return data.value_or(LeaderboardScoreData{});
   }
 
-  ScratchDir dir_;
+  ScratchDataDir dir_;
   testing_support::TestWorld world_;
 };
 
@@ -117,7 +117,8 @@ TEST_F(LeaderboardTest, BoardsAreKeptApartAndAcrossARestart) {
 }
 
 TEST_F(LeaderboardTest, ADamagedFileIsReportedAndTheBoardStartsOverWithItsRivals) {
-  ScratchDir::Write(dir_.path() / "leaderboard.json", R"({"boards": [{"id": "board_total_points", "rows": 3}]})");
+  ScratchDataDir::WriteFile(dir_.path() / "leaderboard.json",
+                            R"({"boards": [{"id": "board_total_points", "rows": 3}]})");
   auto services = SignedIn();
   EXPECT_TRUE(world_.log().Contains("damaged"));
   EXPECT_TRUE(std::filesystem::exists(dir_.path() / "leaderboard.json.damaged"));
@@ -127,7 +128,7 @@ TEST_F(LeaderboardTest, ADamagedFileIsReportedAndTheBoardStartsOverWithItsRivals
 }
 
 TEST_F(LeaderboardTest, RowsWithBadDatesOrRepeatedUsersAreDropped) {
-  ScratchDir::Write(dir_.path() / "leaderboard.json", R"({"boards": [{"id": "board_total_points", "rows": [
+  ScratchDataDir::WriteFile(dir_.path() / "leaderboard.json", R"({"boards": [{"id": "board_total_points", "rows": [
       {"userId": "a", "userName": "A", "value": 10, "date": "2026-05-01 10:00:00"},
       {"userId": "a", "userName": "A again", "value": 99, "date": "2026-05-01 10:00:00"},
       {"userId": "b", "userName": "B", "value": 20, "date": "yesterday"}]}]})");

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "platform/gameservices/LocalGameServices.h"
-#include "tests/platform/ScratchDir.h"
+#include "tests/support/ScratchDataDir.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -14,7 +14,7 @@ using platform::ISavedGames;
 using platform::LocalGameServices;
 using platform::SavedGameMetadata;
 using platform::ServiceStatus;
-using platform_tests::ScratchDir;
+using testing_support::ScratchDataDir;
 using Bytes = std::vector<std::uint8_t>;
 
 struct Opened {
@@ -65,7 +65,7 @@ class SavedGamesTest : public ::testing::Test {
   }
   std::filesystem::path file(const std::string& name) const { return dir_.path() / "saves" / (name + ".json"); }
 
-  ScratchDir dir_;
+  ScratchDataDir dir_;
   testing_support::TestWorld world_;
 };
 
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Payloads, PayloadTest,
                                            Bytes(1000, 0xAB)));
 
 TEST_F(SavedGamesTest, ADamagedSavedGameIsReportedKeptAsideAndReadsAsNew) {
-  ScratchDir::Write(file("game_save_name"), R"({"name": "game_save_name", "data": "%%%not base64%%%"})");
+  ScratchDataDir::WriteFile(file("game_save_name"), R"({"name": "game_save_name", "data": "%%%not base64%%%"})");
   auto services = Start();
   EXPECT_EQ(ReadBack(*services->savedGames(), "game_save_name"), Bytes{});
   EXPECT_TRUE(world_.log().Contains("damaged"));
@@ -123,7 +123,7 @@ TEST_F(SavedGamesTest, ADamagedSavedGameIsReportedKeptAsideAndReadsAsNew) {
 }
 
 TEST_F(SavedGamesTest, AFileThatClaimsAnotherNameIsNotBelieved) {
-  ScratchDir::Write(file("game_save_name"), R"({"name": "other", "data": "AAAA"})");
+  ScratchDataDir::WriteFile(file("game_save_name"), R"({"name": "other", "data": "AAAA"})");
   auto services = Start();
   EXPECT_EQ(ReadBack(*services->savedGames(), "game_save_name"), Bytes{});
   EXPECT_TRUE(world_.log().Contains("damaged"));

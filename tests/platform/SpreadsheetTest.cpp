@@ -8,7 +8,7 @@
 #include "platform/spreadsheet/LocalSpreadsheetSource.h"
 #include "platform/spreadsheet/Sha256.h"
 #include "platform/spreadsheet/SpreadsheetCredentials.h"
-#include "tests/platform/ScratchDir.h"
+#include "tests/support/ScratchDataDir.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -17,7 +17,7 @@ using platform::CsvReader;
 using platform::LocalSpreadsheetSource;
 using platform::OAuthParameters;
 using platform::SpreadsheetCredentials;
-using platform_tests::ScratchDir;
+using testing_support::ScratchDataDir;
 using Records = CsvReader::Records;
 
 // ---- CSV ---------------------------------------------------------------------------------------
@@ -120,14 +120,14 @@ class LocalSpreadsheetTest : public ::testing::Test {
     return p;
   }
   void Sheet(const std::string& spreadsheet, const std::string& worksheet, const std::string& text) {
-    ScratchDir::Write(dir_.path() / "sheets" / spreadsheet / (worksheet + ".csv"), text);
+    ScratchDataDir::WriteFile(dir_.path() / "sheets" / spreadsheet / (worksheet + ".csv"), text);
   }
   // No line of the log, nor the token store, may hold a secret.
   void ExpectNoSecretLeaked() {
     std::vector<std::string> secrets = secrets_;
     secrets.push_back(kClientId);
     secrets.push_back(kClientSecret);
-    const std::string store = ScratchDir::Read(dir_.path() / "oauth.json");
+    const std::string store = ScratchDataDir::ReadFile(dir_.path() / "oauth.json");
     for (const std::string& secret : secrets) {
       if (secret.empty()) continue;
       EXPECT_FALSE(world_.log().Contains(secret)) << "the log holds a secret";
@@ -135,7 +135,7 @@ class LocalSpreadsheetTest : public ::testing::Test {
     }
   }
 
-  ScratchDir dir_;
+  ScratchDataDir dir_;
   testing_support::TestWorld world_;
   LocalSpreadsheetSource source_;
   std::vector<std::string> secrets_;
@@ -145,8 +145,8 @@ TEST_F(LocalSpreadsheetTest, FoldersAreSpreadsheetsAndCsvFilesTheirWorksheets) {
   Sheet("Balance", "Score", "id,points\nHIT,10\nKILL_1,25\n");
   Sheet("Balance", "Gold", "Score,Amount\n");
   Sheet("Another", "InRow", "Score,Amount\n3,50\n");
-  ScratchDir::Write(dir_.path() / "sheets" / "Balance" / "notes.txt", "not a worksheet");
-  ScratchDir::Write(dir_.path() / "sheets" / "loose.csv", "not a spreadsheet");
+  ScratchDataDir::WriteFile(dir_.path() / "sheets" / "Balance" / "notes.txt", "not a worksheet");
+  ScratchDataDir::WriteFile(dir_.path() / "sheets" / "loose.csv", "not a spreadsheet");
   const OAuthParameters p = Authorised();
 
   auto spreadsheets = source_.ListSpreadsheets(p);
@@ -204,8 +204,8 @@ class OutsideTitleTest : public LocalSpreadsheetTest, public ::testing::WithPara
 
 TEST_P(OutsideTitleTest, TitlesThatCouldLeaveTheFolderAreRefused) {
   // Something a path trick could reach: a CSV file beside the sheets folder.
-  ScratchDir::Write(dir_.path() / "secret.csv", "a\nb\n");
-  ScratchDir::Write(dir_.path() / "sheets" / "Balance" / "x.csv", "a\nb\n");
+  ScratchDataDir::WriteFile(dir_.path() / "secret.csv", "a\nb\n");
+  ScratchDataDir::WriteFile(dir_.path() / "sheets" / "Balance" / "x.csv", "a\nb\n");
   const OAuthParameters p = Authorised();
   EXPECT_FALSE(source_.ListWorksheets(p, {GetParam(), GetParam()}).ok());
   EXPECT_FALSE(source_.GetListFeed(p, {"Balance", GetParam(), GetParam()}).ok());
@@ -302,7 +302,7 @@ class CredentialsTest : public ::testing::Test {
   std::optional<SpreadsheetCredentials> Load() { return SpreadsheetCredentials::Load(log_, shipped(), Env()); }
   std::filesystem::path shipped() const { return dir_.path() / "repo" / "data"; }
 
-  ScratchDir dir_;
+  ScratchDataDir dir_;
   std::map<std::string, std::string> env_;
   engine::Logger log_;
   engine::MemoryLogSink sink_{log_};
@@ -310,8 +310,8 @@ class CredentialsTest : public ::testing::Test {
 
 TEST_F(CredentialsTest, ComeFromTheDevelopersFileWithTheEnvironmentOnTop) {
   const auto file = dir_.path() / "home" / ".config" / "tuvrik" / "sheets.json";
-  ScratchDir::Write(file, std::string(R"({"clientId": ")") + kClientId + R"(", "clientSecret": ")" + kClientSecret +
-                              R"(", "spreadsheet": "Balance"})");
+  ScratchDataDir::WriteFile(file, std::string(R"({"clientId": ")") + kClientId + R"(", "clientSecret": ")" +
+                                      kClientSecret + R"(", "spreadsheet": "Balance"})");
   env_["HOME"] = (dir_.path() / "home").string();
   env_["TUVRIK_SHEETS_REFRESH_TOKEN"] = "lr-from-the-environment";
   std::optional<SpreadsheetCredentials> credentials = Load();
@@ -336,7 +336,7 @@ TEST_F(CredentialsTest, TheEnvironmentAloneIsEnough) {
 
 TEST_F(CredentialsTest, AFileInsideTheShippedDataIsRefused) {
   const auto file = shipped() / "sheets.json";
-  ScratchDir::Write(file, std::string(R"({"clientId": "a", "clientSecret": ")") + kClientSecret + "\"}");
+  ScratchDataDir::WriteFile(file, std::string(R"({"clientId": "a", "clientSecret": ")") + kClientSecret + "\"}");
   env_["TUVRIK_SHEETS_CREDENTIALS"] = file.string();
   EXPECT_FALSE(Load());
   EXPECT_TRUE(sink_.Contains("shipped data"));
@@ -346,7 +346,7 @@ TEST_F(CredentialsTest, ADamagedFileIsReportedWithoutQuotingIt) {
   const auto file = dir_.path() / "sheets.json";
   for (const std::string& text : {std::string(R"({"clientId": "x", "clientSecret": ")") + kClientSecret + "\" oops",
                                   std::string(R"({"clientId": 7, "clientSecret": ")") + kClientSecret + "\"}"}) {
-    ScratchDir::Write(file, text);
+    ScratchDataDir::WriteFile(file, text);
     env_["TUVRIK_SHEETS_CREDENTIALS"] = file.string();
     EXPECT_FALSE(Load());
     EXPECT_FALSE(sink_.Contains(kClientSecret));

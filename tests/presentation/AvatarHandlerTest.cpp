@@ -136,12 +136,12 @@ TEST_F(Avatar, ASinkingMakesVisibleEyesReactAndHiddenOnesStayStill) {
   AvatarHandler* a = Make(true);
   ASSERT_TRUE(eyes->valid());
   std::string miss = characters.Characters[2].Eyes.States.AvatarMiss;
-  hub.OnEnemyShipSinked.Raise(1, {1}, 1, 0, 1, 0);
+  hub.EnemyShipSinked(1, {1}, 1, 0, 1, 0);
   ASSERT_NE(eyes->state()->GetCurrent(0), nullptr);
   EXPECT_EQ(eyes->state()->GetCurrent(0)->animationName(), miss);
   a->PlayIdle();
   eyes->SetAlpha(0.05f);
-  hub.OnPlayerShipSinked.Raise(1, {1}, 1, 0, 1, 0);
+  hub.PlayerShipSinked(1, {1}, 1, 0, 1, 0);
   EXPECT_NE(eyes->state()->GetCurrent(0)->animationName(), miss);
 }
 

@@ -117,7 +117,13 @@ TEST_P(EnemyHit, EyesPopOnlyOnAPlainNonSinkingHit) {
   const EnemyHitCase& c = GetParam();
   machine->PlayerTurn();
   CellKeeper* ck = At(4, 4);
-  handler->ExplodeCell(ck, SHOOT_RESULT::HIT, true, c.isBomb, true, c.isSkink, c.isBomb, c.showPow);
+  handler->ExplodeCell(ck, SHOOT_RESULT::HIT,
+                       {.isOnEnemyBoard = true,
+                        .isBomb = c.isBomb,
+                        .withPartcile = true,
+                        .isSkink = c.isSkink,
+                        .hideBoomMesh = c.isBomb,
+                        .showPow = c.showPow});
   EXPECT_EQ(ck->m_cell->state(), CELL_STATE::HIT);
   EXPECT_EQ(Projectiles(), 1);
   w.AdvanceSeconds(0.45);  // landed
@@ -163,7 +169,7 @@ TEST_P(MissReaction, NeighboursOrTheShakeSoundReact) {
   for (int i = 0; i < c.neighbours; ++i) ShipAt(spots[i][0], spots[i][1], &reactions);
   ShipAt(7, 7, &reactions);  // not a neighbour
   CellKeeper* ck = At(4, 4);
-  handler->ExplodeCell(ck, SHOOT_RESULT::MISS, false, true, false, false, false, false);
+  handler->ExplodeCell(ck, SHOOT_RESULT::MISS, {.isBomb = true});
   w.AdvanceSeconds(0.3);
   EXPECT_EQ(ck->m_cell->state(), CELL_STATE::EMPTY) << "the state follows the projectile";
   w.AdvanceSeconds(0.2);
@@ -193,13 +199,13 @@ TEST_F(ShotOutcome, EveryAffectedCellGetsOneProjectileAndACellFiredAtBeforeGetsN
   machine->PlayerTurn();
   int arrivals = 0;
   // A plus-shaped weapon: the centre and four side cells; (5, 4) was hit earlier.
-  handler->ExplodeCell(At(5, 4), SHOOT_RESULT::MISS, false, true, false, false, false, false);
+  handler->ExplodeCell(At(5, 4), SHOOT_RESULT::MISS, {.isBomb = true});
   w.AdvanceSeconds(0.5);
   ASSERT_EQ(Projectiles(), 1);
   std::vector<std::pair<int, int>> pattern = {{4, 4}, {4, 5}, {5, 4}, {4, 3}, {3, 4}};
   for (auto [x, y] : pattern) {
     bool centre = x == 4 && y == 4;
-    handler->ExplodeCell(At(x, y), SHOOT_RESULT::MISS, false, true, false, false, !centre, centre);
+    handler->ExplodeCell(At(x, y), SHOOT_RESULT::MISS, {.isBomb = true, .hideBoomMesh = !centre, .showPow = centre});
   }
   EXPECT_EQ(Projectiles(), 5);
   std::size_t before = sounds.size();
@@ -211,9 +217,9 @@ TEST_F(ShotOutcome, EveryAffectedCellGetsOneProjectileAndACellFiredAtBeforeGetsN
 
 TEST_F(ShotOutcome, ProjectilesComeFromTheLeftOnThePlayersTurnAndFromTheRightOtherwise) {
   machine->PlayerTurn();
-  handler->ExplodeCell(At(2, 2), SHOOT_RESULT::MISS, false, true, false, false, false, false);
+  handler->ExplodeCell(At(2, 2), SHOOT_RESULT::MISS, {.isBomb = true});
   machine->EnemyTurn();
-  handler->ExplodeCell(At(7, 7), SHOOT_RESULT::MISS, false, true, false, false, false, false);
+  handler->ExplodeCell(At(7, 7), SHOOT_RESULT::MISS, {.isBomb = true});
   std::vector<MeshAnimation*> p = w.runtime().FindObjectsOfType<MeshAnimation>(true);
   ASSERT_EQ(p.size(), 2u);
   EXPECT_LT(p[0]->transform().position().x, 2.f);
@@ -226,8 +232,8 @@ TEST_F(ShotOutcome, AHitOnAnOwnShipSticksTheProjectileIntoItAndPlaysHitExceptOnS
   std::vector<ShipState> reactions;
   ShipKeeper* a = ShipAt(2, 2, &reactions);
   ShipAt(6, 6, &reactions);
-  handler->ExplodeCell(At(2, 2), SHOOT_RESULT::HIT, false, false, false, false, false, false);
-  handler->ExplodeCell(At(6, 6), SHOOT_RESULT::HIT, false, true, false, false, true, false);
+  handler->ExplodeCell(At(2, 2), SHOOT_RESULT::HIT, {});
+  handler->ExplodeCell(At(6, 6), SHOOT_RESULT::HIT, {.isBomb = true, .hideBoomMesh = true});
   w.AdvanceSeconds(0.5);
   EXPECT_EQ(reactions, std::vector<ShipState>{ShipState::Hit});
   ASSERT_EQ(a->disableOnSink().size(), 1u);
@@ -240,7 +246,7 @@ TEST_F(ShotOutcome, AHitOnAnOwnShipSticksTheProjectileIntoItAndPlaysHitExceptOnS
 TEST_F(ShotOutcome, AHitOnASunkShipOnlyMarksTheCell) {
   ShipKeeper* keeper = ShipAt(3, 3, nullptr);
   keeper->Sunk = true;
-  handler->ExplodeCell(At(3, 3), SHOOT_RESULT::HIT, false, false, false, false, false, false);
+  handler->ExplodeCell(At(3, 3), SHOOT_RESULT::HIT, {});
   EXPECT_EQ(At(3, 3)->m_cell->state(), CELL_STATE::HIT);
   EXPECT_EQ(Projectiles(), 0);
 }
@@ -316,8 +322,8 @@ TEST_F(ShotOutcome, AProjectileOnTheFaceMovesItToAnIntactCellOrHidesOnceEveryCel
   for (Cell* c : wrecked->Cells()) c->setState(CELL_STATE::HIT);
   for (Cell* c : intact->Cells())
     if (c->boardCell == grid.GetCell(2, 2)) c->setState(CELL_STATE::HIT);  // as the fleet record marks it
-  handler->ExplodeCell(At(2, 2), SHOOT_RESULT::HIT, false, false, false, false, false, false);
-  handler->ExplodeCell(At(6, 2), SHOOT_RESULT::HIT, false, false, false, false, false, false);
+  handler->ExplodeCell(At(2, 2), SHOOT_RESULT::HIT, {});
+  handler->ExplodeCell(At(6, 2), SHOOT_RESULT::HIT, {});
   w.AdvanceSeconds(1.2);
   EXPECT_NEAR(intact->shipKeeper->shipController->GetFace()->position().y, 3.f, 1e-3) << "slides to the intact cell";
   EXPECT_NEAR(wrecked->shipKeeper->shipController->GetFace()->position().y, 2.f, 1e-3);

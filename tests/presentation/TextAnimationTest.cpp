@@ -31,7 +31,7 @@ class KillText : public ::testing::Test {
     w.Step();
   }
 
-  void Sink(int size, int start) { hub.OnEnemyShipSinked.Raise(start, {start}, size, 0, start, 0); }
+  void Sink(int size, int start) { hub.EnemyShipSinked(start, {start}, size, 0, start, 0); }
 
   // Steps until `seconds` have passed, noting every text that appears and when.
   void Watch(double seconds) {

@@ -8,6 +8,7 @@
 
 #include "engine/storage/DataTables.h"
 #include "tests/profile/ProfileFixture.h"
+#include "tests/support/ScratchDataDir.h"
 
 namespace {
 
@@ -118,19 +119,17 @@ TEST(AchievementTable, ShippedTableHoldsFortyNineRowsOverKnownStatistics) {
 }
 
 TEST(AchievementTable, BadRowsAreReportedWithTheirEntryAndDropped) {
-  auto dir = std::filesystem::temp_directory_path() / ("tuvrik-ach-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir / "profile");
-  std::ofstream(dir / "profile/achievements.json")
-      << R"({"iosPrefix":"x","rows":[{"Id":"a","AmountToOpen":1,"StatId":"TotalWin"},)"
-      << R"({"Id":"a","AmountToOpen":2,"StatId":"TotalWin"},{"Id":"b","AmountToOpen":1,"StatId":"Nonsense"}]})";
+  const testing_support::ScratchDataDir dir;
+  dir.Write("profile/achievements.json",
+            R"({"iosPrefix":"x","rows":[{"Id":"a","AmountToOpen":1,"StatId":"TotalWin"},)"
+            R"({"Id":"a","AmountToOpen":2,"StatId":"TotalWin"},{"Id":"b","AmountToOpen":1,"StatId":"Nonsense"}]})");
   engine::Logger log;
   engine::MemoryLogSink sink(log);
-  engine::DataTables tables(dir, log);
+  engine::DataTables tables(dir.path(), log);
   auto table = UserStats::Data::AchivementStat::AchivementDettector::Load(tables, log);
   EXPECT_EQ(table.rows().size(), 1u);
   EXPECT_TRUE(sink.Contains("entry 'a' is repeated"));
   EXPECT_TRUE(sink.Contains("entry 'b' watches unknown statistic 'Nonsense'"));
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "profile/UserStats/Data/AchivementStat/UserStatSaverIos.h"
 #include "profile/UserStats/Data/UserStatsAdTimer.h"
 #include "tests/profile/ProfileFixture.h"
+#include "tests/support/ScratchDataDir.h"
 
 namespace {
 
@@ -17,8 +18,8 @@ namespace fs = std::filesystem;
 
 class RecordsTest : public ::testing::Test, protected ProfileFixture {
  protected:
-  void TearDown() override { fs::remove_all(dir); }
-  fs::path dir = fs::temp_directory_path() / ("tuvrik-records-" + std::to_string(::getpid()));
+  const testing_support::ScratchDataDir scratch;
+  const fs::path& dir = scratch.path();
 };
 
 TEST_F(RecordsTest, ThreeProfileRecordsRoundTripThroughTheFileWithTheirExactJson) {

@@ -24,6 +24,7 @@
 #include "tests/support/FakeAnswer.h"
 #include "tests/support/FakeDevice.h"
 #include "tests/support/FakeMobileAnalytics.h"
+#include "tests/support/ScratchDataDir.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -88,10 +89,8 @@ TEST_F(ConsentTest, OnlyAStoredOneOrNothingReadsAsConsent) {
 }
 
 TEST_F(ConsentTest, EachFlagIsStoredAsOneOrZeroUnderItsOwnKeyAndSurvivesARestart) {
-  const auto file = std::filesystem::temp_directory_path() /
-                    ("tuvrik-consent-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                     std::to_string(reinterpret_cast<std::uintptr_t>(this)) + ".json");
-  std::filesystem::remove(file);
+  const testing_support::ScratchDataDir dir;
+  const auto file = dir / "consent.json";
   {
     engine::FilePreferences stored(file, w.runtime().log());
     AppStateData::SetAdsPersonalized(stored, false);
@@ -106,7 +105,6 @@ TEST_F(ConsentTest, EachFlagIsStoredAsOneOrZeroUnderItsOwnKeyAndSurvivesARestart
     EXPECT_FALSE(AppStateData::isAdsPersonalized(reopened));
     EXPECT_TRUE(AppStateData::isFirebaseAnalyticsEnabled(reopened));
   }
-  std::filesystem::remove(file);
 }
 
 TEST_F(ConsentTest, LaunchHandsTheStoredFlagsToTheAdvertsAndTheCollectionSwitchAtOnce) {

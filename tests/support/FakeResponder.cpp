@@ -9,7 +9,7 @@ FakeResponder::FakeResponder(engine::Runtime& runtime, ThreadRule rule) : runtim
 
 FakeResponder::~FakeResponder() {
   JoinThreads();
-  for (engine::Scheduler::TimerId id : timers_) runtime_.scheduler().Cancel(id);
+  timers_.clear();
 }
 
 void FakeResponder::Respond(const Answer& answer, std::function<void()> ok,
@@ -36,10 +36,11 @@ void FakeResponder::Respond(const Answer& answer, std::function<void()> ok,
       // Due on the timer's own frame, so "after 6 s" reaches the game in the frame that passes 6 s
       // (from another thread: by the next frame's queue, or at once for services that may).
       const bool otherThread = answer.otherThread;
-      timers_.push_back(runtime_.scheduler().After(answer.delay, [this, otherThread, deliver = std::move(deliver)] {
-        if (otherThread) return Deliver(true, deliver);
-        if (deliver) deliver();
-      }));
+      timers_.push_back(
+          runtime_.scheduler().AfterScoped(answer.delay, [this, otherThread, deliver = std::move(deliver)] {
+            if (otherThread) return Deliver(true, deliver);
+            if (deliver) deliver();
+          }));
       return;
     }
   }

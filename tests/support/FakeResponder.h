@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/routines/Scheduler.h"
+#include "engine/routines/ScopedTimer.h"
 #include "tests/support/FakeAnswer.h"
 
 namespace engine {
@@ -50,7 +50,7 @@ class FakeResponder {
   mutable std::mutex mutex_;
   std::vector<std::function<void()>> held_;
   std::vector<std::thread> threads_;
-  std::vector<engine::Scheduler::TimerId> timers_;
+  std::vector<engine::ScopedTimer> timers_;
 };
 
 }  // namespace testing_support

@@ -28,13 +28,18 @@ ScratchDataDir::~ScratchDataDir() {
   fs::remove_all(path_, ec);
 }
 
-void ScratchDataDir::Write(const std::string& name, const std::string& text) const {
-  std::ofstream out(path_ / name, std::ios::binary | std::ios::trunc);
+void ScratchDataDir::Write(const std::string& name, const std::string& text) const { WriteFile(path_ / name, text); }
+
+std::string ScratchDataDir::Read(const std::string& name) const { return ReadFile(path_ / name); }
+
+void ScratchDataDir::WriteFile(const fs::path& file, const std::string& text) {
+  if (file.has_parent_path()) fs::create_directories(file.parent_path());
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out << text;
 }
 
-std::string ScratchDataDir::Read(const std::string& name) const {
-  std::ifstream in(path_ / name, std::ios::binary);
+std::string ScratchDataDir::ReadFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();

@@ -21,6 +21,9 @@ class ScratchDataDir {
 
   void Write(const std::string& name, const std::string& text) const;
   std::string Read(const std::string& name) const;
+  // Any file, by its whole path: written with the folders it needs; read as empty when missing.
+  static void WriteFile(const std::filesystem::path& file, const std::string& text);
+  static std::string ReadFile(const std::filesystem::path& file);
   bool Exists(const std::string& name) const;
   // The names of the files in the directory, sorted.
   std::vector<std::string> Files() const;

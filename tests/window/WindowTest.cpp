@@ -22,6 +22,7 @@
 
 #include "engine/sdl/PngFile.h"
 #include "scenes/ShapesTestScene.h"
+#include "tests/support/ScratchDataDir.h"
 
 namespace {
 
@@ -140,11 +141,6 @@ class WindowRun : public ::testing::Test {
     delete x_;
     x_ = nullptr;
   }
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("tuvrik-window-" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
 
   // Runs the game; returns its exit status (or -2 on a timeout) and keeps its output.
   int Run(std::vector<std::string> args, bool withDisplay = true, int timeoutSeconds = 60,
@@ -167,7 +163,8 @@ class WindowRun : public ::testing::Test {
   }
 
   static XServer* x_;
-  fs::path dir_;
+  const testing_support::ScratchDataDir scratch_;
+  const fs::path& dir_ = scratch_.path();
   std::string output_;
 };
 XServer* WindowRun::x_ = nullptr;

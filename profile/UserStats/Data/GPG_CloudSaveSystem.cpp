@@ -9,7 +9,7 @@ namespace UserStats::Data {
 GPG_CloudSaveSystem::GPG_CloudSaveSystem(platform::IGameServices& services, engine::Logger& log)
     : services_(services), log_(log) {}
 
-GPG_CloudSaveSystem::~GPG_CloudSaveSystem() { *alive_ = false; }
+GPG_CloudSaveSystem::~GPG_CloudSaveSystem() = default;
 
 bool GPG_CloudSaveSystem::Authenticated() const { return services_.localUser().authenticated; }
 
@@ -32,29 +32,27 @@ void GPG_CloudSaveSystem::StartWrite() {
   if (!games) return;
   writing_ = true;
   writeAgain_ = false;
-  std::weak_ptr<bool> alive = alive_;
   try {
-    games->Open(
-        m_saveName, platform::SavedGameSource::ReadCacheOrNetwork, platform::SavedGameConflict::LongestPlaytime,
-        [this, alive, games](platform::ServiceStatus status, const std::optional<platform::SavedGameMetadata>& meta) {
-          if (alive.expired()) return;
-          if (status != platform::ServiceStatus::Success || !meta) {
-            log_.Warning("Error saving game: " + std::string(platform::ToString(status)));
-            writing_ = false;
-            return;
-          }
-          std::vector<std::uint8_t> bytes(saveString.begin(), saveString.end());
-          games->Commit(*meta, std::move(bytes),
-                        [this, alive](platform::ServiceStatus s, const std::optional<platform::SavedGameMetadata>& m) {
-                          if (alive.expired()) return;
-                          if (s == platform::ServiceStatus::Success)
-                            log_.Log("Game " + (m ? m->description : std::string()) + " written");
-                          else
-                            log_.Warning("Error saving game: " + std::string(platform::ToString(s)));
-                          writing_ = false;
-                          if (writeAgain_) SaveToCloud();
-                        });
-        });
+    games->Open(m_saveName, platform::SavedGameSource::ReadCacheOrNetwork, platform::SavedGameConflict::LongestPlaytime,
+                guard_.Guard([this, games](platform::ServiceStatus status,
+                                           const std::optional<platform::SavedGameMetadata>& meta) {
+                  if (status != platform::ServiceStatus::Success || !meta) {
+                    log_.Warning("Error saving game: " + std::string(platform::ToString(status)));
+                    writing_ = false;
+                    return;
+                  }
+                  std::vector<std::uint8_t> bytes(saveString.begin(), saveString.end());
+                  games->Commit(*meta, std::move(bytes),
+                                guard_.Guard([this](platform::ServiceStatus s,
+                                                    const std::optional<platform::SavedGameMetadata>& m) {
+                                  if (s == platform::ServiceStatus::Success)
+                                    log_.Log("Game " + (m ? m->description : std::string()) + " written");
+                                  else
+                                    log_.Warning("Error saving game: " + std::string(platform::ToString(s)));
+                                  writing_ = false;
+                                  if (writeAgain_) SaveToCloud();
+                                }));
+                }));
   } catch (const std::exception& e) {
     writing_ = false;
     log_.Error(std::string("SaveToCloud failed: ") + e.what());
@@ -65,35 +63,32 @@ void GPG_CloudSaveSystem::LoadFromCloud(ReadCallback callBack) {
   platform::ISavedGames* games = services_.savedGames();
   if (!games) return;
   log_.Log("Loading game progress from the cloud.");
-  std::weak_ptr<bool> alive = alive_;
   games->Open(m_saveName, platform::SavedGameSource::ReadCacheOrNetwork, platform::SavedGameConflict::LongestPlaytime,
-              [this, alive, games, callBack](platform::ServiceStatus status,
-                                             const std::optional<platform::SavedGameMetadata>& meta) {
-                if (alive.expired()) return;
+              guard_.Guard([this, games, callBack](platform::ServiceStatus status,
+                                                   const std::optional<platform::SavedGameMetadata>& meta) {
                 log_.Log("start to ReadBinaryData");
                 if (!meta) {
                   log_.Warning("Error reading game: " + std::string(platform::ToString(status)));
                   callBack(ReadResult::Failed, {});
                   return;
                 }
-                games->Read(*meta,
-                            [this, alive, callBack](platform::ServiceStatus s, const std::vector<std::uint8_t>& data) {
-                              if (alive.expired()) return;
-                              log_.Log("Get ReadBinaryData: " + std::string(platform::ToString(s)));
-                              if (s != platform::ServiceStatus::Success) {
-                                callBack(ReadResult::Failed, {});
-                                return;
-                              }
-                              std::string text(data.begin(), data.end());
-                              log_.Log("Write to saveString: " + text);
-                              if (text.empty()) {
-                                callBack(ReadResult::Empty, {});
-                                return;
-                              }
-                              saveString = text;
-                              callBack(ReadResult::Found, text);
-                            });
-              });
+                games->Read(*meta, guard_.Guard([this, callBack](platform::ServiceStatus s,
+                                                                 const std::vector<std::uint8_t>& data) {
+                  log_.Log("Get ReadBinaryData: " + std::string(platform::ToString(s)));
+                  if (s != platform::ServiceStatus::Success) {
+                    callBack(ReadResult::Failed, {});
+                    return;
+                  }
+                  std::string text(data.begin(), data.end());
+                  log_.Log("Write to saveString: " + text);
+                  if (text.empty()) {
+                    callBack(ReadResult::Empty, {});
+                    return;
+                  }
+                  saveString = text;
+                  callBack(ReadResult::Found, text);
+                }));
+              }));
 }
 
 }  // namespace UserStats::Data

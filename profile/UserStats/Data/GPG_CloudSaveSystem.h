@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/CallbackGuard.h"
+
 namespace engine {
 class Logger;
 }
@@ -48,7 +50,7 @@ class GPG_CloudSaveSystem {
   bool writing_ = false;
   bool writeAgain_ = false;
   // Answers of the platform that arrive after this object went are dropped.
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  engine::CallbackGuard guard_;  // the saved-game answers end with this object
 };
 
 }  // namespace UserStats::Data

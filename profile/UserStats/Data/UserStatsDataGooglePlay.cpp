@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "platform/gameservices/IGameServices.h"
+#include "profile/UserStats/Common/UserStatsConsts.h"
 #include "profile/UserStats/Data/AchivementStat/UserStatSaverIos.h"
 #include "profile/UserStats/Data/GPG_CloudSaveSystem.h"
 #include "profile/UserStats/Data/UserStatsAdTimer.h"
@@ -19,7 +20,7 @@ using AchivementStat::UserStatSaverIos;
 
 namespace {
 constexpr const char* kUserConfigKey = "user_config.data";
-constexpr const char* kUnlockAmountId = "UnlockAchvAmount";
+constexpr double kResolveStatsDelay = 0.2;  // seconds after a successful sign-in
 
 // The stored settings that index something: kept within what the game knows, with a warning.
 constexpr int kLowestBotLevel = 1;
@@ -49,7 +50,7 @@ UserStatsDataGooglePlay::UserStatsDataGooglePlay(engine::Runtime& runtime, platf
       purchases_(std::move(purchases)),
       cloud_(std::make_unique<GPG_CloudSaveSystem>(services, runtime.log())) {}
 
-UserStatsDataGooglePlay::~UserStatsDataGooglePlay() { *alive_ = false; }
+UserStatsDataGooglePlay::~UserStatsDataGooglePlay() = default;
 
 // ---- local record ----
 
@@ -107,16 +108,13 @@ void UserStatsDataGooglePlay::Load() {
 
   log.Log("Try auth from android");
   auto answered = std::make_shared<bool>(false);
-  std::weak_ptr<bool> alive = alive_;
-  auto timer = std::make_shared<engine::Scheduler::TimerId>(0);
-  *timer = runtime_.scheduler().After(config_.signInTimeout, [this, alive, answered] {
-    if (alive.expired() || *answered) return;
+  _signInTimeout = runtime_.scheduler().AfterScoped(config_.signInTimeout, [this, answered] {
+    if (*answered) return;
     *answered = true;
     Continue(false, "Google play games timeout");
   });
   try {
-    services_.Authenticate([this, alive, answered, timer](bool success, const std::string& error) {
-      if (alive.expired()) return;
+    services_.Authenticate(_guard.Guard([this, answered](bool success, const std::string& error) {
       if (*answered) {
         // Too late for this start; the profile already works from the device. Signed in now, the
         // store may still read and merge the cloud copy, so later saves keep it whole.
@@ -124,16 +122,14 @@ void UserStatsDataGooglePlay::Load() {
         return;
       }
       *answered = true;
-      runtime_.scheduler().Cancel(*timer);
+      _signInTimeout.Cancel();
       Continue(success, error);
-    });
+    }));
   } catch (const std::exception& e) {
     log.Error(std::string("Sign-in failed to start: ") + e.what());
     *answered = true;
-    runtime_.scheduler().Cancel(*timer);
-    NewStore();
-    _adTimer = std::make_unique<UserStatsAdTimer>(runtime_.preferences(), runtime_.deviceClock(), &log);
-    _isLoaded = true;
+    _signInTimeout.Cancel();
+    StartFromDevice();
   }
 }
 
@@ -142,22 +138,23 @@ void UserStatsDataGooglePlay::NewStore() {
                                                          [this](int score) { ReportScore(score); });
 }
 
+void UserStatsDataGooglePlay::StartFromDevice() {
+  NewStore();
+  NewAdTimer();
+  _isLoaded = true;
+}
+
 void UserStatsDataGooglePlay::Continue(bool success, const std::string& error) {
   auto& log = runtime_.log();
-  NewStore();
-  _adTimer = std::make_unique<UserStatsAdTimer>(runtime_.preferences(), runtime_.deviceClock(), &log);
+  StartFromDevice();
   log.Log(std::string("new auth from android: ") + (success ? "True" : "False") + " error: " + error);
-  _isLoaded = true;
   if (!success) return;
   const platform::LocalUser user = services_.localUser();
   if (!user.userName.empty()) _userData.UserName = user.userName;
   log.Log("Loading achivement");
   const auto stats = Store().UserStatsDataIds().Datas;
   for (const auto& s : stats) CheckAchievements(s.Id, s.value);
-  std::weak_ptr<bool> alive = alive_;
-  runtime_.scheduler().After(0.2, [this, alive] {
-    if (!alive.expired()) ResolveAchivementStats();
-  });
+  _resolveStats = runtime_.scheduler().AfterScoped(kResolveStatsDelay, [this] { ResolveAchivementStats(); });
 }
 
 void UserStatsDataGooglePlay::ResolveAchivementStats() {
@@ -207,21 +204,19 @@ void UserStatsDataGooglePlay::SetCurrentStat(const std::string& id, int value) {
 }
 
 void UserStatsDataGooglePlay::CheckAchievements(const std::string& id, int value) {
-  std::weak_ptr<bool> alive = alive_;
   bool listGrew = false;
   for (const auto& row : table_.GetUnlockAchivemnt(id, value)) {
     const float reached = static_cast<float>(std::min(value, row.AmountToOpen));
     const float percent = std::clamp(static_cast<float>(row.AmountToOpen) / reached * 100.f, 0.f, 100.f);
     if (!Unlocks().GetAchievementsUnlocked(row.Id)) {
       const std::string achievementId = row.Id;
-      services_.ReportProgress(achievementId, percent, [this, alive, achievementId, percent](bool ok) {
-        if (alive.expired()) return;
+      services_.ReportProgress(achievementId, percent, _guard.Guard([this, achievementId, percent](bool ok) {
         runtime_.log().Log(std::string("Achievement Sent - Status: ") + (ok ? "True" : "False"));
         if (ok && static_cast<int>(percent) == 100) {
           runtime_.log().Log("Achievement Saved");
           Unlocks().SetAchievementsUnlocked(achievementId, true);
         }
-      });
+      }));
     }
     if (_achievements && std::none_of(_achievements->begin(), _achievements->end(),
                                       [&](const AndroidAchivement& a) { return a.Id == row.Id; })) {
@@ -230,7 +225,7 @@ void UserStatsDataGooglePlay::CheckAchievements(const std::string& id, int value
     }
   }
   // A newly crossed achievement counts at once; the count itself only raises its own statistic.
-  if (listGrew && _isLoaded && id != kUnlockAmountId) CheckForAmountOfUnlockAchievement();
+  if (listGrew && _isLoaded && id != Common::UserStatsConsts::UnlockAchvAmount) CheckForAmountOfUnlockAchievement();
 }
 
 void UserStatsDataGooglePlay::CheckForAmountOfUnlockAchievement() {
@@ -238,7 +233,7 @@ void UserStatsDataGooglePlay::CheckForAmountOfUnlockAchievement() {
     if (!_achievements) return;
     const int count = static_cast<int>(std::count_if(_achievements->begin(), _achievements->end(),
                                                      [](const AndroidAchivement& a) { return a.Progress > 99.99f; }));
-    SetCurrentStat(kUnlockAmountId, count);
+    SetCurrentStat(Common::UserStatsConsts::UnlockAchvAmount, count);
   } catch (const std::exception& e) {
     runtime_.log().Warning(std::string("The achievement count failed: ") + e.what());
   }
@@ -247,10 +242,9 @@ void UserStatsDataGooglePlay::CheckForAmountOfUnlockAchievement() {
 void UserStatsDataGooglePlay::ReportScore(int score) {
   const platform::LocalUser user = services_.localUser();
   if (!user.exists || !user.authenticated) return;
-  std::weak_ptr<bool> alive = alive_;
-  services_.ReportScore(score, config_.leaderboardId, [this, alive](bool ok) {
-    if (!alive.expired()) runtime_.log().Log(std::string("Saved status leaderboard: ") + (ok ? "True" : "False"));
-  });
+  services_.ReportScore(score, config_.leaderboardId, _guard.Guard([this](bool ok) {
+    runtime_.log().Log(std::string("Saved status leaderboard: ") + (ok ? "True" : "False"));
+  }));
 }
 
 // ---- advertising ----
@@ -259,9 +253,12 @@ void UserStatsDataGooglePlay::AdIsShown() { AdTimer().AdIsShown(); }
 float UserStatsDataGooglePlay::GetTimeOfVideoAd() { return AdTimer().GetTimeForNonInterstitial(); }
 
 UserStatsAdTimer& UserStatsDataGooglePlay::AdTimer() {
-  if (!_adTimer)
-    _adTimer = std::make_unique<UserStatsAdTimer>(runtime_.preferences(), runtime_.deviceClock(), &runtime_.log());
+  if (!_adTimer) NewAdTimer();
   return *_adTimer;
+}
+
+void UserStatsDataGooglePlay::NewAdTimer() {
+  _adTimer = std::make_unique<UserStatsAdTimer>(runtime_.preferences(), runtime_.deviceClock(), &runtime_.log());
 }
 
 // ---- leaderboard ----
@@ -274,12 +271,10 @@ void UserStatsDataGooglePlay::GetLeaderboardUsers(LeaderboardCallback callBack, 
   }
   auto& log = runtime_.log();
   log.Log("try to load leaderboard: " + config_.leaderboardId);
-  std::weak_ptr<bool> alive = alive_;
   // Each request fills a list of its own, so two requests in flight never mix their rows.
   services_.LoadScores(
       config_.leaderboardId, platform::ScoreStart::TopScores, 10, platform::ScoreCollection::Public,
-      platform::ScoreTimeSpan::AllTime, [this, alive, callBack](const platform::LeaderboardScoreData& data) {
-        if (alive.expired()) return;
+      platform::ScoreTimeSpan::AllTime, _guard.Guard([this, callBack](const platform::LeaderboardScoreData& data) {
         auto& log = runtime_.log();
         log.Log(std::string("loaded leaderboard: ") + std::string(platform::ToString(data.status)));
         log.Log("loaded leaderboard: " + std::to_string(data.approximateCount));
@@ -307,19 +302,19 @@ void UserStatsDataGooglePlay::GetLeaderboardUsers(LeaderboardCallback callBack, 
           me.IsMe = true;
           rows->push_back(me);
         }
-        services_.LoadUsers(ids, [this, alive, rows, callBack](const std::vector<platform::UserProfile>& profiles) {
-          if (alive.expired()) return;
-          runtime_.log().Log("loaded Users");
-          for (const auto& p : profiles)
-            for (auto& row : *rows)
-              if (row.Id == p.id) {
-                row.Name = p.userName;
-                break;
-              }
-          _leaderboard = *rows;
-          if (callBack) callBack(*rows);
-        });
-      });
+        services_.LoadUsers(ids,
+                            _guard.Guard([this, rows, callBack](const std::vector<platform::UserProfile>& profiles) {
+                              runtime_.log().Log("loaded Users");
+                              for (const auto& p : profiles)
+                                for (auto& row : *rows)
+                                  if (row.Id == p.id) {
+                                    row.Name = p.userName;
+                                    break;
+                                  }
+                              _leaderboard = *rows;
+                              if (callBack) callBack(*rows);
+                            }));
+      }));
 }
 
 // ---- store ----

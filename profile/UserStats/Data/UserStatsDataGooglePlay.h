@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/CallbackGuard.h"
+#include "engine/routines/ScopedTimer.h"
 #include "profile/UserStats/Data/AchivementStat/AchivementDettector.h"
 #include "profile/UserStats/Data/IUserStatsData.h"
 
@@ -96,7 +98,10 @@ class UserStatsDataGooglePlay final : public IUserStatsData {
   AchivementStat::UserStatSaverIos& Store();
   AchivementStat::UserAchievementsUnlock& Unlocks();
   UserStatsAdTimer& AdTimer();
+  void NewAdTimer();
   void NewStore();
+  // The profile works from the device: a fresh statistics store and ad timer, marked loaded.
+  void StartFromDevice();
   void Continue(bool success, const std::string& error);
   void CheckAchievements(const std::string& id, int value);
   void ResolveAchivementStats();
@@ -119,7 +124,9 @@ class UserStatsDataGooglePlay final : public IUserStatsData {
   bool _iapReady = false;
   std::optional<std::vector<AchivementStat::AndroidAchivement>> _achievements;
   std::vector<LeaderboardUsers> _leaderboard;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  engine::ScopedTimer _signInTimeout;
+  engine::ScopedTimer _resolveStats;
+  engine::CallbackGuard _guard;  // the game services' answers end with this back-end
 };
 
 }  // namespace UserStats::Data

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/DataTables.h"
 #include "engine/storage/Preferences.h"
+#include "profile/UserStats/Common/UserStatsConsts.h"
 
 namespace UserStats::Data::AchivementStat {
 
@@ -18,40 +19,8 @@ struct AchievementTable {
 ENGINE_RECORD(AchievementTable, iosPrefix, rows)
 
 const std::set<std::string>& KnownStatistics() {
-  static const std::set<std::string> known = {"TotalGold",
-                                              "TotalScore",
-                                              "TotalWin",
-                                              "TotalLose",
-                                              "TotalKill",
-                                              "TotalSteamGames",
-                                              "TotalPlayBattles",
-                                              "TotalGamesPlayerGameCenter",
-                                              "WinInRow",
-                                              "LoseInRow",
-                                              "WinOnNoCellAvailableToShoot",
-                                              "FirstShootHit",
-                                              "ShipLeft50",
-                                              "ShipLeft70",
-                                              "LoseInRowBot",
-                                              "VisitInRowDays",
-                                              "BordersHit",
-                                              "KillRowShip-1",
-                                              "ComeBack",
-                                              "LastKillShip-4",
-                                              "UnlockAchvAmount",
-                                              "MissRow",
-                                              "KillRow",
-                                              "WinRemainsOneShip",
-                                              "KillNoMissShip-4",
-                                              "HitRow",
-                                              "TotalShots",
-                                              "TotalUnetGames",
-                                              "TotalLocalGames",
-                                              "ClickRow10Sun",
-                                              "ClickAllClickable",
-                                              "MissMove",
-                                              "FastPlayGames",
-                                              "TotalBotGames"};
+  static const std::set<std::string> known(Common::UserStatsConsts::AchievementStatistics.begin(),
+                                           Common::UserStatsConsts::AchievementStatistics.end());
   return known;
 }
 }  // namespace

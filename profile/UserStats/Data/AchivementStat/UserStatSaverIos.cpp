@@ -34,17 +34,16 @@ UserStatSaverIos::UserStatSaverIos(engine::Preferences& preferences, engine::Log
   LoadFromCloudAndroid();
 }
 
-UserStatSaverIos::~UserStatSaverIos() { *alive_ = false; }
+UserStatSaverIos::~UserStatSaverIos() = default;
 
 bool UserStatSaverIos::LoadFromCloudAndroid() {
   if (!cloud_ || !cloud_->Authenticated() || cloudReadPending_) return false;
-  std::weak_ptr<bool> alive = alive_;
   cloudReadPending_ = true;
   try {
-    cloud_->LoadFromCloud([this, alive](GPG_CloudSaveSystem::ReadResult result, const std::string& text) {
-      if (alive.expired()) return;  // meant for a store that was replaced
+    // Through the guard: an answer meant for a store that was replaced is dropped.
+    cloud_->LoadFromCloud(guard_.Guard([this](GPG_CloudSaveSystem::ReadResult result, const std::string& text) {
       OnCloudRead(static_cast<int>(result), text);
-    });
+    }));
   } catch (const std::exception& e) {
     cloudReadPending_ = false;
     log_.Error(std::string("LoadFromCloudAndroid::LoadFromCloud failed: ") + e.what());

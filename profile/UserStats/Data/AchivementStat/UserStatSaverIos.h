@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/CallbackGuard.h"
 #include "profile/UserStats/Data/AchivementStat/UserStatsData.h"
 
 namespace engine {
@@ -71,7 +72,7 @@ class UserStatSaverIos {
   UserStatsData _userStats;
   bool cloudMerged_ = false;
   bool cloudReadPending_ = false;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  engine::CallbackGuard guard_;  // a replaced store hears no more of the cloud
 };
 
 }  // namespace UserStats::Data::AchivementStat

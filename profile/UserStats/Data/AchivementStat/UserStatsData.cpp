@@ -2,13 +2,16 @@
 #include "profile/UserStats/Data/AchivementStat/UserStatsData.h"
 
 #include "engine/core/Log.h"
+#include "profile/UserStats/Common/UserStatsConsts.h"
 
 namespace UserStats::Data::AchivementStat {
 
 UserStatsData UserStatsData::Clean() {
   UserStatsData d;
-  for (const char* id : {"TotalGold", "TotalScore", "TotalBombs1", "TotalBombs2", "TotalBombs3", "TotalRadars",
-                         "TotalHorizontalBombs", "TotalVerticalBombs"})
+  using Common::UserStatsConsts;
+  for (const char* id : {UserStatsConsts::TotalGold, UserStatsConsts::TotalScore, UserStatsConsts::TotalBombs1,
+                         UserStatsConsts::TotalBombs2, UserStatsConsts::TotalBombs3, UserStatsConsts::TotalRadars,
+                         UserStatsConsts::TotalHorizontalBombs, UserStatsConsts::TotalVerticalBombs})
     d.Datas.push_back({id, 0});
   return d;
 }
