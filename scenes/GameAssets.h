@@ -22,10 +22,10 @@ class Runtime;
 namespace scenes {
 
 // A runtime module (runtime.Module<GameAssets>()): the two battle hubs, the two board holders,
-// the two fleet hubs, the match and player settings, the shot effect table (its prefabs registered
-// with the runtime) and the animator graphs of the battle's views. They outlive the scenes that use
-// them, as the components that hold them only refer to them; each scene's components unsubscribe
-// when they go.
+// the two fleet hubs, the two lobby hubs, the match and player settings, the shot effect table (its
+// prefabs registered with the runtime) and the animator graphs of the battle's views. They outlive
+// the scenes that use them, as the components that hold them only refer to them; each scene's
+// components unsubscribe when they go.
 class GameAssets {
  public:
   explicit GameAssets(engine::Runtime& runtime);
@@ -39,6 +39,7 @@ class GameAssets {
   GameSettingsSystem gameSettings;
   SettingsSystem settings;
   LobbySystemNotofier lobby;
+  LobbyUIEvents lobbyUi;
   // Null (logged) when the shipped table cannot be read.
   const HitEffectConfig* hitEffects() const { return hitEffects_ ? &*hitEffects_ : nullptr; }
   // The animator graph at `path` of the data tables, read on first use and shared from then on;
