@@ -19,6 +19,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Injector.h"
 #include "engine/services/Random.h"
+#include "engine/storage/DataTables.h"
 #include "engine/storage/Preferences.h"
 #include "engine/time/Clocks.h"
 
@@ -31,7 +32,7 @@ struct RuntimeOptions {
   std::unique_ptr<Preferences> preferences;  // default: in memory
   std::uint64_t seed = 1;
   std::filesystem::path dataDir;                      // where the player's files live
-  std::filesystem::path assetDir = TUVRIK_ASSET_DIR;  // the game's read-only data
+  std::filesystem::path assetDir = DataTables::ShippedAssetDir();  // the game's read-only data
 };
 
 // Makes the objects of a prefab under `parent` (may be null) and returns the root.

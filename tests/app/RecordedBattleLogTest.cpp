@@ -11,6 +11,7 @@
 
 #include "tests/support/GameProcess.h"
 #include "tests/support/ScratchDataDir.h"
+#include "tests/support/TestSourceDir.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ std::string ReadAll(const std::filesystem::path& file) {
 }
 
 TEST(RecordedBattleLog, TheSeededAutoplayBattleLogsExactlyWhatWasRecorded) {
-  const auto fixture = std::filesystem::path(TUVRIK_TEST_SOURCE_DIR) / "app" / "fixtures" / "battle-seed-5.jsonl";
+  const auto fixture = testing_support::TestSourceDir() / "app" / "fixtures" / "battle-seed-5.jsonl";
   const testing_support::ScratchDataDir dir;
   const auto log = dir / "battle.jsonl";
   const auto run = testing_support::RunGameProcess(TUVRIK_BINARY, "--headless --scene Game --autoplay --seed 5 --data-dir " +

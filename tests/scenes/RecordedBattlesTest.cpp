@@ -16,6 +16,7 @@
 #include "scenes/DeveloperRun.h"
 #include "tests/scenes/BattleSceneWorld.h"
 #include "tests/support/ScratchDataDir.h"
+#include "tests/support/TestSourceDir.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ constexpr std::uint64_t kFirstSeed = 1000;
 constexpr std::uint64_t kSeedStep = 25;
 
 std::filesystem::path FixtureFile() {
-  return std::filesystem::path(TUVRIK_TEST_SOURCE_DIR) / "scenes" / "fixtures" / "battle-logs.txt";
+  return testing_support::TestSourceDir() / "scenes" / "fixtures" / "battle-logs.txt";
 }
 
 // FNV-1a, 64 bits: stable across compilers and libraries, unlike std::hash.
