@@ -5,6 +5,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "scenes/GameAssets.h"
 #include "scenes/MenuWidgets.h"
 #include "shell/menus/BattleMenus.h"
 #include "shell/ui/PopupWindows.h"
@@ -31,6 +32,7 @@ engine::Button* BuildBattleMenu(engine::Runtime& runtime, engine::GameObject* ca
   window->popUp = popup.panel;
   auto* exitMenu = popup.panel->AddComponent<ExitMenu>();
   exitMenu->m_gameSettings = &settings;
+  exitMenu->m_LobbySys = &runtime.Module<GameAssets>().lobby;
   pw::AddImage(*popup.panel, "Header", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {600, 84}, {0, 0}}, "popup_header");
   LocalisedLabel(*popup.panel, "Title", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {560, 84}, {0, 0}}, "Pause_Title", "Paused",
                  34, engine::Color::White(), true);
@@ -52,7 +54,6 @@ engine::Button* BuildBattleMenu(engine::Runtime& runtime, engine::GameObject* ca
   toMenu->onClick.Add([exit] {
     if (exit) exit->Exit();
   });
-  (void)runtime;
   return pause;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "profile/UserStats/Common/UserStatInstaller.h"
 #include "scenes/GameAssets.h"
+#include "scenes/LobbyViews.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/RunServices.h"
 #include "scenes/TextTable.h"
@@ -52,6 +53,7 @@ engine::GameObject* MakeAgreement(engine::GameObject& canvas, Common::AgreementP
 
 void BuildFirstScene(engine::Runtime& runtime, engine::Scene&) {
   EnsureRunServices(runtime, RunStart::StartUp);
+  EnsureLobby(runtime);
   auto& assets = runtime.Module<GameAssets>();
 
   engine::GameObject* startUp = runtime.CreateGameObject("StartUp");

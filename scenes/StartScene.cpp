@@ -10,6 +10,7 @@
 #include "presentation/ships/ShipLooksLibrary.h"
 #include "profile/UserStats/Common/UserStatInstaller.h"
 #include "scenes/GameAssets.h"
+#include "scenes/LobbyViews.h"
 #include "scenes/MenuAdViews.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/ResultViews.h"
@@ -29,6 +30,7 @@ const engine::Color kDeepSea{0.09f, 0.365f, 0.55f, 1};
 
 void BuildStartScene(engine::Runtime& runtime, engine::Scene&) {
   EnsureRunServices(runtime);
+  EnsureLobby(runtime);
   auto& assets = runtime.Module<GameAssets>();
   runtime.Module<ShipLooksLibrary>().Install();
 
@@ -36,6 +38,7 @@ void BuildStartScene(engine::Runtime& runtime, engine::Scene&) {
   auto* menu = canvas->AddComponent<StartMenu>();
   menu->_canvasGroup = canvas->AddComponent<engine::CanvasGroup>();
   menu->m_gameSettings = &assets.gameSettings;
+  menu->_lobbySystemNotofier = &assets.lobby;
   menu->_userStats = runtime.Module<UserStats::Common::UserStatInstaller>().handler();
   menu->_animationConfig = runtime.Module<ShipLooksLibrary>().characters();
 
@@ -48,7 +51,9 @@ void BuildStartScene(engine::Runtime& runtime, engine::Scene&) {
 
   engine::Button* play =
       MenuButton(*canvas, "PlayButton", Placement::Centered({300, 86}, {0, -10}), "button", "Menu_Play", "Play", 36);
-  engine::Button* exit = MenuButton(*canvas, "ExitButton", Placement::Centered({240, 70}, {0, -120}),
+  engine::Button* online = MenuButton(*canvas, "OnlineButton", Placement::Centered({300, 76}, {0, -110}), "button",
+                                      "Menu_Online", "Online", 32);
+  engine::Button* exit = MenuButton(*canvas, "ExitButton", Placement::Centered({240, 70}, {0, -210}),
                                     "button_secondary", "Menu_Exit", "Exit", 28);
   // Built after the buttons, so the update window and the advert step's blocker lie over them.
   menu->AdPopup = BuildMenuAdViews(*canvas).preMatch;
@@ -60,9 +65,13 @@ void BuildStartScene(engine::Runtime& runtime, engine::Scene&) {
       if (held) held->StartGame();
     });
   });
+  online->onClick.Add([held] {
+    if (held) held->StartNetGame();
+  });
   exit->onClick.Add([held] {
     if (held) held->Exit();
   });
+  BuildNetworkMenu(runtime);
   BuildRatePrompt(runtime, *canvas);
 }
 

@@ -4,6 +4,9 @@
 #include "common/BattleTypes.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
+#include "engine/core/GameObject.h"
+#include "multiplayer/LobbyManager.h"
+#include "multiplayer/LobbySystemNotofier.h"
 #include "multiplayer/UniversalNetworkAPI.h"
 #include "platform/device/IDevice.h"
 #include "shell/GameSettingsSystem.h"
@@ -27,6 +30,14 @@ void ButtonsActions::Awake() {
 void ButtonsActions::LoadFirstSceme() {
   if (UniversalNetworkAPI::Instance) UniversalNetworkAPI::Instance->Disconnect();
   TimeAnalitics::Instance(runtime()).EndGame(false, 0, -1);
+  LobbyManager::MainMenuMode(runtime());
+  if (!Lobby)
+    if (engine::GameObject* tagged = runtime().FindWithTag(LobbyManager::kTag))
+      Lobby = tagged->GetComponent<LobbyManager>();
+  if (Lobby) {
+    LobbyManager::MainMenuMode(runtime());
+    Lobby->SafeLoadMain();
+  }
   if (MusicManager::Instance) {
     MusicManager::Instance->StopRadarSounds(kRadarLoop);
     MusicManager::Instance->StopBombingSounds(kBombingLoop);
@@ -45,12 +56,11 @@ void ExitMenu::OnEnable() { GamePause::Pause = true; }
 void ExitMenu::OnDisable() { GamePause::Pause = false; }
 
 void ExitMenu::Exit() {
-  if (m_gameSettings && !m_gameSettings->LocalGame()) {
-    // The network lobby leaves the match; until it exists the battle simply goes back to the menu.
-    runtime().log().Log("Leaving the network game");
-  } else {
-    runtime().log().Log("==== Start");
+  if (m_gameSettings && !m_gameSettings->LocalGame() && m_LobbySys && m_LobbySys->OnCloseNetGame.HasSubscribers()) {
+    m_LobbySys->CloseNetGame();
+    return;
   }
+  runtime().log().Log("==== Start");
   runtime().scenes().LoadSceneAsync(Common::SceneConstsName::MainMenu);
 }
 

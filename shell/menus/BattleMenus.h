@@ -2,16 +2,22 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 class GameSettingsSystem;
+class LobbyManager;
+class LobbySystemNotofier;
 namespace platform {
 class IDevice;
 }
 
 // The battle's buttons that leave for the main menu (through the scene loader) and pause or
-// resume the battle.
+// resume the battle. Leaving disconnects from the relay, bans the lobby's network start panel and
+// lets the lobby manager (the one set here, else the one tagged "LobbyManager") stop its action.
 class ButtonsActions : public engine::Component {
  public:
+  engine::Handle<LobbyManager> Lobby;
+
   void LoadFirstSceme();
   void PauseTheGame();
   void ResumeGame();
@@ -25,10 +31,12 @@ class ButtonsActions : public engine::Component {
 
 // The exit confirmation of a battle: the battle is paused while it is enabled and resumed when it
 // is disabled, whatever the pause was before. Exit() leaves a game against the computer for the
-// main menu at once, without the loader.
+// main menu at once, without the loader; a network game is left through the lobby, which closes
+// it and goes back to the menu.
 class ExitMenu : public engine::Component {
  public:
   GameSettingsSystem* m_gameSettings = nullptr;
+  LobbySystemNotofier* m_LobbySys = nullptr;
 
   void Exit();
   std::string TypeName() const override { return "ExitMenu"; }

@@ -6,6 +6,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasGroup.h"
+#include "multiplayer/LobbyManager.h"
+#include "multiplayer/LobbySystemNotofier.h"
+#include "multiplayer/LobbyUIManager.h"
 #include "presentation/ships/SpineAnimationConfig.h"
 #include "profile/UserStats/Common/UserStatsHandler.h"
 #include "profile/UserStats/Data/UserData.h"
@@ -70,6 +73,7 @@ void StartMenu::LoadStartGame() {
     m_gameSettings->SetLocalGame(true);
     m_gameSettings->GameFinish = false;
   }
+  if (_lobbySystemNotofier) _lobbySystemNotofier->LastGame = NET_GAME_TYPE::NO_GAME;
   if (runtime().scenes().activeSceneName() == Common::SceneConstsName::Game) return;
   runtime().log().Log("Start Game");
   if (Common::SceneLoader::Instance)
@@ -82,6 +86,8 @@ void StartMenu::StartNetGame() { Invoke("I_StartNetGame", kStartDelay); }
 
 void StartMenu::I_StartNetGame() {
   if (m_gameSettings) m_gameSettings->SetLocalGame(false);
+  LobbyManager::NetworkMenuMode();
+  if (LobbyUIManager* lobby = LobbyUIManager::Instance(runtime())) lobby->ShowHideLobby(true);
 }
 
 void StartMenu::ShowHideMenu(bool val) {

@@ -1,0 +1,261 @@
+// The lobby's objects in the scenes.
+#include "scenes/LobbyViews.h"
+
+#include <optional>
+
+#include "battle/ai/BotNameList.h"
+#include "engine/animation/SkeletonGraphic.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/storage/DataTables.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "multiplayer/LobbyGui.h"
+#include "multiplayer/LobbyManager.h"
+#include "multiplayer/LobbyUIManager.h"
+#include "presentation/battle/AvatarHandler.h"
+#include "presentation/ships/ShipLooksLibrary.h"
+#include "profile/UserStats/Common/UserStatInstaller.h"
+#include "profile/UserStats/Common/UserStatsHandler.h"
+#include "scenes/GameAssets.h"
+#include "scenes/MenuWidgets.h"
+#include "scenes/SpritePart.h"
+#include "shell/ui/PopupWindows.h"
+
+namespace scenes {
+
+namespace {
+
+namespace pw = platform::placeholder_widgets;
+using engine::GameObject;
+using engine::Vec2;
+
+constexpr int kLobbyOrder = 150;  // over every scene's canvas, under the scene loader's overlay
+constexpr int kNetworkMenuOrder = -10;  // under the main menu's canvas
+const engine::Color kSea{0.114f, 0.435f, 0.647f, 1};
+const engine::Color kDeepSea{0.09f, 0.365f, 0.55f, 1};
+constexpr Vec2 kWaitSize{680, 440};
+constexpr Vec2 kErrorSize{620, 380};
+constexpr Vec2 kMenuSize{560, 560};
+constexpr Vec2 kAvatarSize{120, 120};
+constexpr Vec2 kPlayButton{380, 76};
+constexpr float kPlayGap = 90;
+const engine::Color kInk{0.11f, 0.16f, 0.25f, 1};
+const engine::Color kMuted{0.35f, 0.42f, 0.52f, 1};
+
+// The quick match's bot names, read once per run.
+struct LobbyTables {
+  explicit LobbyTables(engine::Runtime& runtime) {
+    bots = BotNameList::Load(engine::DataTables(runtime.assetDir(), runtime.log()), BotNameList::kDefaultPath,
+                             runtime.log());
+  }
+  std::optional<BotNameList> bots;
+};
+
+Placement Top(Vec2 size, float y = 0) { return {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, size, {0, y}}; }
+// Centred on the top edge, so it turns about its own middle.
+Placement OnTopEdge(Vec2 size) { return {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, size, {0, 0}}; }
+Placement Bottom(Vec2 size, float y) { return {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, size, {0, y}}; }
+
+void OnClick(engine::Button* button, std::function<void()> call) { button->onClick.Add(std::move(call)); }
+
+// A picture of a side: a framed disc, with the character's eyes for the opponent.
+GameObject* Disc(GameObject& parent, const std::string& name, Vec2 position, const char* colour) {
+  engine::Runtime& rt = parent.runtime();
+  engine::Image* disc = pw::AddImage(parent, name, Placement::Centered(kAvatarSize, position), "avatar_disc",
+                                     NamedColor(rt, colour));
+  auto* rim = disc->gameObject().AddComponent<engine::Outline>();
+  rim->effectColor = NamedColor(rt, "avatar_rim");
+  rim->effectDistance = {4, -4};
+  disc->raycastTarget = false;
+  return &disc->gameObject();
+}
+
+AvatarHandler* EnemyAvatar(GameObject& panel, Vec2 position, GameAssets& assets,
+                           UserStats::Common::UserStatsHandler* stats, const SpineAnimationConfig* characters) {
+  engine::Runtime& rt = panel.runtime();
+  GameObject* go = Disc(panel, "EnemyAvatar", position, "avatar_enemy");
+  GameObject* eyesObject = rt.CreateGameObject("Eyes", go);
+  eyesObject->AddComponent<engine::RectTransform>()->Stretch(20);
+  auto* eyes = eyesObject->AddComponent<engine::SkeletonGraphic>();
+  eyes->raycastTarget = false;
+  auto* avatar = go->AddComponent<AvatarHandler>();
+  avatar->_userData = stats ? &stats->UserData() : nullptr;
+  avatar->_eyes = eyes;
+  avatar->_animationConfig = characters;
+  // The lobby's avatar always wears the opponent's known skin and stays visible: it follows no
+  // battle turns.
+  avatar->_gameSettings = &assets.gameSettings;
+  avatar->_RandomAvatar = false;
+  avatar->_isMyAvatar = false;
+  avatar->_renderer = go->GetComponent<engine::Image>();
+  go->SetActive(false);
+  return avatar;
+}
+
+void BuildWaitPopup(GameObject& canvas, LobbyGui& gui, GameAssets& assets, UserStats::Common::UserStatsHandler* stats,
+                    const SpineAnimationConfig* characters) {
+  PopupParts parts = MakePopup(canvas, "LobbyWait", kWaitSize);
+  auto* window = canvas.AddComponent<PopUpWindowCtrl>();
+  window->fade = parts.fade;
+  window->popUp = parts.panel;
+  GameObject& panel = *parts.panel;
+  pw::AddImage(panel, "Header", Top({kWaitSize.x, 112}), "popup_header");
+  engine::Image* light = pw::AddImage(panel, "Light", OnTopEdge({130, 130}), "ad_slot_light");
+  light->raycastTarget = false;
+  engine::Image* icon = pw::AddImage(panel, "Icon", OnTopEdge({76, 76}), "icon_star");
+  icon->raycastTarget = false;
+  window->light = &light->transform();
+  window->icon = &icon->transform();
+  // The phase text is the wait screen's to write, so it follows no text id of its own.
+  gui.m_infoText = pw::AddLabel(panel, "LobbyInfo", Top({kWaitSize.x - 40, 60}, -44), "Looking for an opponent...", 30,
+                                engine::Color::White(), true);
+
+  Disc(panel, "PlayerAvatar", {-200, 40}, "avatar_player");
+  gui._PlayerNameText = pw::AddLabel(panel, "LobbyPlayerName", Placement::Centered({240, 40}, {-200, -50}), "", 26,
+                                     kInk, true);
+  pw::AddLabel(panel, "Versus", Placement::Centered({120, 50}, {0, 70}), "VS", 34, kMuted, true);
+  gui._WaitTimerText = pw::AddLabel(panel, "LobbyTimer", Placement::Centered({160, 80}, {0, 5}), "0", 60, kInk, true);
+  gui._enemyAvatar = EnemyAvatar(panel, {200, 40}, assets, stats, characters);
+  GameObject* none = Disc(panel, "EnemyNone", {200, 40}, "avatar_enemy");
+  pw::AddLabel(*none, "Mark", Placement::Stretched(), "?", 54, engine::Color::White(), true);
+  gui._enemyNone = none;
+  gui._EnemyNameText = pw::AddLabel(panel, "LobbyEnemyName", Placement::Centered({240, 40}, {200, -50}), "", 26,
+                                    kInk, true);
+  engine::Button* cancel = MenuButton(panel, "LobbyCancelButton", Bottom({240, 70}, 30), "button_secondary",
+                                      "Lobby_Cancel", "Cancel", 28);
+  engine::Handle<LobbyGui> held(&gui);
+  OnClick(cancel, [held] {
+    if (!held) return;
+    held->PlayButtonSound();
+    held->Cancel();
+  });
+  gui.m_waitPanel = window;
+}
+
+void BuildErrorPopup(GameObject& canvas, LobbyGui& gui) {
+  PopupParts parts = MakePopup(canvas, "LobbyError", kErrorSize);
+  auto* window = canvas.AddComponent<ModalWindowCtrl>();
+  window->fade = parts.fade;
+  window->popUp = parts.panel;
+  GameObject& panel = *parts.panel;
+  pw::AddImage(panel, "Header", Top({kErrorSize.x, 84}), "popup_header");
+  LocalisedLabel(panel, "Title", Top({kErrorSize.x - 40, 84}), "Lobby_ErrorTitle", "Connection", 32,
+                 engine::Color::White(), true);
+  gui.m_errorText = pw::AddLabel(panel, "LobbyErrorText", Placement::Centered({kErrorSize.x - 80, 150}, {0, 15}), "",
+                                 26, kInk);
+  engine::Button* again = MenuButton(panel, "LobbyPlayAgainButton", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {240, 70}, {-130, 34}},
+                                     "button", "Lobby_PlayAgain", "Play again", 26);
+  engine::Button* close = MenuButton(panel, "LobbyCloseButton", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {240, 70}, {130, 34}},
+                                     "button_secondary", "Lobby_Close", "Close", 26);
+  engine::Handle<LobbyGui> held(&gui);
+  engine::Handle<ModalWindowCtrl> popup(window);
+  OnClick(again, [held, popup] {
+    if (popup) popup->HideModalWindow();
+    if (held) held->PlayAgain();
+  });
+  OnClick(close, [held, popup] {
+    if (popup) popup->HideModalWindow();
+    if (held) held->Cancel();
+  });
+  gui.m_ErrorPanel = window;
+}
+
+}  // namespace
+
+void EnsureLobby(engine::Runtime& runtime) {
+  if (runtime.FindWithTag(LobbyManager::kTag)) return;
+  auto& assets = runtime.Module<GameAssets>();
+  auto& looks = runtime.Module<ShipLooksLibrary>();
+  looks.Install();
+  UserStats::Common::UserStatsHandler* stats = runtime.Module<UserStats::Common::UserStatInstaller>().handler();
+
+  GameObject* root = runtime.CreateGameObject("Lobby");
+  root->SetTag(LobbyManager::kTag);
+  runtime.DontDestroyOnLoad(root);
+  auto* manager = root->AddComponent<LobbyManager>();
+  manager->_userStats = stats;
+  manager->lobbyUIEvents = &assets.lobbyUi;
+  manager->m_lobbyNotifier = &assets.lobby;
+  manager->m_gameSettings = &assets.gameSettings;
+
+  GameObject* canvas = MakeCanvasObject(runtime, "LobbyCanvas", kLobbyOrder, root);
+  auto* gui = canvas->AddComponent<LobbyGui>();
+  gui->_statsHandler = stats;
+  gui->m_lobbyNotifier = &assets.lobby;
+  gui->m_gameSettings = &assets.gameSettings;
+  gui->_spineAnimationConfig = looks.characters();
+  auto& tables = runtime.Module<LobbyTables>();
+  gui->_botNameList = tables.bots ? &*tables.bots : nullptr;
+  BuildWaitPopup(*canvas, *gui, assets, stats, looks.characters());
+  BuildErrorPopup(*canvas, *gui);
+}
+
+void BuildNetworkMenu(engine::Runtime& runtime) {
+  auto& assets = runtime.Module<GameAssets>();
+  // Under the main menu's canvas, which hides as a whole (its sea too) while the network menu is
+  // open: this canvas keeps the sea on screen behind the network menu and the lobby's popups.
+  GameObject& canvas = *MakeCanvasObject(runtime, "NetworkCanvas", kNetworkMenuOrder);
+  pw::AddImage(canvas, "Sea", Placement::Stretched(), "white", kSea);
+  pw::AddImage(canvas, "Deep", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 220}, {0, 0}}, "white", kDeepSea);
+  GameObject* panel = &pw::AddImage(canvas, "NetworkMenu", Placement::Centered(kMenuSize, {0, -20}), "popup_panel")
+                           ->gameObject();
+  pw::AddImage(*panel, "Header", Top({kMenuSize.x, 84}), "popup_header");
+  LocalisedLabel(*panel, "Title", Top({kMenuSize.x - 40, 84}), "Lobby_Title", "Play online", 34,
+                 engine::Color::White(), true);
+  GameObject* mobile = pw::AddElement(*panel, "MobileControls", Placement::Stretched());
+  GameObject* desktop = pw::AddElement(*panel, "DesktopControls", Placement::Stretched());
+  GameObject* local = pw::AddElement(canvas, "LocalNetworkMenu", Placement::Centered(kMenuSize));
+  local->SetActive(false);
+
+  auto* ui = canvas.AddComponent<LobbyUIManager>();
+  ui->lobbyUIEvents = &assets.lobbyUi;
+  ui->mainNetworkMenu = panel;
+  ui->mobileCtrls = mobile;
+  ui->steamCtrls = desktop;
+  ui->localNetworkMenu = local;
+  canvas.AddComponent<LobbyCancelActionAllower>();
+
+  engine::Handle<LobbyUIManager> held(ui);
+  struct Play {
+    const char* name;
+    const char* textId;
+    const char* fallback;
+    void (LobbyUIManager::*call)();
+  };
+  const Play plays[] = {
+      {"QuickPlayButton", "Lobby_Quick", "Quick match", &LobbyUIManager::QuickPlay},
+      {"PinPlayButton", "Lobby_Pin", "Play with a friend", &LobbyUIManager::LocalPlay},
+      {"InvitePlayButton", "Lobby_Invite", "Invite a friend", &LobbyUIManager::GameCenterPlay},
+      {"BluetoothPlayButton", "Lobby_Bluetooth", "Bluetooth", &LobbyUIManager::BlueToothPlay},
+  };
+  float y = 130;
+  for (const Play& play : plays) {
+    engine::Button* button = MenuButton(*mobile, play.name, Placement::Centered(kPlayButton, {0, y}), "button",
+                                        play.textId, play.fallback, 28);
+    auto call = play.call;
+    OnClick(button, [held, call] {
+      if (held) (held.get()->*call)();
+    });
+    y -= kPlayGap;
+  }
+  engine::Button* desktopLobby = MenuButton(*desktop, "DesktopPlayButton", Placement::Centered(kPlayButton, {0, 130}),
+                                            "button", "Lobby_Desktop", "Game lobby", 28);
+  OnClick(desktopLobby, [held] {
+    if (held) held->SteamPlay();
+  });
+  engine::Button* back = MenuButton(*panel, "NetworkBackButton", Bottom({220, 64}, 26), "button_secondary",
+                                    "Lobby_Back", "Back", 26);
+  OnClick(back, [held] {
+    if (held) held->ShowHideLobby(false);
+  });
+  panel->SetActive(false);
+
+  if (auto* gui = runtime.FindObjectOfType<LobbyGui>(true)) gui->m_startPanel = panel;
+}
+
+}  // namespace scenes
