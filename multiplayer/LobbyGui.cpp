@@ -267,7 +267,9 @@ void LobbyGui::OnConnectionLost() {
     if (!finished) OnErrorConnect({});
     return;
   }
-  // The popup names the failure itself: whatever it said last time is not this failure.
+  // The popup names the failure itself: whatever it said last time is not this failure. The wait
+  // stops too, or a quick match would go on to load the battle behind the popup.
+  StopTimer();
   _isWrongCode = false;
   SetGenericError();
   SetStartPanel(false);

@@ -218,7 +218,12 @@ void LobbyManager::OnSceneLoaded(const std::string&, engine::LoadSceneMode) {
   if (!first) return;
   const std::string name = first->name();
   if (name == SceneConstsName::MainMenu) {
-    if (!_prevSceneSceneLoad.empty() && _prevSceneSceneLoad != SceneConstsName::MainMenu) CancelAction();
+    if (!_prevSceneSceneLoad.empty() && _prevSceneSceneLoad != SceneConstsName::MainMenu) {
+      // Back from a game against the computer the player is home in the main menu, not in the
+      // network menu the cancel would reopen.
+      if (m_lobbyNotifier && m_lobbyNotifier->LastGame == NET_GAME_TYPE::NO_GAME) _startForbidden = true;
+      CancelAction();
+    }
   } else if (name == SceneConstsName::Game) {
     if (m_lobbyNotifier) m_lobbyNotifier->OnStartGame.Raise();
   }

@@ -22,7 +22,8 @@ class UserStatsHandler;
 // The menu of the "Start" scene. The play button's call waits 0.2 s (a delayed call by name, so
 // a second tap within that time queues a second one), gives the computer a skin other than the
 // player's, marks the match as local and loads "Game" through the scene loader unless the battle
-// is already the active scene. StartFromAds runs the pre-match advert step first when the ad
+// is already the active scene. The network button's call (0.2 s later too) marks the match as a
+// network one, lets the lobby show its network menu again and opens it. StartFromAds runs the pre-match advert step first when the ad
 // timer says one is due, without waiting for it. `Instance` is the menu while it exists.
 class StartMenu : public engine::Component {
  public:

@@ -24,10 +24,11 @@
 
 namespace scenes_test {
 
-// Starts in "FirstScene" as the game does; `loads` lists every scene loaded since.
+// Starts in "FirstScene" as the game does (or straight in another scene, as a developer run
+// does); `loads` lists every scene loaded since.
 class MenuWorld : public ::testing::Test {
  protected:
-  MenuWorld() {
+  explicit MenuWorld(const std::string& startScene = Common::SceneConstsName::FirstScene) {
     engine::Runtime& rt = world.runtime();
     rt.injector().Bind<platform::IGameServices>(&services);
     rt.injector().Bind<platform::IAnalytics>(&analytics);
@@ -39,7 +40,7 @@ class MenuWorld : public ::testing::Test {
     rt.injector().Bind(&run);
     rt.scenes().sceneLoaded.Add([this](const std::string& n, engine::LoadSceneMode) { loads.push_back(n); });
     scenes::RegisterGameScenes(rt);
-    world.LoadScene(Common::SceneConstsName::FirstScene);
+    world.LoadScene(startScene);
   }
   ~MenuWorld() override {
     world.runtime().DestroyAllObjects();
