@@ -236,17 +236,8 @@ TEST_F(LobbyTest, TwoQuickMatchesFromTheOnlineButtonPlayTheComputerAsAnOnlineOpp
     if (match == 0) {
       ASSERT_TRUE(world.RunUntil([&] { return run.battleOver; }, 1800));
     } else {
-      world.AdvanceSeconds(0.7);
-      Tap("AcceptSelection");
-      world.AdvanceSeconds(0.7);
-      if (Shown("SkipTutorial")) Tap("SkipTutorial");
-      world.AdvanceSeconds(1.5);
-      Tap("AutoPlaceButton");
-      world.AdvanceSeconds(1);
-      Tap("FinishButton");
-      auto& player = rt().Module<scenes::GameAssets>().playerHub();
-      ASSERT_TRUE(world.RunUntil([&] { return player.PlayerReady(); }, 10));
-      player.PlayerLoose();
+      ASSERT_TRUE(ReadyTheFleet());
+      rt().Module<scenes::GameAssets>().playerHub().PlayerLoose();
     }
 
     // Back from the result screen, the network menu is where the player left it.

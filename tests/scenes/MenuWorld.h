@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "scenes/DeveloperRun.h"
+#include "scenes/GameAssets.h"
 #include "scenes/GameScenes.h"
 #include "shell/flow/SceneConstsName.h"
 #include "tests/support/FakeAdsClient.h"
@@ -68,6 +69,22 @@ class MenuWorld : public ::testing::Test {
           return rt.scenes().activeSceneName() == name && !rt.Find("StartUp") && !rt.Find("LoaderCanvas");
         },
         seconds);
+  }
+  // In a battle that has just loaded: the weapon choice accepted, the placement lesson skipped
+  // when it is offered, the fleet placed automatically and the start pressed; true once the
+  // player is ready.
+  bool ReadyTheFleet() {
+    world.AdvanceSeconds(0.7);
+    Tap("AcceptSelection");
+    world.AdvanceSeconds(0.7);
+    if (engine::GameObject* skip = world.runtime().Find("SkipTutorial"); skip && skip->activeInHierarchy())
+      Tap("SkipTutorial");
+    world.AdvanceSeconds(1.5);
+    Tap("AutoPlaceButton");
+    world.AdvanceSeconds(1);
+    Tap("FinishButton");
+    auto& player = world.runtime().Module<scenes::GameAssets>().playerHub();
+    return world.RunUntil([&] { return player.PlayerReady(); }, 10);
   }
   std::vector<std::string> Errors() {
     std::vector<std::string> out;

@@ -75,15 +75,7 @@ class ResultScreenTest : public scenes_test::MenuWorld {
     Tap("PlayButton");
     ASSERT_TRUE(InScene(SceneConstsName::Game));
     // The weapon choice opens first; the first battle also offers its placement lesson.
-    world.AdvanceSeconds(0.7);
-    Tap("AcceptSelection");
-    world.AdvanceSeconds(0.7);
-    if (Shown("SkipTutorial")) Tap("SkipTutorial");
-    world.AdvanceSeconds(1.5);
-    Tap("AutoPlaceButton");
-    world.AdvanceSeconds(1);
-    Tap("FinishButton");
-    ASSERT_TRUE(world.RunUntil([&] { return rt().Module<scenes::GameAssets>().playerHub().PlayerReady(); }, 10));
+    ASSERT_TRUE(ReadyTheFleet());
   }
 
   // The player's side, by taps on the computer's board: with `aim` at its hidden ships, else at
