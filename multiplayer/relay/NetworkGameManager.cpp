@@ -23,7 +23,18 @@ namespace {
 constexpr float kLongTurn = 28;  // seconds: a repeated start of a turn longer than this is dropped once
 }  // namespace
 
+// As early as the scene allows: its listeners go before the battle's own, so a shot reaches the peer
+// before the turn change it causes.
+void NetworkGameManager::Awake() {
+  if (m_localPlayer && m_enemyPlayer && m_gameSettings) Decide();
+}
+
 void NetworkGameManager::Start() {
+  if (!decided_) Decide();
+}
+
+void NetworkGameManager::Decide() {
+  decided_ = true;
   if (m_gameSettings && m_gameSettings->IsBlueTooth) return;
   if (m_localPlayer) m_localPlayer->SetPlayerWantRevenge(false);
   if (m_enemyPlayer) m_enemyPlayer->SetPlayerWantRevenge(false);

@@ -63,11 +63,13 @@ class NetworkGameManager : public engine::Component, public INetworkGameManager 
   std::string TypeName() const override { return "NetworkGameManager"; }
 
  protected:
+  void Awake() override;
   void Start() override;
   void Update() override;
   void OnDestroy() override;
 
  private:
+  void Decide();
   void Register();
   void Unregister();
   void Subscribe();
@@ -94,6 +96,7 @@ class NetworkGameManager : public engine::Component, public INetworkGameManager 
   void On(const MatchCalls::PlayerMove&) {}
   void On(const MatchCalls::UpdateTimer& c);
 
+  bool decided_ = false;
   bool accepting_ = false;
   bool restarting_ = false;
   bool peerLost_ = false;
