@@ -37,12 +37,15 @@ void CreateNetworkFacade(engine::Runtime& runtime) {
   rooms->lobbyPlayer = waiting;
   rooms->LobbySystem = &assets.lobby;
   waiting->_lobbySystemNotofier = &assets.lobby;
+  auto* stats = runtime.Module<UserStats::Common::UserStatInstaller>().handler();
+  waiting->_userStats = stats;
   if (auto* source = runtime.injector().TryResolve<platform::RelayClientSource>())
     rooms->clientSource = [source] { return source->Client(); };
   auto* api = root->AddComponent<UniversalNetworkAPI>();
   api->photonLobbyManger = rooms;
   api->_gameSettings = &assets.gameSettings;
   api->_lobbySystem = &assets.lobby;
+  api->_userStats = stats;
 }
 
 }  // namespace

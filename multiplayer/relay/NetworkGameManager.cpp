@@ -114,13 +114,6 @@ void NetworkGameManager::Subscribe() {
   Listen(own.OnPlayerStateChange, [&net](BattleStates state) {
     if (net) net->CmdStateChanged(static_cast<int>(state));
   });
-  // What this device's dispatch answers to this side's shots; the peer's copies of these are dropped.
-  Listen(own.OnPlayerShootResult, [this](int cell, SHOOT_RESULT, int) {
-    if (!raisingPeerCall_) answeredCells_.insert(cell);
-  });
-  Listen(own.OnEnemyShipSinked, [this](int, const std::vector<int>&, int size, int, int start, int) {
-    if (!raisingPeerCall_) sunkShips_.insert({start, size});
-  });
   Listen(m_enemyPlayer->OnPlayerMoveTimerStart, [this](bool on, float time) { OnEnemyTimerStart(on, time); });
   if (m_lobbyNotifier) Listen(m_lobbyNotifier->OnConnectionLost, [this] { OnConnectionLost(); });
 }
@@ -252,19 +245,19 @@ void NetworkGameManager::On(const ReceiveCustomShoot& c) {
   m_enemyPlayer->PlayerShoot(c.cellId, c.type);
 }
 
+bool NetworkGameManager::DispatchAnswersOwnShots() const {
+  return m_battleController && !m_battleController->m_opponents().empty();
+}
+
 void NetworkGameManager::On(const ReceiveShootResult& c) {
-  if (!answeredCells_.insert(c.cellId).second) return;  // already answered here
-  raisingPeerCall_ = true;
+  if (DispatchAnswersOwnShots()) return;
   m_localPlayer->PlayerShootResult(c.cellId, static_cast<SHOOT_RESULT>(c.result), c.type);
-  raisingPeerCall_ = false;
 }
 
 void NetworkGameManager::On(const ReceiveShipSinked& c) {
+  if (DispatchAnswersOwnShots()) return;
   const ShipMessage& s = c.ship;
-  if (!sunkShips_.insert({s.startCellId, s.shipType}).second) return;  // already sunk here
-  raisingPeerCall_ = true;
   m_localPlayer->EnemyShipSinked(s.hitCell, s.cells, s.shipType, s.shipVariant, s.startCellId, s.type);
-  raisingPeerCall_ = false;
 }
 
 void NetworkGameManager::On(const PlayerLoose&) {

@@ -1,9 +1,6 @@
 // The network match manager of a relay battle: the battle's events to the peer and back.
 #pragma once
 
-#include <set>
-#include <tuple>
-
 #include "engine/core/Component.h"
 #include "multiplayer/INetworkGameManager.h"
 #include "multiplayer/relay/MatchCalls.h"
@@ -25,7 +22,7 @@ class PhotonCustomNetworkPlayer;
 // ("RpcSwitchToPlayerTurn") or this side's clock ("OnUpdateTimer" reaches only the opponent's
 // hub) is not taken, and a loss is taken once. The peer's answers to this side's shots and its
 // sinkings, which this device's dispatch has already raised, are dropped, so every listener
-// counts each once. A rematch hands the battle to the manager of the reloaded scene: this one
+// counts each once (a dispatch without the peer's fleet takes the peer's answers instead). A rematch hands the battle to the manager of the reloaded scene: this one
 // stops taking calls as it asks for the reload, so nothing is sent or counted twice.
 class NetworkGameManager : public engine::Component, public INetworkGameManager {
  public:
@@ -81,6 +78,8 @@ class NetworkGameManager : public engine::Component, public INetworkGameManager 
   void OnConnectionLost();
   void RestartGame();
   bool PeerMayShoot(const char* what, int cellId);
+  // This device resolves its own shots against the peer's fleet records, so it needs no answers.
+  bool DispatchAnswersOwnShots() const;
 
   void On(const MatchCalls::PlayerReady&);
   void On(const MatchCalls::EnenyShowRemainShip& c);
@@ -100,8 +99,4 @@ class NetworkGameManager : public engine::Component, public INetworkGameManager 
   bool accepting_ = false;
   bool restarting_ = false;
   bool peerLost_ = false;
-  bool raisingPeerCall_ = false;
-  // Cells whose answer to this side's shots, and ships (anchor, size) whose sinking, were raised.
-  std::set<int> answeredCells_;
-  std::set<std::pair<int, int>> sunkShips_;
 };
