@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "relay/WireFormat.h"
+
 namespace app {
 
 namespace {
@@ -31,6 +33,8 @@ std::string Usage() {
          "  --battle-log FILE write every battle event as JSON lines to FILE\n"
          "  --relay HOST:PORT play online through that relay (default: the one on this machine,\n"
          "                    hosted by the game itself when none runs)\n"
+         "  --pin CODE        play a network game in relay room CODE: create it, or join it when it\n"
+         "                    exists (with --autoplay both sides can play headless)\n"
          "  --verbose         print every log line on the terminal (by default only warnings and\n"
          "                    errors; every line goes to tuvrik.log in the data directory)\n"
          "  --script FILE     play a window script: timed pointer, key, window size and\n"
@@ -86,6 +90,9 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
       if (!value(v)) return fail("--relay needs HOST:PORT");
       o.relay = relay::ParseRelayAddress(v, why);
       if (!o.relay) return fail("--relay needs HOST:PORT: " + why);
+    } else if (a == "--pin") {
+      if (!value(v) || !relay::IsValidRoomName(v)) return fail("--pin needs a room code");
+      o.pin = v;
     } else if (a == "--script") {
       if (!value(v) || v.empty()) return fail("--script needs a file");
       o.script = v;

@@ -24,6 +24,7 @@ struct AppOptions {
   bool autoplay = false;            // the game plays the player's side of a battle
   std::string battleLog;            // write every battle event here as JSON lines
   std::optional<relay::RelayAddress> relay;  // play online through this relay, not the default one
+  std::string pin;                  // play a network game in this relay room
   bool verbose = false;             // every log line on the terminal, not only warnings and errors
   std::string script;               // a window script: timed pointer, key, size and screenshot steps
 };

@@ -12,6 +12,8 @@
 #include "platform/local/PlatformSettingsFile.h"
 #include "platform/network/LocalNetworkReachability.h"
 #include "platform/notifications/LocalNotificationScheduler.h"
+#include "platform/relay/LocalRelayService.h"
+#include "platform/relay/RelayClientSource.h"
 #include "platform/settings/LocalRemoteSettings.h"
 #include "platform/store/HeadlessPurchaseConfirmView.h"
 #include "platform/store/LocalStore.h"
@@ -65,6 +67,12 @@ PlatformStack::PlatformStack(engine::Runtime& runtime, const PlatformOptions& op
   bind.Bind<IDevice>(device_.get());
   bind.Bind<ITestLab>(testLab_.get());
   bind.Bind<IGameServices>(gameServices_.get());
+  std::optional<relay::RelayAddress> relayAddress = options.relay;
+  relaySource_ = std::make_unique<RelayClientSource>([this, &runtime, relayAddress]() -> IRelayClient* {
+    relay_ = std::make_unique<LocalRelayService>(runtime, relayAddress);
+    return &relay_->client();
+  });
+  bind.Bind<RelayClientSource>(relaySource_.get());
 
   IRemoteSettings* remote = remoteSettings_.get();
   RemoteConfig::Reset();
@@ -87,6 +95,7 @@ PlatformStack::~PlatformStack() {
   bind.Unbind<IDevice>();
   bind.Unbind<ITestLab>();
   bind.Unbind<IGameServices>();
+  bind.Unbind<RelayClientSource>();
 }
 
 }  // namespace app

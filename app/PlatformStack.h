@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 
+#include "relay/RelayAddress.h"
+
 namespace engine {
 class Runtime;
 }
@@ -21,6 +23,8 @@ class LocalNetworkReachability;
 class LocalDevice;
 class LocalTestLab;
 class LocalGameServices;
+class LocalRelayService;
+class RelayClientSource;
 }  // namespace platform
 
 namespace app {
@@ -29,6 +33,7 @@ struct PlatformOptions {
   std::optional<std::filesystem::path> remoteConfig;  // --remote-config FILE
   std::optional<int> testScenario;                    // --test-scenario N
   bool window = false;                                // placeholder adverts and store panels drawn
+  std::optional<relay::RelayAddress> relay;           // --relay HOST:PORT; else the embedded default
 };
 
 // Makes every local service (their switches come from "platform.json" in the data directory),
@@ -55,6 +60,8 @@ class PlatformStack {
   std::unique_ptr<platform::LocalDevice> device_;
   std::unique_ptr<platform::LocalTestLab> testLab_;
   std::unique_ptr<platform::LocalGameServices> gameServices_;
+  std::unique_ptr<platform::LocalRelayService> relay_;
+  std::unique_ptr<platform::RelayClientSource> relaySource_;
 };
 
 }  // namespace app

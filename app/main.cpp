@@ -1,10 +1,12 @@
 // The game executable: parses the command line, builds the runtime and runs the frames.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "app/AppOptions.h"
 #include "app/PlatformStack.h"
@@ -20,10 +22,13 @@
 #include "scenes/DeveloperRun.h"
 #include "scenes/GameScene.h"
 #include "scenes/GameScenes.h"
+#include "shell/flow/SceneConstsName.h"
 
 namespace {
 
 constexpr const char* kLogFileName = "tuvrik.log";
+// How many times faster than the wall clock a headless network game runs.
+constexpr double kNetworkPace = 10;
 
 // Scene names are only known once registered; a throwaway runtime answers before anything is
 // written, so a wrong name is refused like any other bad option.
@@ -49,7 +54,9 @@ int main(int argc, char** argv) {
   }
   // The battle switches only act in the battle scene: given without a scene, the run starts there.
   const bool battleSwitches = options.autoplay || !options.battleLog.empty();
+  // A pin game waits in the main menu for its room; the room manager then loads the battle.
   const std::string sceneName = !options.scene.empty() ? options.scene
+                                : !options.pin.empty() ? std::string(Common::SceneConstsName::MainMenu)
                                 : battleSwitches       ? scenes::kGameScene
                                                        : scenes::kFirstScene;
   if (!SceneExists(sceneName)) {
@@ -124,6 +131,7 @@ int main(int argc, char** argv) {
   if (!options.remoteConfig.empty()) platformOptions.remoteConfig = options.remoteConfig;
   platformOptions.testScenario = options.testScenario;
   platformOptions.window = window != nullptr;
+  platformOptions.relay = options.relay;
   app::PlatformStack platformStack(runtime, platformOptions);
 
   scenes::DeveloperRun developerRun;
@@ -131,6 +139,7 @@ int main(int argc, char** argv) {
   developerRun.seed = options.seed;
   developerRun.autoplay = options.autoplay;
   developerRun.battleLog = options.battleLog;
+  developerRun.pin = options.pin;
   runtime.injector().Bind(&developerRun);
 
   scenes::RegisterGameScenes(runtime);
@@ -150,9 +159,17 @@ int main(int argc, char** argv) {
       std::cerr << "tuvrik: the screenshot could not be written to " << path << "\n";
   };
 
+  // A headless network game is paced: its clocks must not run away from the other device's, which
+  // only moves as fast as the relay answers.
+  const bool networkPaced = !window && !options.pin.empty();
+  const auto pacingStart = std::chrono::steady_clock::now();
   long long frame = 0;
   double dt = engine::Runtime::kFixedStep;
   while (!runtime.quitRequested() && (!options.frames || frame < *options.frames)) {
+    if (networkPaced) {
+      const auto due = pacingStart + std::chrono::duration<double>(frame * dt / kNetworkPace);
+      std::this_thread::sleep_until(std::chrono::time_point_cast<std::chrono::steady_clock::duration>(due));
+    }
     if (scriptPlayer) scriptPlayer->BeforeEvents(frame);
     if (window && !window->PumpEvents()) break;
     runtime.Step(dt);
@@ -172,6 +189,10 @@ int main(int argc, char** argv) {
   }
   if (window && std::getenv("TUVRIK_DRAW_TIMING")) std::cout << window->DrawReport() << "\n";
   int status = 0;
+  if (!developerRun.networkFailure.empty()) {
+    std::cerr << "tuvrik: pin game: " << developerRun.networkFailure << "\n";
+    status = 1;
+  }
   if (options.autoplay) {
     if (developerRun.battleOver) {
       std::cout << developerRun.summary << "\n";

@@ -13,9 +13,13 @@ struct DeveloperRun {
   std::string battleLog;   // JSON lines of every battle hub event; empty: none
   bool battleLogFailed = false;  // the log could not be opened or written
 
+  std::string pin;  // play a pin game in this relay room: create it, or join it when it exists
+
   // Filled in when an autoplayed battle ends.
   bool battleOver = false;
   std::string summary;
+  // Why a pin game ended without its battle's end (a refused room, the opponent or the relay gone).
+  std::string networkFailure;
 };
 
 }  // namespace scenes

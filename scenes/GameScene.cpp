@@ -33,6 +33,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "multiplayer/UniversalNetworkAPI.h"
+#include "multiplayer/relay/NetworkGameManager.h"
 #include "presentation/battle/BoardAnimation.h"
 #include "presentation/effects/RandomSprite.h"
 #include "presentation/effects/ShotFire.h"
@@ -219,8 +221,11 @@ void BuildGameScene(engine::Runtime& runtime, engine::Scene& scene) {
   // The player's settings are read from the profile by the driver as it starts; the components that
   // read them are made after it, so they start after it too.
   auto* stats = runtime.Module<UserStats::Common::UserStatInstaller>().handler();
-  // Until the menus choose the opponent, every battle is against the computer.
-  assets.gameSettings.SetLocalGame(true);
+  // A battle is a network one only when the lobby said so and the opponent is in the room; any
+  // other (a developer start, a room the opponent has left) is against the computer.
+  const bool network = !assets.gameSettings.LocalGame() && UniversalNetworkAPI::Instance &&
+                       UniversalNetworkAPI::Instance->IsConnectedAtLeastOnPlayer();
+  if (!network) assets.gameSettings.SetLocalGame(true);
   Installers::GameSettingsInstallers(assets.playerHub(), assets.gameSettings, assets.settings)
       .InstallBindings(scene.container());
 
@@ -315,6 +320,14 @@ void BuildGameScene(engine::Runtime& runtime, engine::Scene& scene) {
   pacing->PlayerBlacker = player.blacker;
   pacing->EnemyBlacker = enemy.blacker;
   pacing->BattleController = driver;
+
+  // The network match manager (it removes itself in a game against the computer).
+  auto* matchManager = runtime.CreateGameObject("NetworkGameManager")->AddComponent<NetworkGameManager>();
+  matchManager->m_localPlayer = &assets.playerHub();
+  matchManager->m_enemyPlayer = &assets.enemyHub();
+  matchManager->m_gameSettings = &assets.gameSettings;
+  matchManager->m_lobbyNotifier = &assets.lobby;
+  matchManager->m_battleController = driver;
 
   // The computer.
   auto* bot = runtime.CreateGameObject("AiBot")->AddComponent<AiBot>();

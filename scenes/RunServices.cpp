@@ -2,10 +2,17 @@
 
 #include "economy/quests/QuestsController.h"
 #include "economy/quests/QuestsObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/storage/DataTables.h"
 #include "profile/UserStats/Common/UserStatInstaller.h"
 #include "profile/UserStats/Common/UserStatsHandler.h"
+#include "multiplayer/UniversalNetworkAPI.h"
+#include "multiplayer/relay/PhotonCustomNetworkPlayer.h"
+#include "multiplayer/relay/PhotonLobbyManger.h"
+#include "multiplayer/relay/PhotonLobbyPlayer.h"
+#include "platform/relay/RelayClientSource.h"
+#include "scenes/DeveloperPinGame.h"
 #include "scenes/GameAssets.h"
 #include "scenes/LoaderOverlay.h"
 #include "scenes/TextTable.h"
@@ -14,6 +21,34 @@
 #include "shell/sound/SoundConfigLoader.h"
 
 namespace scenes {
+
+namespace {
+
+// The network facade with the room manager, its waiting player and this device's relay object, on
+// one object kept for the whole run.
+void CreateNetworkFacade(engine::Runtime& runtime) {
+  auto& assets = runtime.Module<GameAssets>();
+  engine::GameObject* root = runtime.CreateGameObject("UniversalNetworkAPI");
+  runtime.DontDestroyOnLoad(root);
+  auto* rooms = root->AddComponent<PhotonLobbyManger>();
+  auto* waiting = root->AddComponent<PhotonLobbyPlayer>();
+  auto* player = runtime.CreateGameObject("PhotonPlayer", root)->AddComponent<PhotonCustomNetworkPlayer>();
+  rooms->Player = player;
+  rooms->lobbyPlayer = waiting;
+  rooms->LobbySystem = &assets.lobby;
+  waiting->_lobbySystemNotofier = &assets.lobby;
+  auto* stats = runtime.Module<UserStats::Common::UserStatInstaller>().handler();
+  waiting->_userStats = stats;
+  if (auto* source = runtime.injector().TryResolve<platform::RelayClientSource>())
+    rooms->clientSource = [source] { return source->Client(); };
+  auto* api = root->AddComponent<UniversalNetworkAPI>();
+  api->photonLobbyManger = rooms;
+  api->_gameSettings = &assets.gameSettings;
+  api->_lobbySystem = &assets.lobby;
+  api->_userStats = stats;
+}
+
+}  // namespace
 
 void EnsureRunServices(engine::Runtime& runtime, RunStart start) {
   auto& profile = runtime.Module<UserStats::Common::UserStatInstaller>();
@@ -32,6 +67,10 @@ void EnsureRunServices(engine::Runtime& runtime, RunStart start) {
     if (profile.handler()) music->ApplyStoredVolumes();
   }
   EnsureSceneLoader(runtime);
+  if (!UniversalNetworkAPI::Instance) {
+    CreateNetworkFacade(runtime);
+    StartDeveloperPinGame(runtime);
+  }
   if (!runtime.FindObjectOfType<AndroidBackButton>(true)) {
     engine::GameObject* back = runtime.CreateGameObject("AndroidBackButton");
     back->AddComponent<AndroidBackButton>();

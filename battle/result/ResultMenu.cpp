@@ -8,6 +8,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
 #include "multiplayer/LobbySystemNotofier.h"
+#include "multiplayer/relay/PhotonLobbyManger.h"
 #include "shell/GameSettingsSystem.h"
 #include "shell/MusicManager.h"
 #include "shell/flow/SceneConstsName.h"
@@ -44,6 +45,7 @@ void ResultMenu::Start() {
   }
   if (m_enemySystemNotifier) Listen(m_enemySystemNotifier->OnPlayerRevengeRequest, [this] { OnEnemyRevenge(); });
   if (m_LobbySystem) Listen(m_LobbySystem->OnConnectionLost, [this] { OnConnectionLost(); });
+  Listen(PhotonLobbyManger::OnEndGamePlayerDisconnect, [this] { OnEndGamePlayerDisconnect(); });
 }
 
 bool ResultMenu::LocalGame() const { return !m_gameSettings || m_gameSettings->LocalGame(); }

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "multiplayer/relay/PhotonLobbyManger.h"
 #include "presentation/menus/PopUpAnimations.h"
 #include "shell/GameSettingsSystem.h"
 #include "shell/menus/BattleMenus.h"
@@ -24,6 +25,7 @@ void ScorePopUpController::Start() {
   Show(winLosePlatformButtons.endGameMultiplayerButton, !local);
   Show(revengeModule, true);
   Show(opponentDisconnect, false);
+  Listen(PhotonLobbyManger::OnEndGamePlayerDisconnect, [this] { OnEndGamePlayerDisconnect(); });
 }
 
 bool ScorePopUpController::shown() const { return scorePopUp && scorePopUp->activeSelf(); }

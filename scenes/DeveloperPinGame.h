@@ -1,0 +1,43 @@
+// The developer pin game: two runs meet in one relay room without the lobby screens.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class Runtime;
+}
+
+namespace scenes {
+
+struct DeveloperRun;
+
+// With --pin CODE the run plays a network game in the room CODE: it asks to create the room and,
+// when the room already exists, joins it instead; the room manager then loads the battle once the
+// other player is in (and --autoplay plays it). A refused room, an opponent or a relay lost before
+// the battle ends, or no opponent within kWaitForOpponent seconds of game time ends a headless run
+// with the reason in the run (printed by main), so two scripted runs never wait on each other for
+// ever. Lives the whole run.
+class DeveloperPinGame : public engine::Component {
+ public:
+  static constexpr double kWaitForOpponent = 600;  // game seconds
+  DeveloperRun* run = nullptr;
+
+  std::string TypeName() const override { return "DeveloperPinGame"; }
+
+ protected:
+  void Start() override;
+  void Update() override;
+
+ private:
+  void Ask(bool create);
+  void Fail(const std::string& why);
+  double startedAt_ = 0;
+  bool battleSeen_ = false;
+};
+
+// Places the pin game when the run's developer switches ask for one; once per run.
+void StartDeveloperPinGame(engine::Runtime& runtime);
+
+}  // namespace scenes
