@@ -254,7 +254,9 @@ void BuildShop(engine::Runtime& runtime, engine::Button& openButton, ShopViews& 
   LocalisedLabel(video->gameObject(), "Free", Placement::Centered({300, 40}, {0, 130}), "Shop_FreeCoins",
                  "Free coins", 24, kInk, true);
   engine::GameObject& watchButton = video->GetElementButton()->gameObject();
-  Localise(watchButton.transform().Find("Label")->gameObject().GetComponent<engine::Text>(), "Shop_Watch");
+  engine::Text* watchLabel = watchButton.transform().Find("Label")->gameObject().GetComponent<engine::Text>();
+  watchLabel->text = "Watch";
+  Localise(watchLabel, "Shop_Watch");
   video->elementPriceText = {};  // the button says what it does, not a price
   engine::Text* countdown =
       pw::AddLabel(video->gameObject(), "Countdown", Placement::Centered({280, 62}, {0, -112}), "", 34, kPlate, true);
