@@ -322,7 +322,7 @@ PurchaseAnimation* BuildClaimPopups(engine::Runtime& runtime) {
     return go;
   };
   claims->fadeHolder = hidden(&pw::AddImage(*root, "ClaimFade", Placement::Stretched(), "popup_dim",
-                                            Color(0, 0, 0, 0.6f))->gameObject());
+                                            Color(0, 0, 0, 0.8f))->gameObject());
   LocalisedLabel(*claims->fadeHolder, "Title", FromTop({800, 80}, {0, -90}), "Claim_Title", "You got", 48,
                  Color::White(), true);
 

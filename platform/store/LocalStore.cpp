@@ -149,9 +149,10 @@ void LocalStore::OnAnswer(const std::string& productId, bool confirmed) {
   const engine::DateTime now = runtime_.deviceClock().Now();
   Purchase p{"local-" + now.Format("yyyyMMddHHmmss") + "-" + std::to_string(purchases_.size() + 1), productId,
              now.Format(engine::DateTime::kStorageFormat), false};
-  runtime_.log().Log("Store: purchased " + productId + " (" + p.transactionId + ")");
   purchases_.push_back(p);
   SavePurchases();
+  // Said once the purchase is kept: from here on a crash cannot lose it.
+  runtime_.log().Log("Store: purchased " + productId + " (" + p.transactionId + ")");
   if (settings_.deliverSeconds <= 0) return Deliver(p.transactionId);
   deliveries_.push_back(runtime_.scheduler().AfterScoped(settings_.deliverSeconds,
                                                          [this, id = p.transactionId] { Deliver(id); }));
