@@ -11,7 +11,6 @@ class ShopHandler;
 
 namespace scenes {
 
-// The coin counter's spot (from the upper right corner) where every coin burst lands.
 struct ShopViews {
   ShopHandler* shop = nullptr;
   PurchaseAnimation* claims = nullptr;
