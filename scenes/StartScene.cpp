@@ -15,6 +15,7 @@
 #include "scenes/MenuWidgets.h"
 #include "scenes/ResultViews.h"
 #include "scenes/RunServices.h"
+#include "scenes/ShopViews.h"
 #include "shell/menus/StartMenu.h"
 
 namespace scenes {
@@ -73,6 +74,9 @@ void BuildStartScene(engine::Runtime& runtime, engine::Scene&) {
   });
   BuildNetworkMenu(runtime);
   BuildRatePrompt(runtime, *canvas);
+  engine::Button* shop = MenuButton(*canvas, "ShopButton", {{1, 1}, {1, 1}, {0.5f, 0.5f}, {180, 70}, {-110, -50}},
+                                    "button", "Menu_Shop", "Shop", 30);
+  BuildShopViews(runtime, *shop);
 }
 
 void BuildLoadingScene(engine::Runtime&, engine::Scene&) {}

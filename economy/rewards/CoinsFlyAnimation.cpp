@@ -27,26 +27,36 @@ void CoinsFlyAnimation::OnDestroy() {
 
 void CoinsFlyAnimation::SpawnAndAnimateCoins(engine::Transform& coinsStartingPoint) {
   if (!targetToFly) return;
-  engine::Runtime& rt = runtime();
+  Burst burst;
+  burst.start = coinsStartingPoint.position();
+  burst.end = targetToFly->transform().position();
+  burst.parent = targetToFly->gameObject().transform().parent()
+                     ? &targetToFly->gameObject().transform().parent()->gameObject()
+                     : nullptr;
+  burst.coinTemplate = coinTemplate;
+  Fly(runtime(), burst);
+}
+
+void CoinsFlyAnimation::Fly(engine::Runtime& rt, const Burst& burst) {
   engine::Random& random = rt.random();
-  const engine::Vec3 s = coinsStartingPoint.position();
-  const engine::Vec3 e = targetToFly->transform().position();
-  engine::GameObject* parent = targetToFly->gameObject().transform().parent()
-                                   ? &targetToFly->gameObject().transform().parent()->gameObject()
-                                   : nullptr;
+  const engine::Vec3 s = burst.start;
+  const engine::Vec3 e = burst.end;
   for (int k = 1; k <= kCoins; ++k) {
     engine::Vec3 m = (s + e) * 0.5f;
     m.x += static_cast<float>(random.Range(-135, 135));
     m.y += static_cast<float>(random.Range(-135, 135));
     m.z = 0;
-    const float d = random.Range(0.5f, 0.8f);
-    const float w = random.Range(0.02f * k, 0.03f * k);
-    const float f = random.Range(0.7f, 1.f);
+    const float d = random.Range(burst.flightMin, burst.flightMax);
+    const float w = random.Range(burst.delayMin * k, burst.delayMax * k);
+    float f = 1;
     engine::Vec3 p = s;
-    p.x += static_cast<float>(random.Range(-30, 30));
-    p.y += static_cast<float>(random.Range(-30, 30));
+    if (burst.jitter) {
+      f = random.Range(0.7f, 1.f);
+      p.x += static_cast<float>(random.Range(-30, 30));
+      p.y += static_cast<float>(random.Range(-30, 30));
+    }
 
-    engine::GameObject* coin = rt.Instantiate(coinTemplate, parent);
+    engine::GameObject* coin = rt.Instantiate(burst.coinTemplate, burst.parent);
     if (!coin) return;
     engine::Transform& t = coin->transform();
     t.SetPosition(p);

@@ -51,6 +51,7 @@ LocalStore::LocalStore(engine::Runtime& runtime, const std::filesystem::path& da
       settings_(settings),
       file_(dataDir.empty() ? std::filesystem::path() : dataDir / kFileName, runtime.log()) {
   settings_.connectSeconds = std::max(0.0, settings_.connectSeconds);
+  settings_.deliverSeconds = std::max(0.0, settings_.deliverSeconds);
   LoadProducts();
   LoadPurchases();
 }
@@ -143,12 +144,18 @@ void LocalStore::Buy(const std::string& productId) {
 void LocalStore::OnAnswer(const std::string& productId, bool confirmed) {
   buying_ = false;
   if (!confirmed) return Fail(productId, "Cancelled by the player");
-  Purchase p{"local-" + std::to_string(purchases_.size() + 1), productId,
-             runtime_.deviceClock().Now().Format(engine::DateTime::kStorageFormat), false};
-  runtime_.log().Log("Store: purchased " + productId + " (" + p.transactionId + ")");
+  // The time keeps ids apart from those of a record that was set aside (its count restarts), as
+  // the game refuses a transaction id it has granted once.
+  const engine::DateTime now = runtime_.deviceClock().Now();
+  Purchase p{"local-" + now.Format("yyyyMMddHHmmss") + "-" + std::to_string(purchases_.size() + 1), productId,
+             now.Format(engine::DateTime::kStorageFormat), false};
   purchases_.push_back(p);
   SavePurchases();
-  Deliver(p.transactionId);
+  // Said once the purchase is kept: from here on a crash cannot lose it.
+  runtime_.log().Log("Store: purchased " + productId + " (" + p.transactionId + ")");
+  if (settings_.deliverSeconds <= 0) return Deliver(p.transactionId);
+  deliveries_.push_back(runtime_.scheduler().AfterScoped(settings_.deliverSeconds,
+                                                         [this, id = p.transactionId] { Deliver(id); }));
 }
 
 void LocalStore::Deliver(const std::string& transactionId) {
@@ -162,7 +169,7 @@ void LocalStore::Deliver(const std::string& transactionId) {
     if (it == purchases_.end() || it->delivered) return;
     const std::string productId = it->productId;
     // If the handler throws, the purchase stays undelivered and is handed over again next run.
-    listener_.onPurchased(productId);
+    listener_.onPurchased(productId, transactionId);
     if (alive.expired()) return;
     it = find();  // the handler may have bought again
     if (it == purchases_.end()) return;

@@ -24,16 +24,17 @@ class IPurchaseConfirmView;
 // The "store" section of the platform settings file.
 struct LocalStoreSettings {
   double connectSeconds = 0.5;  // game time from Initialize until prices are known
+  double deliverSeconds = 0;    // game time from a confirmed payment until it reaches the game
 };
-ENGINE_RECORD(LocalStoreSettings, connectSeconds)
+ENGINE_RECORD(LocalStoreSettings, connectSeconds, deliverSeconds)
 
 // Stands in for the platform's store. Its products and prices are the table "store_products" of
 // the game's data (checked when it loads: a row without a usable id, a repeated id, a price that
 // is not a finite amount of zero or more, or a currency that is not a three-letter code is
 // reported and left out). The connection answers connectSeconds after Initialize; until then
 // every price is unknown and Buy fails. A purchase shows the confirmation panel; a confirmed one
-// is written to "<dataDir>/purchases.json" before it is handed to the game (on the next frame)
-// and marked delivered once the game's handler has returned, so a purchase paid just before the
+// is written to "<dataDir>/purchases.json" before it is handed to the game (on the next frame,
+// or deliverSeconds later, as a store's server would answer) and marked delivered once the game's handler has returned, so a purchase paid just before the
 // game quits (or whose handler threw) is handed over again after the next connection. The file
 // is the store's record of every purchase and survives restarts; a damaged one is reported, set
 // aside and a clean record started. Every answer arrives through the main-thread queue. The
@@ -84,6 +85,7 @@ class LocalStore final : public IStore {
   bool connected_ = false;
   bool buying_ = false;
   engine::ScopedTimer connect_;
+  std::vector<engine::ScopedTimer> deliveries_;
   engine::CallbackGuard guard_;  // the view's and the queue's answers end with the store
 };
 

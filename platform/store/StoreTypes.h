@@ -20,9 +20,11 @@ struct StoreProduct {
 };
 
 // Where the store reports the end of every purchase, on the main thread. A completed purchase
-// hands back its product id: the game grants it then.
+// hands back its product id and the store's transaction id: the game grants it then. One
+// transaction may be handed over again (after a restart, when the game never acknowledged it by
+// returning), so the game grants a transaction id it has granted before no second time.
 struct StoreListener {
-  std::function<void(const std::string& productId)> onPurchased;
+  std::function<void(const std::string& productId, const std::string& transactionId)> onPurchased;
   std::function<void(const std::string& productId, const std::string& reason)> onPurchaseFailed;
 };
 

@@ -20,7 +20,7 @@ TEST(StoreConfirmOnScreen, ThePanelNamesTheProductAndItsPriceAndItsButtonsAnswer
   auto* view = platform::UiPurchaseConfirmView::Create(world.runtime());
   platform::LocalStore store(world.runtime(), {}, *view);
   std::vector<std::string> purchased, failed;
-  store.Initialize({[&](const std::string& id) { purchased.push_back(id); },
+  store.Initialize({[&](const std::string& id, const std::string&) { purchased.push_back(id); },
                     [&](const std::string& id, const std::string&) { failed.push_back(id); }});
   world.AdvanceSeconds(0.6);
 

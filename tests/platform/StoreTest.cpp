@@ -28,9 +28,13 @@ constexpr const char* kBundle = "com.zantrow.tuvrik.thevanillabundle";
 // What reached the game.
 struct Outcomes {
   std::vector<std::string> purchased;
+  std::vector<std::string> transactions;
   std::vector<std::string> failed;
   platform::StoreListener Listener() {
-    return {[this](const std::string& id) { purchased.push_back(id); },
+    return {[this](const std::string& id, const std::string& transaction) {
+              purchased.push_back(id);
+              transactions.push_back(transaction);
+            },
             [this](const std::string& id, const std::string& reason) { failed.push_back(id + ": " + reason); }};
   }
 };
@@ -155,15 +159,36 @@ TEST_F(LocalStoreTest, APurchasePaidJustBeforeTheGameQuitsIsHandedOverAfterTheNe
 
   auto restarted = Start();
   EXPECT_EQ(outcomes.purchased, (std::vector<std::string>{kCoins}));
+  EXPECT_EQ(outcomes.transactions, (std::vector<std::string>{restarted->store.purchases()[0].transactionId}));
   EXPECT_TRUE(restarted->store.purchases()[0].delivered);
   restarted.reset();
   Start();
   EXPECT_EQ(outcomes.purchased.size(), 1u) << "handed over exactly once";
 }
 
+TEST_F(LocalStoreTest, ADeliveryDelayKeepsThePaymentBeforeTheGameHearsOfItAndIdsStayApart) {
+  HeadlessPurchaseConfirmView view(world.runtime(), HeadlessPurchaseConfirmView::Answer::Wait);
+  LocalStore store(world.runtime(), dir.path(), view, {0.5, 2.0});
+  store.Initialize(outcomes.Listener());
+  world.AdvanceSeconds(0.6);
+  for (int i = 0; i < 2; ++i) {
+    store.Buy(kCoins);
+    view.Confirm();
+  }
+  ASSERT_EQ(store.purchases().size(), 2u);
+  EXPECT_FALSE(store.purchases()[0].delivered) << "paid and kept, not yet handed over";
+  world.AdvanceSeconds(1.5);
+  EXPECT_TRUE(outcomes.purchased.empty());
+  world.AdvanceSeconds(0.6);
+  EXPECT_EQ(outcomes.purchased.size(), 2u);
+  ASSERT_EQ(outcomes.transactions.size(), 2u);
+  EXPECT_NE(outcomes.transactions[0], outcomes.transactions[1]);
+}
+
 TEST_F(LocalStoreTest, APurchaseWhoseHandlerThrowsStaysUndeliveredForTheNextRun) {
   auto run = std::make_unique<Run>(world, dir, HeadlessPurchaseConfirmView::Answer::Wait);
-  run->store.Initialize({[](const std::string&) { throw std::runtime_error("grant failed"); }, {}});
+  run->store.Initialize(
+      {[](const std::string&, const std::string&) { throw std::runtime_error("grant failed"); }, {}});
   world.AdvanceSeconds(0.6);
   run->store.Buy(kCoins);
   run->view.Confirm();

@@ -44,11 +44,12 @@ class ProfileFixture {
                                                                  {"ach_unlocked_5", 5, "UnlockAchvAmount"}});
   }
 
-  // A new start over the same preferences and cloud: a fresh back-end and facade.
-  UserStatsHandler& Make(bool load = false) {
+  // A new start over the same preferences and cloud: a fresh back-end (over `store`, when given)
+  // and facade.
+  UserStatsHandler& Make(bool load = false, platform::IStore* store = nullptr) {
     handler.reset();
-    backEnd =
-        std::make_unique<UserStatsDataGooglePlay>(w.runtime(), services, Table(), UserStatsDataGooglePlay::Config{});
+    backEnd = std::make_unique<UserStatsDataGooglePlay>(w.runtime(), services, Table(),
+                                                        UserStatsDataGooglePlay::Config{}, store);
     handler = std::make_unique<UserStatsHandler>(
         score, gold, streak, *backEnd, !load,
         [this](ActionId a, int amount, bool reset) {

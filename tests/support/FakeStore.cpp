@@ -12,19 +12,20 @@ void FakeStore::Initialize(platform::StoreListener listener) {
   listener_ = std::move(listener);
   responder_.Respond(initializeAnswer, [this] {
     connected_ = true;
-    std::vector<std::string> unfinished;
+    std::vector<std::pair<std::string, std::string>> unfinished;
     unfinished.swap(unfinished_);
-    for (const std::string& id : unfinished)
-      if (listener_.onPurchased) listener_.onPurchased(id);
+    for (const auto& [id, transaction] : unfinished)
+      if (listener_.onPurchased) listener_.onPurchased(id, transaction);
   });
 }
 
 void FakeStore::Buy(const std::string& productId) {
   calls_.Record("Buy", {productId});
+  const std::string transaction = "fake-" + std::to_string(++transactions_);
   responder_.Respond(
       buyAnswer,
-      [this, productId] {
-        if (listener_.onPurchased) listener_.onPurchased(productId);
+      [this, productId, transaction] {
+        if (listener_.onPurchased) listener_.onPurchased(productId, transaction);
       },
       [this, productId](const std::string& reason) {
         if (listener_.onPurchaseFailed) listener_.onPurchaseFailed(productId, reason);
@@ -42,6 +43,10 @@ void FakeStore::SetPrice(const std::string& productId, double amount, std::strin
   prices_[productId] = platform::StorePrice{amount, std::move(currency)};
 }
 
-void FakeStore::CompleteLater(const std::string& productId) { unfinished_.push_back(productId); }
+std::string FakeStore::CompleteLater(const std::string& productId, std::string transactionId) {
+  if (transactionId.empty()) transactionId = "fake-" + std::to_string(++transactions_);
+  unfinished_.emplace_back(productId, transactionId);
+  return transactionId;
+}
 
 }  // namespace testing_support

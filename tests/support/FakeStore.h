@@ -4,6 +4,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/store/IStore.h"
 #include "tests/support/FakeAnswer.h"
@@ -30,8 +32,9 @@ class FakeStore final : public platform::IStore {
   std::optional<platform::StorePrice> Price(const std::string& productId) const override;
 
   void SetPrice(const std::string& productId, double amount, std::string currency = "USD");
-  // An unfinished purchase of an earlier run: handed to the listener once connected.
-  void CompleteLater(const std::string& productId);
+  // An unfinished purchase of an earlier run: handed to the listener once connected. Returns its
+  // transaction id (a new one unless given: the same id again is a purchase handed over twice).
+  std::string CompleteLater(const std::string& productId, std::string transactionId = {});
 
   Answer initializeAnswer = Answer::Now();
   Answer buyAnswer = Answer::Now();
@@ -42,7 +45,8 @@ class FakeStore final : public platform::IStore {
 
  private:
   std::map<std::string, platform::StorePrice> prices_;
-  std::vector<std::string> unfinished_;
+  std::vector<std::pair<std::string, std::string>> unfinished_;  // product, transaction
+  int transactions_ = 0;
   platform::StoreListener listener_;
   bool initialized_ = false;
   bool connected_ = false;

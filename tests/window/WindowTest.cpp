@@ -83,6 +83,29 @@ class Child {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   const std::string& output() const { return output_; }
+  // Reads its output until `text` shows in it; false when it exits or the time is up first.
+  bool WaitForOutput(const std::string& text, std::chrono::seconds limit) {
+    auto deadline = Clock::now() + limit;
+    char buf[4096];
+    while (output_.find(text) == std::string::npos) {
+      int left =
+          static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count());
+      if (left <= 0) return false;
+      pollfd p{out_, POLLIN, 0};
+      if (poll(&p, 1, left) <= 0) continue;
+      ssize_t n = read(out_, buf, sizeof buf);
+      if (n <= 0) return false;
+      output_.append(buf, static_cast<std::size_t>(n));
+    }
+    return true;
+  }
+  // As a crash would end it: no handler runs, nothing is flushed.
+  void KillHard() {
+    if (pid_ <= 0 || exited_) return;
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    exited_ = true;
+  }
 
  private:
   pid_t pid_ = -1;
@@ -342,6 +365,54 @@ TEST_F(WindowRun, AnUnknownSceneIsAUsageError) {
   EXPECT_EQ(Run({"--scene", "NoSuchScene", "--frames", "3"}, false), 2);
   EXPECT_NE(output_.find("NoSuchScene"), std::string::npos) << output_;
   EXPECT_FALSE(fs::exists(dir_ / "data"));
+}
+
+// The coins the profile in a data directory holds (0 before any were granted).
+int StoredCoins(const fs::path& data) {
+  std::ifstream in(data / "preferences.json");
+  std::stringstream text;
+  text << in.rdbuf();
+  const auto prefs = nlohmann::json::parse(text.str(), nullptr, false);
+  if (!prefs.is_object()) return -1;
+  const auto stats = nlohmann::json::parse(prefs.value("user_stats.data", "{}"), nullptr, false);
+  if (!stats.is_object() || !stats.contains("Datas")) return 0;
+  for (const auto& row : stats["Datas"])
+    if (row.value("Id", "") == "TotalGold") return row.value("value", 0);
+  return 0;
+}
+
+TEST_F(WindowRun, ACoinPackPaidAndKilledBeforeItsGrantIsGrantedOnceAtTheNextStart) {
+  ASSERT_FALSE(X().display().empty()) << "no X server: Xvfb did not start";
+  const fs::path data = dir_ / "data";
+  fs::create_directories(data);
+  // The store takes a minute of game time to hand the payment over, so the kill lands between them.
+  std::ofstream(data / "platform.json") << R"({"store": {"deliverSeconds": 60}})";
+  // Open the shop, the coins, the first pack; buy it on the store's panel.
+  const fs::path script = dir_ / "buy.txt";
+  std::ofstream(script) << "30 down 1170 50\n31 up 1170 50\n60 down 940 215\n61 up 940 215\n"
+                           "90 down 315 577\n91 up 315 577\n110 down 500 490\n111 up 500 490\n";
+  {
+    Child game({TUVRIK_BINARY, "--scene", "Start", "--verbose", "--frames", "100000", "--script", script.string(),
+                "--data-dir", data.string()},
+               {"DISPLAY=" + X().display()});
+    ASSERT_TRUE(game.started());
+    ASSERT_TRUE(game.WaitForOutput("Store: purchased com.zantrow.tuvrik.handfulofcoins", std::chrono::seconds(300)))
+        << game.output();
+    game.KillHard();
+  }
+  EXPECT_EQ(StoredCoins(data), 0) << "paid, not yet granted";
+  for (int start = 0; start < 2; ++start) {
+    SCOPED_TRACE("start " + std::to_string(start));
+    ASSERT_EQ(Run({"--headless", "--scene", "Start", "--frames", "60"}, false), 0) << output_;
+    EXPECT_EQ(StoredCoins(data), 1250);
+  }
+  std::ifstream in(data / "purchases.json");
+  std::stringstream text;
+  text << in.rdbuf();
+  const auto purchases = nlohmann::json::parse(text.str(), nullptr, false);
+  ASSERT_TRUE(purchases.is_object()) << text.str();
+  ASSERT_EQ(purchases["purchases"].size(), 1u);
+  EXPECT_TRUE(purchases["purchases"][0].value("delivered", false));
 }
 
 // ---- the placement and battle screens as a person plays them ----

@@ -5,6 +5,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/storage/DataTables.h"
 #include "platform/gameservices/IGameServices.h"
+#include "platform/store/IStore.h"
 #include "profile/UserStats/Configs/WinLoseInRow.h"
 #include "profile/UserStats/Data/UserStatsDataGooglePlay.h"
 #include "profile/UserStats/Gold/GoldConfig.h"
@@ -48,7 +49,7 @@ void UserStatInstaller::InstallBindings(engine::Injector& container, bool ignore
     }
     backEnd_ = std::make_unique<Data::UserStatsDataGooglePlay>(
         runtime_, *services, Data::AchivementStat::AchivementDettector::Load(tables, runtime_.log()),
-        Data::UserStatsDataGooglePlay::Config{});
+        Data::UserStatsDataGooglePlay::Config{}, runtime_.injector().TryResolve<platform::IStore>());
     handler_ = std::make_unique<UserStatsHandler>(*score_, *gold_, *streak_, *backEnd_, ignoreLoad,
                                                   QuestsStatsHandler::Sender(runtime_), &runtime_.log());
     HandlerStat = handler_.get();

@@ -15,13 +15,13 @@ class IGameServices;
 
 namespace UserStats::Data {
 class UserStatsDataGooglePlay;
-struct PurchaseHooks;
 }  // namespace UserStats::Data
 
 namespace UserStats::Common {
 
 // The profile of one running game: the three balance tables (from data/profile/), the Android
-// back-end over the game services, and the facade. Made on the first installation and kept for
+// back-end over the game services and the store (platform::IStore, when one is bound), and the
+// facade. Made on the first installation and kept for
 // the whole run; every installation (one per scene that asks) runs the achievement count again and
 // binds the same facade into that scene's container.
 //

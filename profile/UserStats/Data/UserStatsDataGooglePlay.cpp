@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "platform/gameservices/IGameServices.h"
+#include "platform/store/IStore.h"
 #include "profile/UserStats/Common/UserStatsConsts.h"
 #include "profile/UserStats/Data/AchivementStat/UserStatSaverIos.h"
 #include "profile/UserStats/Data/GPG_CloudSaveSystem.h"
@@ -42,12 +43,12 @@ int NarrowScore(std::int64_t v) {
 
 UserStatsDataGooglePlay::UserStatsDataGooglePlay(engine::Runtime& runtime, platform::IGameServices& services,
                                                  AchivementStat::AchivementDettector achievements, Config config,
-                                                 PurchaseHooks purchases)
+                                                 platform::IStore* store)
     : runtime_(runtime),
       services_(services),
       table_(std::move(achievements)),
       config_(std::move(config)),
-      purchases_(std::move(purchases)),
+      _purchase(store),
       cloud_(std::make_unique<GPG_CloudSaveSystem>(services, runtime.log())) {}
 
 UserStatsDataGooglePlay::~UserStatsDataGooglePlay() = default;
@@ -78,6 +79,18 @@ void UserStatsDataGooglePlay::LoadLocalData() {
 void UserStatsDataGooglePlay::InitIap() {
   if (_iapReady) return;
   _iapReady = true;
+  _grants.FinishInterrupted();
+  if (!_purchase) return;
+  _purchase->Initialize({_guard.Guard([this](const std::string& productId, const std::string& transactionId) {
+                           OnPurchaseItem(productId, transactionId);
+                         }),
+                         _guard.Guard([this](const std::string& productId, const std::string& reason) {
+                           runtime_.log().Log("Purchase of " + productId + " failed: " + reason);
+                         })});
+}
+
+void UserStatsDataGooglePlay::OnPurchaseItem(const std::string& productId, const std::string& transactionId) {
+  _grants.OnPurchaseItem(productId, transactionId);
 }
 
 void UserStatsDataGooglePlay::SaveUserData() {
@@ -321,8 +334,8 @@ void UserStatsDataGooglePlay::GetLeaderboardUsers(LeaderboardCallback callBack, 
 
 void UserStatsDataGooglePlay::Buy(const std::vector<std::string>& products, std::size_t index) {
   if (index >= products.size()) return;
-  if (purchases_.buy)
-    purchases_.buy(products[index]);
+  if (_purchase)
+    _purchase->Buy(products[index]);
   else
     runtime_.log().Warning("No store connected; cannot buy " + products[index]);
 }
@@ -331,10 +344,10 @@ void UserStatsDataGooglePlay::Price(const std::vector<std::string>& products, st
                                     std::string& currency) {
   price = -1;
   currency = "USD";
-  if (index >= products.size() || !purchases_.price) return;
-  if (auto known = purchases_.price(products[index])) {
-    price = known->first;
-    currency = known->second;
+  if (index >= products.size() || !_purchase) return;
+  if (auto known = _purchase->Price(products[index])) {
+    price = static_cast<float>(known->amount);
+    currency = known->currency;
   }
 }
 

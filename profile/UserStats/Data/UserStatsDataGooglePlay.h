@@ -12,13 +12,15 @@
 #include "engine/routines/ScopedTimer.h"
 #include "profile/UserStats/Data/AchivementStat/AchivementDettector.h"
 #include "profile/UserStats/Data/IUserStatsData.h"
+#include "profile/UserStats/Data/PurchaseGrants.h"
 
 namespace engine {
 class Runtime;
 }
 namespace platform {
 class IGameServices;
-}
+class IStore;
+}  // namespace platform
 
 namespace UserStats::Data {
 
@@ -28,16 +30,13 @@ namespace AchivementStat {
 class UserStatSaverIos;
 }
 
-// The store side of the offers: starting a purchase and asking for a price. The purchase grants
-// themselves belong to the shop.
-struct PurchaseHooks {
-  std::function<void(const std::string& productId)> buy;
-  std::function<std::optional<std::pair<float, std::string>>(const std::string& productId)> price;
-};
-
 // The back-end the Linux game and the tests use: the user record from the preferences, sign-in to
 // the game services with a 6 s time-out, the statistics store with the achievement checks, the
-// top-10 leaderboard with names, the cloud save on every profile save and the ad timer.
+// top-10 leaderboard with names, the cloud save on every profile save, the ad timer and the store
+// connection: InitIap (with the local load) connects the store once, finishing first a grant that
+// a killed run left half done; a completed purchase ends in OnPurchaseItem and its grant table
+// (PurchaseGrants). Without a store every purchase is logged as "No store connected" and every
+// price is unknown (-1 "USD").
 //
 // Load runs once per start; a second call is ignored. The cloud copy is protected as the
 // statistics store describes: nothing is written to it before this run has read and merged it
@@ -46,14 +45,14 @@ class UserStatsDataGooglePlay final : public IUserStatsData {
  public:
   struct Config {
     std::string leaderboardId = "tuvrik_total_points";
-    std::vector<std::string> goldProducts = {"tuvrik.coins.pack1", "tuvrik.coins.pack2", "tuvrik.coins.pack3"};
-    std::vector<std::string> bundleProducts = {"tuvrik.bundle.1", "tuvrik.bundle.2", "tuvrik.bundle.3"};
+    std::vector<std::string> goldProducts = PurchaseGrants::CoinProductIds();
+    std::vector<std::string> bundleProducts = PurchaseGrants::BundleProductIds();
     double signInTimeout = 6.0;
   };
 
   UserStatsDataGooglePlay(engine::Runtime& runtime, platform::IGameServices& services,
                           AchivementStat::AchivementDettector achievements, Config config,
-                          PurchaseHooks purchases = {});
+                          platform::IStore* store = nullptr);
   ~UserStatsDataGooglePlay() override;
 
   void StartGame() override {}
@@ -86,6 +85,9 @@ class UserStatsDataGooglePlay final : public IUserStatsData {
   void SaveUserData() override;
   void CheckForAmountOfUnlockAchievement() override;
   void InitIap() override;
+  // A completed store purchase: grants what the product holds (once per transaction).
+  void OnPurchaseItem(const std::string& productId, const std::string& transactionId = {});
+  PurchaseGrants& grants() { return _grants; }
 
   // For tests and the debug screens.
   AchivementStat::UserStatSaverIos& statistics() { return Store(); }
@@ -113,7 +115,8 @@ class UserStatsDataGooglePlay final : public IUserStatsData {
   platform::IGameServices& services_;
   AchivementStat::AchivementDettector table_;
   Config config_;
-  PurchaseHooks purchases_;
+  platform::IStore* _purchase = nullptr;  // the store connection
+  PurchaseGrants _grants{runtime_, *this};
   std::unique_ptr<GPG_CloudSaveSystem> cloud_;
   UserData _userData;
   std::unique_ptr<AchivementStat::UserStatSaverIos> _userStatSaverIos;
