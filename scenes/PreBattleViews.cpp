@@ -46,7 +46,8 @@ constexpr Vec2 kKindsOrigin{-300, 60};  // the first kind, from the popup's cent
 constexpr Vec2 kOfferSize{560, 420};
 constexpr Vec2 kHandSize{64, 72};
 // Top centre, clear of the coin counter and the pause button.
-const Placement kSkipPlace{{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {240, 64}, {0, -16}};
+// Left of the top centre, where the battle's banner stands.
+const Placement kSkipPlace{{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {240, 64}, {-377, -16}};
 // The hand's fingertip is the cursor's point.
 constexpr Vec2 kFingertip{6, -30};
 

@@ -451,7 +451,7 @@ class PlayScreens : public WindowRun {
   // The placement buttons of a 1280 × 720 window and the bombing run's button in the battle.
   static constexpr int kAutoX = 800, kButtonsY = 670, kBattleX = 1170, kBeeX = 1205, kBeeY = 207;
   // The weapon choice's "Ready" and the lesson's skip button, and the frames they take.
-  static constexpr int kReadyX = 490, kReadyY = 580, kSkipX = 640, kSkipY = 48, kPrelude = 90;
+  static constexpr int kReadyX = 490, kReadyY = 580, kSkipX = 263, kSkipY = 48, kPrelude = 90;
 };
 
 TEST_F(PlayScreens, HitsAndMissesLeaveTheirOwnMarksOnBothBoards) {
