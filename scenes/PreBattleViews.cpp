@@ -23,6 +23,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scenes/AdsOffLooks.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/SpritePart.h"
 #include "scenes/WeaponPanel.h"
@@ -221,6 +222,7 @@ GetBombForAd* BuildOffer(GameObject& canvas, BombController* weapons, PreBattleV
                                      "GoldBomb_Watch", "Watch", 28);
   engine::Button* later = MenuButton(*popup.panel, "NotNow", Placement::Centered({220, 72}, {120, -140}),
                                      "button_secondary", "GoldBomb_Later", "Not now", 28);
+  LockWhileAdsOff(*watch);
   auto* video = watch->gameObject().AddComponent<WatchRewaredVideo>();
   video->Button = watch;
   offer->watchRewaredVideo = video;

@@ -1,6 +1,7 @@
 // The main menu scene.
 #include "scenes/StartScene.h"
 
+#include "economy/ads/DisableObjectOnPurchaseStandalone.h"
 #include "economy/ads/StartGamePopupForAds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -12,6 +13,7 @@
 #include "scenes/GameAssets.h"
 #include "scenes/MenuAdViews.h"
 #include "scenes/MenuWidgets.h"
+#include "scenes/PrivacyViews.h"
 #include "scenes/ResultViews.h"
 #include "scenes/RunServices.h"
 #include "shell/menus/StartMenu.h"
@@ -50,6 +52,8 @@ void BuildStartScene(engine::Runtime& runtime, engine::Scene&) {
       MenuButton(*canvas, "PlayButton", Placement::Centered({300, 86}, {0, -10}), "button", "Menu_Play", "Play", 36);
   engine::Button* exit = MenuButton(*canvas, "ExitButton", Placement::Centered({240, 70}, {0, -120}),
                                     "button_secondary", "Menu_Exit", "Exit", 28);
+  // A desktop build keeps its way out, adverts or not.
+  exit->gameObject().AddComponent<DisableObjectOnPurchaseStandalone>();
   // Built after the buttons, so the update window and the advert step's blocker lie over them.
   menu->AdPopup = BuildMenuAdViews(*canvas).preMatch;
 
@@ -63,6 +67,7 @@ void BuildStartScene(engine::Runtime& runtime, engine::Scene&) {
   exit->onClick.Add([held] {
     if (held) held->Exit();
   });
+  BuildPrivacyViews(*canvas);
   BuildRatePrompt(runtime, *canvas);
 }
 
