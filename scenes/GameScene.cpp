@@ -41,6 +41,7 @@
 #include "presentation/ships/ShipLooksLibrary.h"
 #include "profile/UserStats/Common/UserStatInstaller.h"
 #include "scenes/AutoPlayer.h"
+#include "scenes/BattleAdViews.h"
 #include "scenes/BattleMenu.h"
 #include "scenes/BattleViews.h"
 #include "scenes/DeveloperRun.h"
@@ -234,13 +235,15 @@ void BuildGameScene(engine::Runtime& runtime, engine::Scene& scene) {
   runtime.Module<ShipLooksLibrary>().Install();
   if (!runtime.HasPrefab(kCellPrefab)) RegisterCellPrefab(runtime);
 
-  // Camera and backdrop.
-  GameObject* cameraObject = Spot(runtime, nullptr, "Main Camera", {0, 0, kCameraZ});
+  // Camera and backdrop. The rig flies between the turn poses; the camera under it keeps its own
+  // offset through the flights (the room it makes for the banner).
+  GameObject* cameraRig = Spot(runtime, nullptr, "CameraRig", {0, 0, kCameraZ});
+  GameObject* cameraObject = runtime.CreateGameObject("Main Camera", cameraRig);
   cameraObject->SetTag("MainCamera");
   auto* camera = cameraObject->AddComponent<engine::Camera>();
   camera->orthographicSize = kCameraSize;
   SpritePart(runtime, cameraObject, "Backdrop", "backdrop", {0, 0, 20}, {40, 22}, "Background", 0);
-  auto* battleCamera = cameraObject->AddComponent<BattleCamera>();
+  auto* battleCamera = cameraRig->AddComponent<BattleCamera>();
   // The layouts that move the boards keep both poses at one x; Slide keeps the boards still and
   // moves the player's pose over the computer's board (the enemy's pose shows the player's own).
   battleCamera->PlayerCamShootPos = &Spot(runtime, nullptr, "PlayerCamShootPos", {0, 0, kCameraZ})->transform();
@@ -389,6 +392,8 @@ void BuildGameScene(engine::Runtime& runtime, engine::Scene& scene) {
   const PreBattleViews preBattle =
       BuildPreBattleViews(runtime, canvasObject, weapons, driver, placer, &assets.playerBoard,
                           {placementPanel, autoButton, rotateButton, finishButton}, stats);
+
+  BuildBattleBanner(runtime, camera->transform(), assets.playerHub(), stats);
 
   // Developer switches.
   if (dev && !dev->battleLog.empty()) {

@@ -23,6 +23,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scenes/AdsOffLooks.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/SpritePart.h"
 #include "scenes/WeaponPanel.h"
@@ -46,7 +47,8 @@ constexpr Vec2 kKindsOrigin{-300, 60};  // the first kind, from the popup's cent
 constexpr Vec2 kOfferSize{560, 420};
 constexpr Vec2 kHandSize{64, 72};
 // Top centre, clear of the coin counter and the pause button.
-const Placement kSkipPlace{{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {240, 64}, {0, -16}};
+// Left of the top centre, where the battle's banner stands.
+const Placement kSkipPlace{{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {240, 64}, {-377, -16}};
 // The hand's fingertip is the cursor's point.
 constexpr Vec2 kFingertip{6, -30};
 
@@ -220,6 +222,7 @@ GetBombForAd* BuildOffer(GameObject& canvas, BombController* weapons, PreBattleV
                                      "GoldBomb_Watch", "Watch", 28);
   engine::Button* later = MenuButton(*popup.panel, "NotNow", Placement::Centered({220, 72}, {120, -140}),
                                      "button_secondary", "GoldBomb_Later", "Not now", 28);
+  LockWhileAdsOff(*watch);
   auto* video = watch->gameObject().AddComponent<WatchRewaredVideo>();
   video->Button = watch;
   offer->watchRewaredVideo = video;

@@ -24,6 +24,7 @@
 #include "presentation/battle/BoardAnimationText.h"
 #include "profile/UserStats/Common/UserStatInstaller.h"
 #include "scenes/GameAssets.h"
+#include "scenes/AdsOffLooks.h"
 #include "scenes/MenuWidgets.h"
 #include "shell/ui/PopupWindows.h"
 #include "shell/menus/BattleMenus.h"
@@ -204,6 +205,7 @@ void BuildResultViews(engine::Runtime& runtime, BattleController* driver, GameOb
     if (watchHandle) watchHandle->PressWatchVideo();
   });
   popup->adButton = &video->gameObject();
+  AddAdsOffLook(panel, *video, {-225, -100}, -80);
 
   // The buttons to leave: in a game against the computer play again, a new battle or the menu; in a
   // network game the rematch or the menu.

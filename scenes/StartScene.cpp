@@ -1,6 +1,7 @@
 // The main menu scene.
 #include "scenes/StartScene.h"
 
+#include "economy/ads/DisableObjectOnPurchaseStandalone.h"
 #include "economy/ads/StartGamePopupForAds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -13,6 +14,7 @@
 #include "scenes/LobbyViews.h"
 #include "scenes/MenuAdViews.h"
 #include "scenes/MenuWidgets.h"
+#include "scenes/PrivacyViews.h"
 #include "scenes/ResultViews.h"
 #include "scenes/RunServices.h"
 #include "scenes/ShopViews.h"
@@ -56,6 +58,8 @@ void BuildStartScene(engine::Runtime& runtime, engine::Scene&) {
                                       "Menu_Online", "Online", 32);
   engine::Button* exit = MenuButton(*canvas, "ExitButton", Placement::Centered({240, 70}, {0, -210}),
                                     "button_secondary", "Menu_Exit", "Exit", 28);
+  // A desktop build keeps its way out, adverts or not.
+  exit->gameObject().AddComponent<DisableObjectOnPurchaseStandalone>();
   // Built after the buttons, so the update window and the advert step's blocker lie over them.
   menu->AdPopup = BuildMenuAdViews(*canvas).preMatch;
 
@@ -73,6 +77,7 @@ void BuildStartScene(engine::Runtime& runtime, engine::Scene&) {
     if (held) held->Exit();
   });
   BuildNetworkMenu(runtime);
+  BuildPrivacyViews(*canvas);
   BuildRatePrompt(runtime, *canvas);
   engine::Button* shop = MenuButton(*canvas, "ShopButton", {{1, 1}, {1, 1}, {0.5f, 0.5f}, {180, 70}, {-110, -50}},
                                     "button", "Menu_Shop", "Shop", 30);

@@ -56,8 +56,10 @@ void UiAdPlaceholderView::Build() {
   strip.anchorMin = {0.5f, 1};
   strip.anchorMax = {0.5f, 1};
   strip.pivot = {0.5f, 1};
-  strip.size = {728, 90};
-  banner_ = w::AddButton(root, "AdBanner", strip, "panel_dark", "Advert - tap to visit the advertiser", 24);
+  // Narrow enough to leave the corners of a game screen free (its avatar, counters and buttons).
+  strip.size = {410, 60};
+  strip.position = {0, -4};  // its rounded top edge inside the window
+  banner_ = w::AddButton(root, "AdBanner", strip, "panel_dark", "Advert - tap to visit the advertiser", 19);
   banner_->gameObject().GetComponentInChildren<engine::Text>()->color = engine::Color::White();
   banner_->onClick.Add([this] { EndBanner(); });
   banner_->gameObject().SetActive(false);

@@ -522,7 +522,7 @@ class PlayScreens : public WindowRun {
   // The placement buttons of a 1280 × 720 window and the bombing run's button in the battle.
   static constexpr int kAutoX = 800, kButtonsY = 670, kBattleX = 1170, kBeeX = 1205, kBeeY = 207;
   // The weapon choice's "Ready" and the lesson's skip button, and the frames they take.
-  static constexpr int kReadyX = 490, kReadyY = 580, kSkipX = 640, kSkipY = 48, kPrelude = 90;
+  static constexpr int kReadyX = 490, kReadyY = 580, kSkipX = 263, kSkipY = 48, kPrelude = 90;
 };
 
 TEST_F(PlayScreens, HitsAndMissesLeaveTheirOwnMarksOnBothBoards) {
@@ -588,7 +588,7 @@ TEST_F(PlayScreens, TheBombingRunTappedThroughTheWindowLeavesNoStrayMark) {
   // frame 187; the run starts at (2, 2) and goes up-right over (3, 3), (4, 4) and (5, 5).
   std::string script = Tap(60, kAutoX, kButtonsY) + Tap(100, kBattleX, kButtonsY) + "195 screenshot " +
                        ShotPath("aim.png") + "\n" + Tap(200, kBeeX, kBeeY);
-  const Grid expected{566, 131, 1021, 586};
+  const Grid expected{566, 160, 1021, 615};
   script += Tap(215, expected.cx(2), expected.cy(2)) + Tap(260, expected.cx(3), expected.cy(3));
   script += "420 screenshot " + ShotPath("after.png") + "\n";
   ASSERT_EQ(Play(script, 421), 0) << output_;
@@ -628,7 +628,7 @@ TEST_F(PlayScreens, ADragFromTheChargingBombingRunFiresNothing) {
   ASSERT_FALSE(X().display().empty()) << "no X server: Xvfb did not start";
   // A first battle uses up the installation's charged run; in the second the run charges from 5.
   ASSERT_EQ(Play(Tap(60, kAutoX, kButtonsY), 70), 0) << output_;
-  const Grid g{566, 131, 1021, 586};
+  const Grid g{566, 160, 1021, 615};
   std::string script = Tap(60, kAutoX, kButtonsY) + Tap(100, kBattleX, kButtonsY);
   script += "200 down " + std::to_string(kBeeX) + " " + std::to_string(kBeeY) + "\n";
   for (int i = 1; i <= 10; ++i)
@@ -692,7 +692,8 @@ TEST_F(PlayScreens, ThePlacementScreenKeepsItsTrayAndButtonsClearOfTheBoardAndTh
     std::optional<engine::RgbaImage> image = Shot(name);
     ASSERT_TRUE(image);
     // A margin at every window edge: nothing but the sea in the outer 12 pixels below the avatar.
-    const std::uint8_t* sea = image->At(640, 2);
+    // Between the lesson's skip button and the banner.
+    const std::uint8_t* sea = image->At(410, 2);
     int off = 0;
     for (int y = 130; y < image->height; ++y)
       for (int x : {0, 6, 11, image->width - 12, image->width - 6, image->width - 1})
