@@ -39,6 +39,7 @@
 #include "presentation/ships/ShipLooksLibrary.h"
 #include "profile/UserStats/Common/UserStatInstaller.h"
 #include "scenes/AutoPlayer.h"
+#include "scenes/BattleHints.h"
 #include "scenes/BattleMenu.h"
 #include "scenes/BattleViews.h"
 #include "scenes/DeveloperRun.h"
@@ -365,6 +366,8 @@ void BuildGameScene(engine::Runtime& runtime, engine::Scene& scene) {
       BuildWeaponPanel(runtime, canvasObject, driver, input, bombing, radar, &assets.playerHub(), stats);
   // The avatars, the kill texts, the hit eyes, the countdowns and the match reports.
   BuildBattleViews(runtime, canvasObject, driver, placer);
+  // The idle shot hint beside the avatars and the panel of enemy ships afloat.
+  BuildBattleHints(runtime, canvasObject, driver);
 
   BuildBattleMenu(runtime, canvasObject, assets.gameSettings);
   // The end of the battle: points and gold, the statistics, the score popup. After a loss the
