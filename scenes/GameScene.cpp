@@ -49,6 +49,7 @@
 #include "scenes/ResultViews.h"
 #include "scenes/RunServices.h"
 #include "scenes/SpritePart.h"
+#include "scenes/TestScenarios.h"
 #include "scenes/WeaponPanel.h"
 #include "shell/GameSettingsInstallers.h"
 
@@ -379,6 +380,9 @@ void BuildGameScene(engine::Runtime& runtime, engine::Scene& scene) {
   const PreBattleViews preBattle =
       BuildPreBattleViews(runtime, canvasObject, weapons, driver, placer, &assets.playerBoard,
                           {placementPanel, autoButton, rotateButton, finishButton}, stats);
+
+  // The test lab's battle scenario (idle outside a scenario run).
+  AddBattleScenario(runtime, autoButton->gameObject());
 
   // Developer switches.
   if (dev && !dev->battleLog.empty()) {

@@ -14,6 +14,7 @@
 #include "scenes/MenuWidgets.h"
 #include "scenes/ResultViews.h"
 #include "scenes/RunServices.h"
+#include "scenes/TestScenarios.h"
 #include "shell/menus/StartMenu.h"
 
 namespace scenes {
@@ -64,6 +65,7 @@ void BuildStartScene(engine::Runtime& runtime, engine::Scene&) {
     if (held) held->Exit();
   });
   BuildRatePrompt(runtime, *canvas);
+  AddMenuScenario(runtime, *canvas, play->gameObject());
 }
 
 void BuildLoadingScene(engine::Runtime&, engine::Scene&) {}
