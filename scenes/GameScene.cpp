@@ -42,6 +42,7 @@
 #include "scenes/BattleHints.h"
 #include "scenes/BattleMenu.h"
 #include "scenes/BattleViews.h"
+#include "scenes/DebugViews.h"
 #include "scenes/DeveloperRun.h"
 #include "scenes/GameAssets.h"
 #include "scenes/MenuWidgets.h"
@@ -371,6 +372,7 @@ void BuildGameScene(engine::Runtime& runtime, engine::Scene& scene) {
   BuildBattleHints(runtime, canvasObject, driver);
 
   BuildBattleMenu(runtime, canvasObject, assets.gameSettings);
+  BuildDebugOverlay(runtime, *canvasObject);
   // The end of the battle: points and gold, the statistics, the score popup. After a loss the
   // camera turns to the computer's board, where its last ships are revealed.
   GameObject* loserSpot =

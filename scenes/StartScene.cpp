@@ -9,6 +9,8 @@
 #include "engine/ui/Image.h"
 #include "presentation/ships/ShipLooksLibrary.h"
 #include "profile/UserStats/Common/UserStatInstaller.h"
+#include "scenes/DebugViews.h"
+#include "scenes/DeveloperRun.h"
 #include "scenes/GameAssets.h"
 #include "scenes/MenuAdViews.h"
 #include "scenes/MenuWidgets.h"
@@ -66,6 +68,9 @@ void BuildStartScene(engine::Runtime& runtime, engine::Scene&) {
   });
   BuildRatePrompt(runtime, *canvas);
   AddMenuScenario(runtime, *canvas, play->gameObject());
+  BuildDebugOverlay(runtime, *canvas);
+  const DeveloperRun* dev = runtime.injector().TryResolve<DeveloperRun>();
+  BuildDebugTools(runtime, dev ? dev->developerBuild : false);
 }
 
 void BuildLoadingScene(engine::Runtime&, engine::Scene&) {}
