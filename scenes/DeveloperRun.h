@@ -12,6 +12,8 @@ struct DeveloperRun {
   bool autoplay = false;   // the game plays the player's side of the battle
   std::string battleLog;   // JSON lines of every battle hub event; empty: none
   bool battleLogFailed = false;  // the log could not be opened or written
+  // A developer build carries the developer tools (a release build is configured without them).
+  bool developerBuild = TUVRIK_DEVELOPER_TOOLS != 0;
 
   std::string pin;  // play a pin game in this relay room: create it, or join it when it exists
 

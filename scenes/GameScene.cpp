@@ -42,8 +42,10 @@
 #include "profile/UserStats/Common/UserStatInstaller.h"
 #include "scenes/AutoPlayer.h"
 #include "scenes/BattleAdViews.h"
+#include "scenes/BattleHints.h"
 #include "scenes/BattleMenu.h"
 #include "scenes/BattleViews.h"
+#include "scenes/DebugViews.h"
 #include "scenes/DeveloperRun.h"
 #include "scenes/GameAssets.h"
 #include "scenes/MenuWidgets.h"
@@ -51,6 +53,7 @@
 #include "scenes/ResultViews.h"
 #include "scenes/RunServices.h"
 #include "scenes/SpritePart.h"
+#include "scenes/TestScenarios.h"
 #include "scenes/WeaponPanel.h"
 #include "shell/GameSettingsInstallers.h"
 
@@ -381,8 +384,11 @@ void BuildGameScene(engine::Runtime& runtime, engine::Scene& scene) {
       BuildWeaponPanel(runtime, canvasObject, driver, input, bombing, radar, &assets.playerHub(), stats);
   // The avatars, the kill texts, the hit eyes, the countdowns and the match reports.
   BuildBattleViews(runtime, canvasObject, driver, placer);
+  // The idle shot hint beside the avatars and the panel of enemy ships afloat.
+  BuildBattleHints(runtime, canvasObject, driver);
 
   BuildBattleMenu(runtime, canvasObject, assets.gameSettings);
+  BuildDebugOverlay(runtime, *canvasObject);
   // The end of the battle: points and gold, the statistics, the score popup. After a loss the
   // camera turns to the computer's board, where its last ships are revealed.
   GameObject* loserSpot =
@@ -394,6 +400,8 @@ void BuildGameScene(engine::Runtime& runtime, engine::Scene& scene) {
                           {placementPanel, autoButton, rotateButton, finishButton}, stats);
 
   BuildBattleBanner(runtime, camera->transform(), assets.playerHub(), stats);
+  // The test lab's battle scenario (idle outside a scenario run).
+  AddBattleScenario(runtime, autoButton->gameObject());
 
   // Developer switches.
   if (dev && !dev->battleLog.empty()) {

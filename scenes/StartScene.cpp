@@ -10,6 +10,8 @@
 #include "engine/ui/Image.h"
 #include "presentation/ships/ShipLooksLibrary.h"
 #include "profile/UserStats/Common/UserStatInstaller.h"
+#include "scenes/DebugViews.h"
+#include "scenes/DeveloperRun.h"
 #include "scenes/GameAssets.h"
 #include "scenes/LobbyViews.h"
 #include "scenes/MenuAdViews.h"
@@ -18,6 +20,7 @@
 #include "scenes/ResultViews.h"
 #include "scenes/RunServices.h"
 #include "scenes/ShopViews.h"
+#include "scenes/TestScenarios.h"
 #include "shell/menus/StartMenu.h"
 
 namespace scenes {
@@ -82,6 +85,10 @@ void BuildStartScene(engine::Runtime& runtime, engine::Scene&) {
   engine::Button* shop = MenuButton(*canvas, "ShopButton", {{1, 1}, {1, 1}, {0.5f, 0.5f}, {180, 70}, {-110, -50}},
                                     "button", "Menu_Shop", "Shop", 30);
   BuildShopViews(runtime, *shop);
+  AddMenuScenario(runtime, *canvas, play->gameObject());
+  BuildDebugOverlay(runtime, *canvas);
+  const DeveloperRun* dev = runtime.injector().TryResolve<DeveloperRun>();
+  BuildDebugTools(runtime, dev ? dev->developerBuild : false);
 }
 
 void BuildLoadingScene(engine::Runtime&, engine::Scene&) {}

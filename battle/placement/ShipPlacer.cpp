@@ -46,6 +46,7 @@ constexpr float kFinishDelay = 1.0f;
 constexpr float kCountdownDone = 0.01f;
 constexpr float kGrowSeconds = 0.5f;
 constexpr int kTutorialShipSize = 4;
+constexpr float kStandTolerance = 0.01f;  // world units between a laid ship and its anchor's view
 
 bool Contains(const std::vector<Cell*>& list, const Cell* c) {
   return std::find(list.begin(), list.end(), c) != list.end();
@@ -58,6 +59,13 @@ void Show(Cell* c, CellVisualEffect effect) {
 Cell* AnchorOnBoard(const ShipKeeper* ship) {
   const Ship* shape = ship ? ship->ship() : nullptr;
   return shape && shape->startCell() ? shape->startCell()->boardCell : nullptr;
+}
+
+// The ship object is laid on this cell (laying puts it on the cell's view, on the board plane).
+bool StandsOn(const ShipKeeper* ship, const Cell* cell) {
+  if (!cell->view) return false;
+  const engine::Vec3 at = cell->view->WorldPosition(), p = ship->transform().position();
+  return std::abs(at.x - p.x) < kStandTolerance && std::abs(at.y - p.y) < kStandTolerance;
 }
 
 void ClearAnchorMapping(ShipKeeper* ship) {
@@ -389,7 +397,9 @@ void ShipPlacer::RotateShip(ShipKeeper* ship) {
   if (!ship || !ship->ship()) return;
   ClearBoard();
   Cell* kept = AnchorOnBoard(ship);
-  if (kept && kept->ship != ship->ship()) kept = nullptr;
+  // A ship laid red over another keeps standing on its anchor even where the other ship holds
+  // that cell; losing the anchor there would drop it from every later check while it still shows.
+  if (kept && kept->ship != ship->ship() && !StandsOn(ship, kept)) kept = nullptr;
   ShipReleasePlace(ship);
   FreeUnclaimedActiveCells();
   ship->NextVariant();

@@ -355,6 +355,8 @@ bool SdlRenderBackend::ReadPixels(RgbaImage& out) {
   }
   SDL_SetRenderTarget(renderer_, target);
   Draw(last_, lastClear_, h, 1, nullptr);
+  // The developer overlay is part of what the window shows (drawn in window pixels).
+  if (beforePresent) beforePresent();
   out.width = w;
   out.height = h;
   out.pixels.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 0);

@@ -612,3 +612,44 @@ TEST_F(ShipPlacerTest, TurningAShipIntoAnotherKeepsBothRedUntilTheLayoutIsLegalA
   EXPECT_FALSE(three->OnBoard());
   EXPECT_FALSE(two->OnBoard());
 }
+
+TEST_F(ShipPlacerTest, TurningAShipLaidRedOverAnotherKeepsTheWarningAndTheFinishButtonAway) {
+  // The shipped fleet, so the finish button would show for a legal layout of it.
+  Build(ShippedFleet());
+  ShipKeeper* four = nullptr;
+  ShipKeeper* three = nullptr;
+  for (ShipKeeper* s : placer->GetAllShips()) {
+    if (s->ShipType == 4 && !four) four = s;
+    if (s->ShipType == 3 && !three) three = s;
+  }
+  ASSERT_TRUE(four && three);
+  placer->AutoPlace();
+  world.Step();
+  ASSERT_TRUE(FinishShown());
+  // The three-cell ship dropped with its anchor on a cell the four-cell ship holds: red.
+  const Cell* held = nullptr;
+  for (const Cell* c : four->ship()->Cells()) held = c->boardCell;
+  ASSERT_NE(held, nullptr);
+  DragTo(three, static_cast<float>(held->position.x), static_cast<float>(held->position.y));
+  ASSERT_FALSE(three->OnBoard());
+  ASSERT_FALSE(FinishShown());
+  for (int turn = 1; turn <= 2; ++turn) {
+    SCOPED_TRACE("turn " + std::to_string(turn));
+    placer->RotateShipCmd();  // the rotate button: the ship turns about the held cell, into the other ship either way
+    world.Step();
+    TapWorld(world, W(20, 20));  // a release elsewhere redraws the board, as the button's own release does
+    world.Step();
+    EXPECT_FALSE(three->OnBoard());
+    EXPECT_FALSE(four->OnBoard());
+    EXPECT_FALSE(FinishShown());
+    int red = 0;
+    for (Cell* c : board.Board()) red += ColourOf(c->position.x, c->position.y) == CellKeeper::kNotAllowedColor;
+    EXPECT_GT(red, 0) << "the overlap shows its warning";
+    EXPECT_EQ(Claimed(three).empty(), false) << "the turned ship still claims the cells it covers";
+  }
+  // Taken off the other ship, the layout is legal again and the finish button comes back.
+  placer->AutoPlace();
+  world.Step();
+  EXPECT_TRUE(LegalFleet());
+  EXPECT_TRUE(FinishShown());
+}

@@ -20,6 +20,7 @@
 #include "tests/support/FakeGameServices.h"
 #include "tests/support/FakeMobileAnalytics.h"
 #include "tests/support/FakeRemoteSettings.h"
+#include "tests/support/FakeTestLab.h"
 #include "tests/support/TestWorld.h"
 #include "tests/support/UiTestKit.h"
 
@@ -37,6 +38,7 @@ class MenuWorld : public ::testing::Test {
     rt.injector().Bind<platform::IRemoteSettings>(&remote);
     rt.injector().Bind<platform::IAdsClient>(&ads);
     rt.injector().Bind<platform::IDevice>(&device);
+    rt.injector().Bind<platform::ITestLab>(&lab);
     run.headless = true;
     rt.injector().Bind(&run);
     rt.scenes().sceneLoaded.Add([this](const std::string& n, engine::LoadSceneMode) { loads.push_back(n); });
@@ -100,6 +102,8 @@ class MenuWorld : public ::testing::Test {
   testing_support::FakeRemoteSettings remote{world.runtime()};
   testing_support::FakeAdsClient ads{world.runtime()};
   testing_support::FakeDevice device{&world.runtime()};
+  // Not a test-lab run unless a test says so before the menu starts.
+  testing_support::FakeTestLab lab;
   scenes::DeveloperRun run;
   std::vector<std::string> loads;
 };

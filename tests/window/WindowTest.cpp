@@ -716,3 +716,77 @@ TEST_F(PlayScreens, ThePlacementScreenKeepsItsTrayAndButtonsClearOfTheBoardAndTh
 }
 
 }  // namespace
+
+namespace {
+
+// The placement board of a 1280 × 720 window: where the player's board stands before the battle.
+constexpr Grid kPlacementGrid{154, 131, 609, 586};
+// A cell shown red: the warning of an illegal lay.
+bool Warning(const std::uint8_t* p) { return p[0] > 200 && p[1] > 90 && p[1] < 150 && p[2] > 130 && p[2] < 190; }
+// The white of a ship's eyes: brighter than any tile, splash or frame.
+bool EyeWhite(const std::uint8_t* p) { return p[0] > 245 && p[1] > 245 && p[2] > 245; }
+
+std::string Drag(int frame, int x0, int y0, int x1, int y1) {
+  std::string out = std::to_string(frame) + " down " + std::to_string(x0) + " " + std::to_string(y0) + "\n";
+  for (int i = 1; i <= 10; ++i)
+    out += std::to_string(frame + i) + " move " + std::to_string(x0 + (x1 - x0) * i / 10) + " " +
+           std::to_string(y0 + (y1 - y0) * i / 10) + "\n";
+  return out + std::to_string(frame + 12) + " up " + std::to_string(x1) + " " + std::to_string(y1) + "\n";
+}
+
+}  // namespace
+
+TEST_F(PlayScreens, TurningAShipIntoAnotherWithTheRotateButtonKeepsItsWarning) {
+  ASSERT_FALSE(X().display().empty()) << "no X server: Xvfb did not start";
+  const Grid& g = kPlacementGrid;
+  // The four-cell ship stands at (2, 5)..(2, 8); the three-cell ship is dropped lying with its
+  // first cell on (2, 6), which the four-cell ship holds, and then turned with the button.
+  std::string script = Drag(10, 729, 220, g.cx(2), g.cy(5)) + Drag(50, 868, 150, g.cx(2), g.cy(6));
+  script += "80 screenshot " + ShotPath("dropped.png") + "\n" + Tap(90, 980, kButtonsY);
+  script += "130 screenshot " + ShotPath("turned.png") + "\n";
+  ASSERT_EQ(Play(script, 131), 0) << output_;
+  for (const char* name : {"dropped.png", "turned.png"}) {
+    SCOPED_TRACE(name);
+    std::optional<engine::RgbaImage> image = Shot(name);
+    ASSERT_TRUE(image);
+    const int cellArea = static_cast<int>(g.pitch() * g.pitch() * 0.64);
+    EXPECT_GT(CountIn(*image, g.left, g.top, g.right, g.bottom, Warning), 6 * cellArea)
+        << "the overlapping ships show no warning";
+  }
+}
+
+TEST_F(PlayScreens, APlayersSunkShipLeavesNoEyesOnItsCells) {
+  ASSERT_FALSE(X().display().empty()) << "no X server: Xvfb did not start";
+  // Seed 3: the computer sinks the player's two-cell ship on (8, 8) and (9, 8) at 49 s and keeps
+  // shooting at the player's board, which stays lit for a while after the ship has gone down.
+  std::string script;
+  std::vector<int> frames;
+  for (int f = 1560; f <= 1800; f += 15) {
+    frames.push_back(f);
+    script += std::to_string(f) + " screenshot " + ShotPath("s" + std::to_string(f) + ".png") + "\n";
+  }
+  ASSERT_EQ(Play(script, 1801, true), 0) << output_;
+  std::vector<int> cells;
+  double sunkAt = 0;
+  for (const Logged& e : ReadBattleLog(dir_ / "battle.jsonl"))
+    if (e.side == "player" && e.event == "OnPlayerShipSinked") {
+      cells = e.args.value("cells", std::vector<int>{});
+      sunkAt = e.t;
+      break;
+    }
+  ASSERT_FALSE(cells.empty()) << "no ship of the player sank";
+  int checked = 0;
+  for (int f : frames) {
+    // The sinking effect waits 3 s before the ship hides.
+    if (f / 30.0 < sunkAt + 3.5) continue;
+    std::optional<engine::RgbaImage> image = Shot("s" + std::to_string(f) + ".png");
+    if (!image) break;
+    const Grid g = LitGrid(*image);
+    if (!g.found() || std::abs(g.pitch() * 10 - (g.bottom - g.top + 1)) > 6) continue;  // boards moving
+    if ((g.left + g.right) / 2 > image->width / 2) continue;  // the computer's board is lit
+    SCOPED_TRACE("frame " + std::to_string(f));
+    for (int cell : cells) EXPECT_EQ(InCell(*image, g, cell, EyeWhite), 0) << "eyes left on cell " << cell;
+    ++checked;
+  }
+  EXPECT_GT(checked, 0) << "no screenshot shows the player's board lit after the sinking";
+}
