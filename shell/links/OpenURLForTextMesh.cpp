@@ -1,0 +1,26 @@
+// The web site link.
+#include "shell/links/OpenURLForTextMesh.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/services/Injector.h"
+#include "platform/device/IDevice.h"
+#include "shell/RemoteConfig.h"
+#include "shell/WebLink.h"
+#include "shell/links/OpenPolicy.h"
+
+namespace Common {
+
+void OpenURLForTextMesh::Inject(engine::Injector& injector) { device_ = injector.TryResolve<platform::IDevice>(); }
+
+void OpenURLForTextMesh::OpenTuvrikWebSite() { WebLink::Open(device_, webSite, runtime().log()); }
+
+std::string OpenURLForTextMesh::GetText() const {
+  switch (Type) {
+    case ContentType::About: return RemoteConfig::ContentConfig().AboutTuvrik;
+    case ContentType::CopyRight: return RemoteConfig::ContentConfig().CopyRights;
+    case ContentType::GameVersion: return ApplicationVersionText(device_);
+    default: return "";
+  }
+}
+
+}  // namespace Common
