@@ -229,17 +229,18 @@ GameObject* BuildResolution(engine::Runtime& runtime, GameObject& tab) {
   auto* resolution = root->AddComponent<ResolutionMenu>();
   resolution->_settings = &runtime.Module<GameAssets>().settings;
   RowLabel(*root, "ResolutionLabel", {-270, 0}, "Settings_Resolution", "Resolution");
-  engine::Image* box = pw::AddImage(*root, "Resolutions", At({220, 56}, {-150, 0}), "dropdown");
+  engine::Image* box = pw::AddImage(*root, "Resolutions", At({200, 56}, {-155, 0}), "dropdown");
   auto* dropdown = box->gameObject().AddComponent<engine::Dropdown>();
   engine::Text* caption = pw::AddLabel(box->gameObject(), "Label", Placement::Stretched(), "", 24, kInk);
   dropdown->captionText = caption;
   dropdown->listSprite = "dropdown";
   dropdown->maxVisibleRows = 5;
   resolution->_resDropdown = dropdown;
-  engine::Button* apply = MenuButton(*root, "ApplyResolution", At({130, 56}, {40, 0}), "button", "Settings_Apply",
-                                     "Apply", 24);
-  engine::Text* fullLabel = RowLabel(*root, "FullScreenLabel", {250, 0}, "Settings_FullScreen", "Full screen");
-  fullLabel->rectTransform().SetSizeDelta({180, 50});
+  engine::Button* apply = MenuButton(*root, "ApplyResolution", At({170, 56}, {40, 0}), "button", "Settings_Apply",
+                                     "Apply", 22);
+  engine::Text* fullLabel = RowLabel(*root, "FullScreenLabel", {255, 0}, "Settings_FullScreen", "Full screen");
+  fullLabel->rectTransform().SetSizeDelta({200, 50});
+  fullLabel->fontSize = 22;
   engine::Button* full = pw::AddButton(*root, "FullScreenSwitch", At({56, 56}, {385, 0}), "select_slot", "");
   engine::Image* check = pw::AddImage(full->gameObject(), "Check", At({40, 40}, {0, 0}), "icon_check");
   check->raycastTarget = false;

@@ -12,8 +12,14 @@
 
 namespace Common {
 
-std::string ApplicationVersionText(const platform::IDevice* device) {
-  return device ? device->ApplicationVersion() : std::string(platform::kApplicationVersion);
+std::string ContentText(OpenPolicy::ContentType type, const platform::IDevice* device) {
+  switch (type) {
+    case OpenPolicy::ContentType::About: return RemoteConfig::ContentConfig().AboutTuvrik;
+    case OpenPolicy::ContentType::CopyRight: return RemoteConfig::ContentConfig().CopyRights;
+    case OpenPolicy::ContentType::GameVersion:
+      return device ? device->ApplicationVersion() : std::string(platform::kApplicationVersion);
+    default: return "";
+  }
 }
 
 void OpenPolicy::Inject(engine::Injector& injector) { device_ = injector.TryResolve<platform::IDevice>(); }
@@ -23,14 +29,7 @@ void OpenPolicy::OnEnable() {
   if (policy_text) policy_text->text = GetText();
 }
 
-std::string OpenPolicy::GetText() const {
-  switch (Type) {
-    case ContentType::About: return RemoteConfig::ContentConfig().AboutTuvrik;
-    case ContentType::CopyRight: return RemoteConfig::ContentConfig().CopyRights;
-    case ContentType::GameVersion: return ApplicationVersionText(device_);
-    default: return "";
-  }
-}
+std::string OpenPolicy::GetText() const { return ContentText(Type, device_); }
 
 void OpenPolicy::TermOfUse() { WebLink::Open(device_, RemoteConfig::ContentConfig().TermsOfUseURL, runtime().log()); }
 

@@ -42,7 +42,8 @@ class OpenPolicy : public engine::Component {
   platform::IDevice* device_ = nullptr;
 };
 
-// The game's version as the device reports it (the build's own when there is no device).
-std::string ApplicationVersionText(const platform::IDevice* device);
+// The text of one kind: the content record's about text or rights notice, or the game's version as
+// the device reports it (the build's own when there is no device); "" for any other kind.
+std::string ContentText(OpenPolicy::ContentType type, const platform::IDevice* device);
 
 }  // namespace Common

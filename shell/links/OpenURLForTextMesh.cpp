@@ -4,7 +4,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/services/Injector.h"
 #include "platform/device/IDevice.h"
-#include "shell/RemoteConfig.h"
 #include "shell/WebLink.h"
 #include "shell/links/OpenPolicy.h"
 
@@ -16,9 +15,9 @@ void OpenURLForTextMesh::OpenTuvrikWebSite() { WebLink::Open(device_, webSite, r
 
 std::string OpenURLForTextMesh::GetText() const {
   switch (Type) {
-    case ContentType::About: return RemoteConfig::ContentConfig().AboutTuvrik;
-    case ContentType::CopyRight: return RemoteConfig::ContentConfig().CopyRights;
-    case ContentType::GameVersion: return ApplicationVersionText(device_);
+    case ContentType::About: return ContentText(OpenPolicy::ContentType::About, device_);
+    case ContentType::CopyRight: return ContentText(OpenPolicy::ContentType::CopyRight, device_);
+    case ContentType::GameVersion: return ContentText(OpenPolicy::ContentType::GameVersion, device_);
     default: return "";
   }
 }
