@@ -41,7 +41,7 @@ engine::Button* MenuButton(engine::GameObject& parent, const std::string& name, 
                            int fontSize) {
   engine::Button* button = pw::AddButton(parent, name, placement, sprite, fallback, fontSize);
   engine::GameObject& go = button->gameObject();
-  if (auto* label = go.transform().Find("Label")) Localise(label->gameObject().GetComponent<engine::Text>(), textId);
+  if (auto* label = go.transform().Find("Label"); label && !textId.empty()) Localise(label->gameObject().GetComponent<engine::Text>(), textId);
   // The squash of the feedback replaces the button's own press shrink.
   button->pressedScale = 1;
   auto* feedback = go.AddComponent<ButtonAnimation>();

@@ -25,7 +25,8 @@ engine::Text* LocalisedLabel(engine::GameObject& parent, const std::string& name
                              engine::Color color, bool bold = false);
 // Makes an existing label follow text `textId`.
 void Localise(engine::Text* label, const std::string& textId);
-// A button with a localised label and the menus' feedback (wobble on hover, squash and click sound).
+// A button with a localised label (none for an empty `textId`: `fallback` stands) and the menus'
+// feedback (wobble on hover, squash and click sound).
 engine::Button* MenuButton(engine::GameObject& parent, const std::string& name, const Placement& placement,
                            const std::string& sprite, const std::string& textId, const std::string& fallback,
                            int fontSize = 30);

@@ -21,6 +21,7 @@
 #include "scenes/RunServices.h"
 #include "scenes/ShopViews.h"
 #include "scenes/TestScenarios.h"
+#include "scenes/SettingsViews.h"
 #include "shell/menus/StartMenu.h"
 
 namespace scenes {
@@ -63,6 +64,7 @@ void BuildStartScene(engine::Runtime& runtime, engine::Scene&) {
                                     "button_secondary", "Menu_Exit", "Exit", 28);
   // A desktop build keeps its way out, adverts or not.
   exit->gameObject().AddComponent<DisableObjectOnPurchaseStandalone>();
+  BuildSettingsViews(runtime, *canvas);
   // Built after the buttons, so the update window and the advert step's blocker lie over them.
   menu->AdPopup = BuildMenuAdViews(*canvas).preMatch;
 

@@ -19,6 +19,23 @@ void Screen::SetFullScreen(bool on) {
   changed.Raise();
 }
 
+void Screen::SetResolution(int width, int height, bool fullScreen) {
+  const bool sized = width > 0 && height > 0 && (width != windowWidth_ || height != windowHeight_);
+  if (sized) {
+    windowWidth_ = width;
+    windowHeight_ = height;
+  }
+  if (!sized && fullScreen == fullScreen_) return;
+  fullScreen_ = fullScreen;
+  changed.Raise();
+}
+
+void Screen::NoteWindowSize(int width, int height) {
+  if (width <= 0 || height <= 0) return;
+  windowWidth_ = width;
+  windowHeight_ = height;
+}
+
 void Screen::SetTargetFrameRate(int fps) {
   if (targetFrameRate_ == fps) return;
   targetFrameRate_ = fps;

@@ -42,6 +42,16 @@ class Screen {
 
   bool fullScreen() const { return fullScreen_; }
   void SetFullScreen(bool on);
+  // The window's size in pixels: what the game asked for with SetResolution until the window
+  // reports another (a person resized it); headless runs just keep it. The logical screen stays
+  // 1280 × 720 whatever the window's size.
+  int windowWidth() const { return windowWidth_; }
+  int windowHeight() const { return windowHeight_; }
+  // The game's request: a windowed size (used whenever the window is not full screen) and the
+  // full-screen switch. A size that is not positive keeps the window's size.
+  void SetResolution(int width, int height, bool fullScreen);
+  // The window's report of its own size; raises nothing.
+  void NoteWindowSize(int width, int height);
   // Frames per second the window loop is held to; zero or less means uncapped.
   int targetFrameRate() const { return targetFrameRate_; }
   void SetTargetFrameRate(int fps);
@@ -66,6 +76,8 @@ class Screen {
   std::vector<Resolution> resolutions_;
   Resolution current_;
   bool fullScreen_ = false;
+  int windowWidth_ = 1280;
+  int windowHeight_ = 720;
   int targetFrameRate_ = 30;
   bool vSync_ = false;
   int sleepTimeout_ = kSystemSetting;

@@ -85,6 +85,9 @@ void SdlWindow::Attach(Runtime& runtime) {
   if (SDL_GetCurrentDisplayMode(display, &current) == 0)
     screen.SetCurrentResolution({current.w, current.h, current.refresh_rate});
 
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  screen.NoteWindowSize(w, h);
   screenChanged_ = screen.changed.Subscribe([this] { ApplySettings(); });
   ApplySettings();
 }
@@ -95,6 +98,11 @@ void SdlWindow::ApplySettings() {
     fullScreen_ = screen.fullScreen();
     SDL_SetWindowFullscreen(window_, fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   }
+  // A windowed size the game chose; full screen keeps the desktop's size until it is left.
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  if (!fullScreen_ && (w != screen.windowWidth() || h != screen.windowHeight()))
+    SDL_SetWindowSize(window_, screen.windowWidth(), screen.windowHeight());
   SDL_RenderSetVSync(renderer_, screen.vSync() ? 1 : 0);
   if (screen.keepScreenOn())
     SDL_DisableScreenSaver();
@@ -110,6 +118,8 @@ bool SdlWindow::PumpEvents() {
     if (e.type == SDL_WINDOWEVENT && runtime_) {
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) runtime_->SetApplicationFocus(true);
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) runtime_->SetApplicationFocus(false);
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && !fullScreen_)
+        runtime_->Module<Screen>().NoteWindowSize(e.window.data1, e.window.data2);
     }
   }
   return !closeRequested_;

@@ -116,6 +116,44 @@ std::optional<SpreadsheetCredentials> SpreadsheetCredentials::Load(engine::Logge
   return credentials;
 }
 
+std::optional<fs::path> SpreadsheetCredentials::FileLocation(const Environment& environment) {
+  return CredentialsFile(environment);
+}
+
+std::string SpreadsheetCredentials::StoreTokens(const fs::path& file, const OAuthTokens& tokens,
+                                                const fs::path& shippedDir) {
+  if (Inside(file, shippedDir)) return "'" + file.string() + "' lies inside the game's shipped data";
+  nlohmann::json json = nlohmann::json::object();
+  std::error_code ec;
+  if (fs::exists(file, ec)) {
+    if (fs::file_size(file, ec) > kMaxFileBytes || ec) return "'" + file.string() + "' cannot be read or is too large";
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    json = nlohmann::json::parse(text.str(), nullptr, false);
+    if (json.is_discarded() || !json.is_object()) return "'" + file.string() + "' is not a JSON object";
+  }
+  json["accessToken"] = tokens.accessToken;
+  json["refreshToken"] = tokens.refreshToken;
+  fs::create_directories(file.parent_path(), ec);
+  fs::path temporary = file;
+  temporary += ".new";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    if (!out) return "cannot write '" + temporary.string() + "'";
+    // Owner-only before the secrets go in.
+    fs::permissions(temporary, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, ec);
+    out << json.dump(2) << "\n";
+    if (!out.flush()) return "cannot write '" + temporary.string() + "'";
+  }
+  fs::rename(temporary, file, ec);
+  if (ec) {
+    fs::remove(temporary, ec);
+    return "cannot replace '" + file.string() + "'";
+  }
+  return {};
+}
+
 OAuthParameters SpreadsheetCredentials::Parameters() const {
   OAuthParameters p;
   p.clientId = clientId;

@@ -36,6 +36,12 @@ struct SpreadsheetCredentials {
   static std::optional<SpreadsheetCredentials> Load(engine::Logger& log, const std::filesystem::path& shippedDir,
                                                     const Environment& environment = SystemEnvironment);
   static std::optional<std::string> SystemEnvironment(const char* name);
+  // The credentials file Load reads, or nothing when no home or file is named.
+  static std::optional<std::filesystem::path> FileLocation(const Environment& environment = SystemEnvironment);
+  // Writes the tokens into the credentials file (its other keys kept, the file made readable by
+  // its owner only); a file inside the shipped folder is refused. Empty, or why not.
+  static std::string StoreTokens(const std::filesystem::path& file, const OAuthTokens& tokens,
+                                 const std::filesystem::path& shippedDir);
 
   // The OAuth parameters of these credentials, with the installed application's out-of-band
   // redirect, offline access and refresh tokens.
