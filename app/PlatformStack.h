@@ -21,7 +21,13 @@ class LocalNetworkReachability;
 class LocalDevice;
 class LocalTestLab;
 class LocalGameServices;
+class LocalIosGameServices;
+class LocalIosKeyValueStore;
 }  // namespace platform
+
+namespace UserStats::Common {
+struct ProfileSettings;
+}
 
 namespace app {
 
@@ -32,8 +38,8 @@ struct PlatformOptions {
 };
 
 // Makes every local service (their switches come from "platform.json" in the data directory),
-// binds each into the runtime's project container by its interface, and points the remote
-// configuration at the remote settings. Goes before the runtime it was made for.
+// binds each into the runtime's project container by its interface, binds the profile's choice
+// of back-end (the "profile" section), and points the remote configuration at the remote settings. Goes before the runtime it was made for.
 class PlatformStack {
  public:
   PlatformStack(engine::Runtime& runtime, const PlatformOptions& options);
@@ -55,6 +61,9 @@ class PlatformStack {
   std::unique_ptr<platform::LocalDevice> device_;
   std::unique_ptr<platform::LocalTestLab> testLab_;
   std::unique_ptr<platform::LocalGameServices> gameServices_;
+  std::unique_ptr<platform::LocalIosGameServices> iosGameServices_;
+  std::unique_ptr<platform::LocalIosKeyValueStore> iosKeyValues_;
+  std::unique_ptr<UserStats::Common::ProfileSettings> profile_;
 };
 
 }  // namespace app
