@@ -12,6 +12,7 @@
 #include "scenes/GameAssets.h"
 #include "scenes/MenuAdViews.h"
 #include "scenes/MenuWidgets.h"
+#include "scenes/ProfileScreens.h"
 #include "scenes/ResultViews.h"
 #include "scenes/RunServices.h"
 #include "shell/menus/StartMenu.h"
@@ -50,6 +51,7 @@ void BuildStartScene(engine::Runtime& runtime, engine::Scene&) {
       MenuButton(*canvas, "PlayButton", Placement::Centered({300, 86}, {0, -10}), "button", "Menu_Play", "Play", 36);
   engine::Button* exit = MenuButton(*canvas, "ExitButton", Placement::Centered({240, 70}, {0, -120}),
                                     "button_secondary", "Menu_Exit", "Exit", 28);
+  BuildProfileScreens(runtime, *canvas);
   // Built after the buttons, so the update window and the advert step's blocker lie over them.
   menu->AdPopup = BuildMenuAdViews(*canvas).preMatch;
 
