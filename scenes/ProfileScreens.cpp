@@ -171,7 +171,7 @@ LeaderBoardPanel* BuildLeaderboardPopup(engine::Runtime& runtime, GameObject& ro
   return board;
 }
 
-void BuildTopPlayers(GameObject& canvas, ModalWindowCtrl* noInternet) {
+GameObject* BuildTopPlayers(GameObject& canvas, ModalWindowCtrl* noInternet) {
   GameObject* root = pw::AddElement(canvas, "TopPlayersView", Placement::Stretched());
   pw::AddImage(*root, "TopPlayersFade", Placement::Stretched(), "white", {0, 0, 0, 0.4f});
   engine::Image* panel = pw::AddImage(*root, "TopPlayersPanel", Placement::Centered({420, 600}), "popup_panel");
@@ -209,6 +209,7 @@ void BuildTopPlayers(GameObject& canvas, ModalWindowCtrl* noInternet) {
     if (held) held->ClosePopup();
   });
   root->SetActive(false);
+  return root;
 }
 
 }  // namespace
@@ -222,8 +223,7 @@ void BuildProfileScreens(engine::Runtime& runtime, GameObject& canvas) {
   GameObject* modalRoot = pw::AddElement(canvas, "NoInternetPopup", Placement::Stretched());
   ModalWindowCtrl* noInternet = BuildNoInternet(*modalRoot);
   LeaderBoardPanel* board = BuildLeaderboardPopup(runtime, *root, noInternet);
-  BuildTopPlayers(canvas, noInternet);
-  GameObject* topView = runtime.Find("TopPlayersView");
+  GameObject* topView = BuildTopPlayers(canvas, noInternet);
 
   auto* opener = achievements->gameObject().AddComponent<ShowAchievements>();
   auto& profile = runtime.Module<UserStats::Common::UserStatInstaller>();
