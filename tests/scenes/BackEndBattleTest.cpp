@@ -2,26 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
-#include "common/BattleTypes.h"
 #include "engine/storage/Preferences.h"
 #include "profile/UserStats/Common/ProfileBackEnd.h"
 #include "profile/UserStats/Common/UserStatInstaller.h"
 #include "profile/UserStats/Common/UserStatsHandler.h"
-#include "scenes/DeveloperRun.h"
-#include "scenes/GameScenes.h"
-#include "shell/flow/SceneConstsName.h"
-#include "tests/support/FakeAdsClient.h"
-#include "tests/support/FakeAnalytics.h"
-#include "tests/support/FakeDevice.h"
-#include "tests/support/FakeGameServices.h"
-#include "tests/support/FakeIosGameServices.h"
-#include "tests/support/FakeIosKeyValueStore.h"
-#include "tests/support/FakeMobileAnalytics.h"
-#include "tests/support/FakeRemoteSettings.h"
-#include "tests/support/TestWorld.h"
-#include "tests/support/UiTestKit.h"
+#include "tests/scenes/MenuWorld.h"
 
 namespace {
 
@@ -29,53 +15,17 @@ using Common::SceneConstsName;
 using UserStats::Common::UserStatsHandler;
 
 // The whole game on the back-end the setting names, from "FirstScene" through one battle.
-class BackEndBattleTest : public ::testing::TestWithParam<const char*> {
+class BackEndBattleTest : public scenes_test::MenuWorld, public ::testing::WithParamInterface<const char*> {
  protected:
-  BackEndBattleTest() {
-    engine::Runtime& rt = world.runtime();
-    settings.backEnd = GetParam();
-    rt.injector().Bind(&settings);
-    rt.injector().Bind<platform::IGameServices>(&services);
-    rt.injector().Bind<platform::IIosGameServices>(&iosServices);
-    rt.injector().Bind<platform::IIosKeyValueStore>(&keyValues);
-    rt.injector().Bind<platform::IAnalytics>(&analytics);
-    rt.injector().Bind<platform::IMobileAnalytics>(&mobileAnalytics);
-    rt.injector().Bind<platform::IRemoteSettings>(&remote);
-    rt.injector().Bind<platform::IAdsClient>(&ads);
-    rt.injector().Bind<platform::IDevice>(&device);
-    run.headless = true;
-    rt.injector().Bind(&run);
-    rt.preferences().SetInt("VersionOfAgreement", 1);
-    scenes::RegisterGameScenes(rt);
-    world.LoadScene(SceneConstsName::FirstScene);
-  }
-  ~BackEndBattleTest() override {
-    world.runtime().DestroyAllObjects();
-    GamePause::Pause = false;
-    GamePause::Finished = false;
-  }
+  BackEndBattleTest() : MenuWorld(GetParam()) {}
 
-  bool InScene(const std::string& name, double seconds = 30) {
-    return world.RunUntil(
-        [&] {
-          engine::Runtime& rt = world.runtime();
-          return rt.scenes().activeSceneName() == name && !rt.Find("StartUp") && !rt.Find("LoaderCanvas");
-        },
-        seconds);
-  }
   UserStatsHandler& Profile() {
     return *world.runtime().Module<UserStats::Common::UserStatInstaller>().handler();
-  }
-  void Tap(const std::string& name) {
-    engine::GameObject* go = nullptr;
-    ASSERT_TRUE(world.RunUntil([&] { return (go = world.runtime().Find(name)) != nullptr && go->activeInHierarchy(); },
-                               30))
-        << name;
-    testing_support::TapElement(world, *go);
   }
   // The first battle's weapon choice and placement lesson, then back to the menu and a battle the
   // game plays for the player to its result.
   void PlayBattle() {
+    ASSERT_NO_FATAL_FAILURE(Tap("AgreeButton"));
     ASSERT_TRUE(InScene(SceneConstsName::MainMenu));
     ASSERT_NO_FATAL_FAILURE(Tap("PlayButton"));
     ASSERT_TRUE(InScene(SceneConstsName::Game));
@@ -92,18 +42,6 @@ class BackEndBattleTest : public ::testing::TestWithParam<const char*> {
     ASSERT_TRUE(InScene(SceneConstsName::Game));
     ASSERT_TRUE(world.RunUntil([&] { return run.battleOver; }, 1800));
   }
-
-  testing_support::TestWorld world;
-  UserStats::Common::ProfileSettings settings;
-  testing_support::FakeGameServices services{world.runtime()};
-  testing_support::FakeIosGameServices iosServices{world.runtime()};
-  testing_support::FakeIosKeyValueStore keyValues{world.runtime()};
-  testing_support::FakeAnalytics analytics{world.runtime()};
-  testing_support::FakeMobileAnalytics mobileAnalytics{world.runtime()};
-  testing_support::FakeRemoteSettings remote{world.runtime()};
-  testing_support::FakeAdsClient ads{world.runtime()};
-  testing_support::FakeDevice device{&world.runtime()};
-  scenes::DeveloperRun run;
 };
 
 TEST_P(BackEndBattleTest, PlaysABattleAndKeepsOrResetsItsStatisticsAsItsPlatformDoes) {
