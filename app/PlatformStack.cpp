@@ -9,6 +9,8 @@
 #include "platform/analytics/LocalMobileAnalytics.h"
 #include "platform/device/LocalDevice.h"
 #include "platform/gameservices/LocalGameServices.h"
+#include "platform/ios/LocalIosGameServices.h"
+#include "platform/ios/LocalIosKeyValueStore.h"
 #include "platform/local/PlatformSettingsFile.h"
 #include "platform/network/LocalNetworkReachability.h"
 #include "platform/notifications/LocalNotificationScheduler.h"
@@ -19,6 +21,7 @@
 #include "platform/store/LocalStore.h"
 #include "platform/store/UiPurchaseConfirmView.h"
 #include "platform/testlab/LocalTestLab.h"
+#include "profile/UserStats/Common/ProfileBackEnd.h"
 #include "shell/RemoteConfig.h"
 
 namespace app {
@@ -57,6 +60,11 @@ PlatformStack::PlatformStack(engine::Runtime& runtime, const PlatformOptions& op
   gameServices_ =
       std::make_unique<LocalGameServices>(runtime, settings.Section<LocalGameServicesSettings>("gameservices"));
 
+  iosGameServices_ = std::make_unique<LocalIosGameServices>(runtime, settings.Section<LocalIosSettings>("ios"));
+  iosKeyValues_ = std::make_unique<LocalIosKeyValueStore>(runtime);
+  profile_ = std::make_unique<UserStats::Common::ProfileSettings>(
+      settings.Section<UserStats::Common::ProfileSettings>("profile"));
+
   bind.Bind<IRemoteSettings>(remoteSettings_.get());
   bind.Bind<IAnalytics>(analytics_.get());
   bind.Bind<IMobileAnalytics>(mobileAnalytics_.get());
@@ -73,6 +81,9 @@ PlatformStack::PlatformStack(engine::Runtime& runtime, const PlatformOptions& op
     return &relay_->client();
   });
   bind.Bind<RelayClientSource>(relaySource_.get());
+  bind.Bind<IIosGameServices>(iosGameServices_.get());
+  bind.Bind<IIosKeyValueStore>(iosKeyValues_.get());
+  bind.Bind(profile_.get());
 
   IRemoteSettings* remote = remoteSettings_.get();
   RemoteConfig::Reset();
@@ -96,6 +107,9 @@ PlatformStack::~PlatformStack() {
   bind.Unbind<ITestLab>();
   bind.Unbind<IGameServices>();
   bind.Unbind<RelayClientSource>();
+  bind.Unbind<IIosGameServices>();
+  bind.Unbind<IIosKeyValueStore>();
+  bind.Unbind<UserStats::Common::ProfileSettings>();
 }
 
 }  // namespace app

@@ -25,7 +25,13 @@ class LocalTestLab;
 class LocalGameServices;
 class LocalRelayService;
 class RelayClientSource;
+class LocalIosGameServices;
+class LocalIosKeyValueStore;
 }  // namespace platform
+
+namespace UserStats::Common {
+struct ProfileSettings;
+}
 
 namespace app {
 
@@ -37,8 +43,8 @@ struct PlatformOptions {
 };
 
 // Makes every local service (their switches come from "platform.json" in the data directory),
-// binds each into the runtime's project container by its interface, and points the remote
-// configuration at the remote settings. Goes before the runtime it was made for.
+// binds each into the runtime's project container by its interface, binds the profile's choice
+// of back-end (the "profile" section), and points the remote configuration at the remote settings. Goes before the runtime it was made for.
 class PlatformStack {
  public:
   PlatformStack(engine::Runtime& runtime, const PlatformOptions& options);
@@ -62,6 +68,9 @@ class PlatformStack {
   std::unique_ptr<platform::LocalGameServices> gameServices_;
   std::unique_ptr<platform::LocalRelayService> relay_;
   std::unique_ptr<platform::RelayClientSource> relaySource_;
+  std::unique_ptr<platform::LocalIosGameServices> iosGameServices_;
+  std::unique_ptr<platform::LocalIosKeyValueStore> iosKeyValues_;
+  std::unique_ptr<UserStats::Common::ProfileSettings> profile_;
 };
 
 }  // namespace app

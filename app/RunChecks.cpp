@@ -51,7 +51,7 @@ int StartupCheck(const fs::path& dataDir, const fs::path& assetDir) {
 
 bool FinishCloudWrites(engine::Runtime& runtime, std::chrono::milliseconds budget) {
   auto* profile = runtime.FindModule<UserStats::Common::UserStatInstaller>();
-  auto pending = [profile] { return profile && profile->backEnd() && profile->backEnd()->cloud().writing(); };
+  auto pending = [profile] { return profile && profile->googlePlay() && profile->googlePlay()->cloud().writing(); };
   if (!pending()) return true;
   const auto deadline = std::chrono::steady_clock::now() + budget;
   while (pending() && std::chrono::steady_clock::now() < deadline) runtime.Step();

@@ -56,7 +56,6 @@ void EnsureRunServices(engine::Runtime& runtime, RunStart start) {
     profile.InstallBindings(runtime.injector());
     if (auto* handler = profile.handler()) {
       handler->LoadLocalData();
-      if (start == RunStart::Direct) handler->ForceToLoad();
     }
   }
   if (!QuestsController::InstanceOf(runtime)) CreateQuestsObject(runtime);
@@ -85,6 +84,8 @@ void EnsureRunServices(engine::Runtime& runtime, RunStart start) {
       saved = settings.Language;
     }
     runtime.Module<TextTable>().Publish(runtime, saved);
+    // After the texts: the platform load schedules the reminders, in the player's language.
+    if (auto* handler = profile.handler()) handler->ForceToLoad();
   }
 }
 

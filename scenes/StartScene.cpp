@@ -17,11 +17,12 @@
 #include "scenes/MenuAdViews.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/PrivacyViews.h"
+#include "scenes/ProfileScreens.h"
 #include "scenes/ResultViews.h"
 #include "scenes/RunServices.h"
 #include "scenes/ShopViews.h"
-#include "scenes/TestScenarios.h"
 #include "scenes/SettingsViews.h"
+#include "scenes/TestScenarios.h"
 #include "shell/menus/StartMenu.h"
 
 namespace scenes {
@@ -65,6 +66,7 @@ void BuildStartScene(engine::Runtime& runtime, engine::Scene&) {
   // A desktop build keeps its way out, adverts or not.
   exit->gameObject().AddComponent<DisableObjectOnPurchaseStandalone>();
   BuildSettingsViews(runtime, *canvas);
+  BuildProfileScreens(runtime, *canvas);
   // Built after the buttons, so the update window and the advert step's blocker lie over them.
   menu->AdPopup = BuildMenuAdViews(*canvas).preMatch;
 

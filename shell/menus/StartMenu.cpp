@@ -69,6 +69,8 @@ void StartMenu::LoadStartGame() {
     // Not saved here: the record is saved with the next change of the profile.
     user.EnemySkinID = RandomUtils::GetRadomExpect(runtime().random(), 0, _animationConfig->size(), user.SkinID);
   }
+  // A match begins: the table-top edition hands out its fixed weapons here.
+  if (_userStats) _userStats->StartedGame();
   if (m_gameSettings) {
     m_gameSettings->SetLocalGame(true);
     m_gameSettings->GameFinish = false;

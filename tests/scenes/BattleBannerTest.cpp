@@ -109,7 +109,9 @@ TEST_F(BattleBanner, EveryEndingRemovesItForTheRestOfTheBattle) {
     EXPECT_FALSE(banner->visible());
     EXPECT_EQ(ads->calls().Count("Banner.Hide"), 1);
     EXPECT_EQ(Ads::BannerAdHandler::bannerView(rt()), nullptr);
-    if (c.logLine) EXPECT_TRUE(Logged(c.logLine)) << c.logLine;
+    if (c.logLine) {
+      EXPECT_TRUE(Logged(c.logLine)) << c.logLine;
+    }
     banner->Fill();  // a load that answers late shows nothing
     battle->world.AdvanceSeconds(5);
     EXPECT_FALSE(banner->visible());

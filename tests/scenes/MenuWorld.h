@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "profile/UserStats/Common/ProfileBackEnd.h"
 #include "scenes/DeveloperRun.h"
 #include "scenes/GameAssets.h"
 #include "scenes/GameScenes.h"
@@ -18,6 +19,8 @@
 #include "tests/support/FakeAnalytics.h"
 #include "tests/support/FakeDevice.h"
 #include "tests/support/FakeGameServices.h"
+#include "tests/support/FakeIosGameServices.h"
+#include "tests/support/FakeIosKeyValueStore.h"
 #include "tests/support/FakeMobileAnalytics.h"
 #include "tests/support/FakeRemoteSettings.h"
 #include "tests/support/FakeTestLab.h"
@@ -27,11 +30,17 @@
 namespace scenes_test {
 
 // Starts in "FirstScene" as the game does (or straight in another scene, as a developer run
-// does); `loads` lists every scene loaded since.
+// does), on the profile back-end named (Android unless told); `loads` lists every scene loaded
+// since.
 class MenuWorld : public ::testing::Test {
  protected:
-  explicit MenuWorld(const std::string& startScene = Common::SceneConstsName::FirstScene) {
+  explicit MenuWorld(const std::string& startScene = Common::SceneConstsName::FirstScene,
+                     const char* backEnd = "android") {
     engine::Runtime& rt = world.runtime();
+    profileSettings.backEnd = backEnd;
+    rt.injector().Bind(&profileSettings);
+    rt.injector().Bind<platform::IIosGameServices>(&iosServices);
+    rt.injector().Bind<platform::IIosKeyValueStore>(&iosKeyValues);
     rt.injector().Bind<platform::IGameServices>(&services);
     rt.injector().Bind<platform::IAnalytics>(&analytics);
     rt.injector().Bind<platform::IMobileAnalytics>(&mobileAnalytics);
@@ -96,7 +105,10 @@ class MenuWorld : public ::testing::Test {
   }
 
   testing_support::TestWorld world;
+  UserStats::Common::ProfileSettings profileSettings;
   testing_support::FakeGameServices services{world.runtime()};
+  testing_support::FakeIosGameServices iosServices{world.runtime()};
+  testing_support::FakeIosKeyValueStore iosKeyValues{world.runtime()};
   testing_support::FakeAnalytics analytics{world.runtime()};
   testing_support::FakeMobileAnalytics mobileAnalytics{world.runtime()};
   testing_support::FakeRemoteSettings remote{world.runtime()};

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/CallbackGuard.h"
+#include "profile/UserStats/Data/ICloudSave.h"
 
 namespace engine {
 class Logger;
@@ -20,24 +21,21 @@ namespace UserStats::Data {
 // writes are separate requests, so a write asked for while a read is opening never turns that
 // read into a write. Writes happen only while the player is signed in; the statistics store
 // decides when its copy may be written (after it has merged the cloud copy).
-class GPG_CloudSaveSystem {
+class GPG_CloudSaveSystem final : public ICloudSave {
  public:
   static constexpr const char* m_saveName = "game_save_name";
 
-  enum class ReadResult { Found, Empty, Failed };
-  using ReadCallback = std::function<void(ReadResult, const std::string& text)>;
-
   GPG_CloudSaveSystem(platform::IGameServices& services, engine::Logger& log);
-  ~GPG_CloudSaveSystem();
+  ~GPG_CloudSaveSystem() override;
 
-  bool Authenticated() const;
+  bool Authenticated() const override;
   // Nothing is written when the player is not signed in; the text is kept.
-  void SetSaveGames(const std::string& save);
+  void SetSaveGames(const std::string& save) override;
   void SaveToCloud();
   // Reads the saved game. The callback gets Found with its text, Empty for a saved game with no
   // content (or none yet), Failed when the read did not succeed. Without a saved-game client it is
   // never called.
-  void LoadFromCloud(ReadCallback callBack);
+  void LoadFromCloud(ReadCallback callBack) override;
   const std::string& GetLastSaveGames() const { return saveString; }
   bool writing() const { return writing_; }
 

@@ -5,11 +5,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
-#include "profile/UserStats/Data/GPG_CloudSaveSystem.h"
+#include "profile/UserStats/Data/ICloudSave.h"
 
 namespace UserStats::Data::AchivementStat {
 
-UserStatSaverIos::UserStatSaverIos(engine::Preferences& preferences, engine::Logger& log, GPG_CloudSaveSystem* cloud,
+UserStatSaverIos::UserStatSaverIos(engine::Preferences& preferences, engine::Logger& log, ICloudSave* cloud,
                                    ScoreReporter reportScore)
     : preferences_(preferences), log_(log), cloud_(cloud), reportScore_(std::move(reportScore)) {
   const std::string text = preferences_.GetString(kPreferenceKey, engine::ToJson(UserStatsData{}));
@@ -41,7 +41,7 @@ bool UserStatSaverIos::LoadFromCloudAndroid() {
   cloudReadPending_ = true;
   try {
     // Through the guard: an answer meant for a store that was replaced is dropped.
-    cloud_->LoadFromCloud(guard_.Guard([this](GPG_CloudSaveSystem::ReadResult result, const std::string& text) {
+    cloud_->LoadFromCloud(guard_.Guard([this](ICloudSave::ReadResult result, const std::string& text) {
       OnCloudRead(static_cast<int>(result), text);
     }));
   } catch (const std::exception& e) {
@@ -53,14 +53,14 @@ bool UserStatSaverIos::LoadFromCloudAndroid() {
 
 void UserStatSaverIos::OnCloudRead(int result, const std::string& text) {
   cloudReadPending_ = false;
-  switch (static_cast<GPG_CloudSaveSystem::ReadResult>(result)) {
-    case GPG_CloudSaveSystem::ReadResult::Failed:
+  switch (static_cast<ICloudSave::ReadResult>(result)) {
+    case ICloudSave::ReadResult::Failed:
       log_.Warning("The cloud copy could not be read; it is not written this run");
       return;
-    case GPG_CloudSaveSystem::ReadResult::Empty:
+    case ICloudSave::ReadResult::Empty:
       log_.Log("on cloud : ");
       break;
-    case GPG_CloudSaveSystem::ReadResult::Found: {
+    case ICloudSave::ReadResult::Found: {
       log_.Log("on cloud : " + text);
       UserStatsData cloud;
       std::string error;

@@ -14,7 +14,7 @@ class Preferences;
 }  // namespace engine
 
 namespace UserStats::Data {
-class GPG_CloudSaveSystem;
+class ICloudSave;
 }
 
 namespace UserStats::Data::AchivementStat {
@@ -40,7 +40,7 @@ class UserStatSaverIos {
   // score value → report to the leaderboard (only when signed in).
   using ScoreReporter = std::function<void(int score)>;
 
-  UserStatSaverIos(engine::Preferences& preferences, engine::Logger& log, GPG_CloudSaveSystem* cloud,
+  UserStatSaverIos(engine::Preferences& preferences, engine::Logger& log, ICloudSave* cloud,
                    ScoreReporter reportScore);
   ~UserStatSaverIos();
   UserStatSaverIos(const UserStatSaverIos&) = delete;
@@ -67,7 +67,7 @@ class UserStatSaverIos {
 
   engine::Preferences& preferences_;
   engine::Logger& log_;
-  GPG_CloudSaveSystem* cloud_;
+  ICloudSave* cloud_;
   ScoreReporter reportScore_;
   UserStatsData _userStats;
   bool cloudMerged_ = false;
