@@ -6,7 +6,7 @@
 
 #include "economy/rewards/CoinsFlyAnimation.h"
 #include "economy/rewards/PurchaseAnimation.h"
-#include "economy/shop/NavigationArrowsController.h"
+#include "shell/ui/NavigationArrowsController.h"
 #include "economy/shop/ShopBigElement.h"
 #include "economy/shop/ShopBundleItem.h"
 #include "economy/shop/ShopCategoryController.h"

@@ -86,7 +86,7 @@ void BuildStartScene(engine::Runtime& runtime, engine::Scene&) {
   BuildNetworkMenu(runtime);
   BuildPrivacyViews(*canvas);
   BuildRatePrompt(runtime, *canvas);
-  engine::Button* shop = MenuButton(*canvas, "ShopButton", {{1, 1}, {1, 1}, {0.5f, 0.5f}, {180, 70}, {-110, -50}},
+  engine::Button* shop = MenuButton(*canvas, "ShopButton", {{1, 0}, {1, 0}, {0.5f, 0.5f}, {180, 70}, {-112, 60}},
                                     "button", "Menu_Shop", "Shop", 30);
   BuildShopViews(runtime, *shop);
   AddMenuScenario(runtime, *canvas, play->gameObject());

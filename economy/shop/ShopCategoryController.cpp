@@ -1,7 +1,7 @@
 // The shop's categories.
 #include "economy/shop/ShopCategoryController.h"
 
-#include "economy/shop/NavigationArrowsController.h"
+#include "shell/ui/NavigationArrowsController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"

@@ -1,17 +1,12 @@
 // The held-list flag.
 #include "shell/ui/NavigationArrowsController.h"
 
-void NavigationArrowsController::OnPointerDown(const engine::PointerEventData&) {
-  holding_ = true;
-  IsArrowsShouldBeVisible = true;
+void NavigationArrowsController::Hold(bool holding) {
+  holding_ = holding;
+  IsArrowsShouldBeVisible = holding;
 }
 
-void NavigationArrowsController::OnPointerUp(const engine::PointerEventData&) {
-  holding_ = false;
-  IsArrowsShouldBeVisible = false;
-}
-
-void NavigationArrowsController::OnDestroy() {
-  // A list closed under the finger must not leave the arrows of the next list showing.
+void NavigationArrowsController::Release() {
   if (holding_) IsArrowsShouldBeVisible = false;
+  holding_ = false;
 }
