@@ -720,7 +720,7 @@ TEST_F(PlayScreens, ThePlacementScreenKeepsItsTrayAndButtonsClearOfTheBoardAndTh
 namespace {
 
 // The placement board of a 1280 × 720 window: where the player's board stands before the battle.
-constexpr Grid kPlacementGrid{154, 131, 609, 586};
+constexpr Grid kPlacementGrid{154, 160, 609, 615};
 // A cell shown red: the warning of an illegal lay.
 bool Warning(const std::uint8_t* p) { return p[0] > 200 && p[1] > 90 && p[1] < 150 && p[2] > 130 && p[2] < 190; }
 // The white of a ship's eyes: brighter than any tile, splash or frame.
@@ -741,7 +741,7 @@ TEST_F(PlayScreens, TurningAShipIntoAnotherWithTheRotateButtonKeepsItsWarning) {
   const Grid& g = kPlacementGrid;
   // The four-cell ship stands at (2, 5)..(2, 8); the three-cell ship is dropped lying with its
   // first cell on (2, 6), which the four-cell ship holds, and then turned with the button.
-  std::string script = Drag(10, 729, 220, g.cx(2), g.cy(5)) + Drag(50, 868, 150, g.cx(2), g.cy(6));
+  std::string script = Drag(10, 729, 249, g.cx(2), g.cy(5)) + Drag(50, 868, 179, g.cx(2), g.cy(6));
   script += "80 screenshot " + ShotPath("dropped.png") + "\n" + Tap(90, 980, kButtonsY);
   script += "130 screenshot " + ShotPath("turned.png") + "\n";
   ASSERT_EQ(Play(script, 131), 0) << output_;
