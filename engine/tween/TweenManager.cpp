@@ -54,6 +54,9 @@ int TweenManager::Kill(TweenTarget target, bool complete) {
   for (const auto& node : found) {
     // An earlier completion's callbacks may have ended this one already.
     if (!node->Alive()) continue;
+    // Stopped where it stands: where the frames would have put it.
+    Guarded(*node, [&] { node->Root().Wake(); });
+    if (!node->Alive()) continue;
     if (complete) Guarded(*node, [&] { node->CompleteNow(); });
     node->killed = true;
   }
@@ -64,6 +67,8 @@ void TweenManager::KillAll(bool complete) {
   std::vector<std::shared_ptr<TweenNode>> all;
   ForEachTopLevel([&](const std::shared_ptr<TweenNode>& n) { all.push_back(n); });
   for (const auto& node : all) {
+    if (!node->Alive()) continue;
+    Guarded(*node, [&] { node->Wake(); });
     if (!node->Alive()) continue;
     if (complete) Guarded(*node, [&] { node->CompleteNow(); });
     node->killed = true;
@@ -100,6 +105,12 @@ void TweenManager::Step() {
       continue;
     }
     const double dt = node->unscaledTime ? clock.unscaledDeltaTime : clock.deltaTime;
+    if (node->CanSleep()) {
+      // The same sum Advance makes, so the place it wakes to is the one the frames reach.
+      node->elapsed = node->elapsed + dt;
+      node->asleep = true;
+      continue;
+    }
     Guarded(*node, [&] { node->Advance(dt); });
   }
   stepping_ = false;

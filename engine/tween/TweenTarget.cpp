@@ -1,6 +1,7 @@
 // Tween targets from objects and transforms.
 #include "engine/tween/TweenTarget.h"
 
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
@@ -12,7 +13,13 @@ TweenTarget::TweenTarget(const Object* object) {
   life_ = Handle<Object>(const_cast<Object*>(object));
   hasLife_ = true;
   key_ = object;
+  if (const auto* go = dynamic_cast<const GameObject*>(object))
+    owner_ = go;
+  else if (const auto* component = dynamic_cast<const Component*>(object))
+    owner_ = &component->gameObject();
 }
+
+bool TweenTarget::Hidden() const { return owner_ && life_ != nullptr && !owner_->activeInHierarchy(); }
 
 TweenTarget::TweenTarget(const Transform* transform)
     : TweenTarget(transform ? static_cast<const Object*>(&transform->gameObject()) : nullptr) {}
