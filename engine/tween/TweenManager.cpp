@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
 #include "engine/tween/SequenceNode.h"
 
 namespace engine {
@@ -105,10 +106,14 @@ void TweenManager::Step() {
       continue;
     }
     const double dt = node->unscaledTime ? clock.unscaledDeltaTime : clock.deltaTime;
-    if (node->CanSleep()) {
+    // Nothing was activated, enabled or added since it was last found unseen, and anything that
+    // could give it a callback or kill a part of it wakes it first: it sleeps on unasked.
+    const std::uint64_t changes = Transform::layoutChanges();
+    if ((node->asleep && node->sleptAt == changes) || node->CanSleep()) {
       // The same sum Advance makes, so the place it wakes to is the one the frames reach.
       node->elapsed = node->elapsed + dt;
       node->asleep = true;
+      node->sleptAt = changes;
       continue;
     }
     Guarded(*node, [&] { node->Advance(dt); });

@@ -13,13 +13,20 @@ TweenTarget::TweenTarget(const Object* object) {
   life_ = Handle<Object>(const_cast<Object*>(object));
   hasLife_ = true;
   key_ = object;
-  if (const auto* go = dynamic_cast<const GameObject*>(object))
-    owner_ = go;
-  else if (const auto* component = dynamic_cast<const Component*>(object))
-    owner_ = &component->gameObject();
 }
 
-bool TweenTarget::Hidden() const { return owner_ && life_ != nullptr && !owner_->activeInHierarchy(); }
+bool TweenTarget::Hidden() const {
+  const Object* object = life_.get();
+  if (!object) return false;
+  if (!ownerFound_) {
+    ownerFound_ = true;
+    if (const auto* go = dynamic_cast<const GameObject*>(object))
+      owner_ = go;
+    else if (const auto* component = dynamic_cast<const Component*>(object))
+      owner_ = &component->gameObject();
+  }
+  return owner_ && !owner_->activeInHierarchy();
+}
 
 TweenTarget::TweenTarget(const Transform* transform)
     : TweenTarget(transform ? static_cast<const Object*>(&transform->gameObject()) : nullptr) {}

@@ -36,7 +36,10 @@ class TweenTarget {
  private:
   const void* key_ = nullptr;
   Handle<Object> life_;
-  const GameObject* owner_ = nullptr;  // the object itself, or the component's; read only while life_ holds
+  // The object itself, or the component's; found on the first Hidden() (targets are made far
+  // more often than asked) and read only while life_ holds.
+  mutable const GameObject* owner_ = nullptr;
+  mutable bool ownerFound_ = false;
   bool hasLife_ = false;
 };
 
