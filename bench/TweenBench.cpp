@@ -15,7 +15,9 @@ class Tinted : public engine::Component {
 };
 
 // 100 moves, 100 scales and 100 colour fades through the generic To, all looping so they keep
-// running for every measured frame, on objects spread over a few parents.
+// running for every measured frame, on objects spread over a few parents. With the argument 1
+// the parents are hidden, as a pooled effect's holder is between uses: the loops cost nothing
+// but their check.
 void BM_FrameWith300Tweens(benchmark::State& state) {
   using engine::LoopType;
   using engine::Tween;
@@ -35,9 +37,11 @@ void BM_FrameWith300Tweens(benchmark::State& state) {
         .SetLoops(-1, LoopType::Yoyo);
   }
   runtime.Step();  // every tween has read its start values
+  if (state.range(0) == 1)
+    for (auto* p : parents) p->SetActive(false);
   for (auto _ : state) runtime.Step();
   state.counters["tweens"] = runtime.Module<engine::TweenManager>().ActiveCount();
 }
-BENCHMARK(BM_FrameWith300Tweens)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FrameWith300Tweens)->ArgName("hidden")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
 }  // namespace

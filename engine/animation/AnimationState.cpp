@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "engine/animation/Skeleton.h"
 #include "engine/core/Log.h"
@@ -278,17 +279,21 @@ void AnimationState::ApplyBones(Skeleton& skeleton) const {
 }
 
 void AnimationState::ApplySlots(Skeleton& skeleton) const {
+  // Written only where the value differs: a write counts as a change of the skeleton, and a
+  // skeleton whose slots hold still keeps its measured box.
+  const std::vector<Slot>& slots = std::as_const(skeleton).slots();
   for (const Track& t : tracks_) {
     const TrackEntry* e = t.current.get();
     if (!e || !e->started_) continue;
     const float time = e->animationTime();
     for (const SlotTimeline& tl : e->animation().slots) {
-      Slot& s = skeleton.slots()[static_cast<std::size_t>(tl.slot)];
-      if (!tl.colors.empty()) s.color = SampleColor(tl.colors, time);
+      const auto i = static_cast<std::size_t>(tl.slot);
+      if (!tl.colors.empty())
+        if (const Color c = SampleColor(tl.colors, time); !(c == slots[i].color)) skeleton.slots()[i].color = c;
       const AttachmentKey* shown = nullptr;
       for (const AttachmentKey& k : tl.attachments)
         if (k.time <= time + kSlack) shown = &k;
-      if (shown) s.attachment = shown->attachment;
+      if (shown && shown->attachment != slots[i].attachment) skeleton.slots()[i].attachment = shown->attachment;
     }
   }
 }

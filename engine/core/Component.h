@@ -97,6 +97,7 @@ class Component : public Object {
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not
   bool started_ = false;
   bool startQueued_ = false;
+  std::size_t startSlot_ = 0;  // where it was queued in the runtime's start queue
   bool noUpdate_ = false;      // the default Update ran: the class has none
   bool noLateUpdate_ = false;  // the same for LateUpdate
   int updateSlot_ = -1;        // in the runtime's Update list

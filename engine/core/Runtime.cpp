@@ -249,6 +249,7 @@ void Runtime::EnableCall(Component& c) {
   SafeCall(c, "OnEnable", [&] { c.OnEnable(); });
   if (!c.started_ && !c.startQueued_) {
     c.startQueued_ = true;
+    c.startSlot_ = startQueue_.size();
     startQueue_.push_back(&c);
   }
 }
@@ -372,7 +373,10 @@ void Runtime::DestroyComponentNow(Component& c) {
     c.lateSlot_ = -1;
     hasHoles_ = true;
   }
-  if (c.startQueued_) std::replace(startQueue_.begin(), startQueue_.end(), &c, static_cast<Component*>(nullptr));
+  // The queue only grows until it is taken whole, so a queued component is at its slot or was
+  // taken (a scene destroyed before its first frame must not cost a search per component).
+  if (c.startQueued_ && c.startSlot_ < startQueue_.size() && startQueue_[c.startSlot_] == &c)
+    startQueue_[c.startSlot_] = nullptr;
   std::erase(constructed_, &c);
 }
 

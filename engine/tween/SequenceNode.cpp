@@ -27,6 +27,13 @@ void SequenceNode::Insert(double at, std::shared_ptr<TweenNode> node) {
   duration = std::max(duration, at + footprint);
 }
 
+bool SequenceNode::Unseen() const {
+  if (!Quiet()) return false;
+  for (const Entry& e : entries_)
+    if (!e.node->killed && !e.node->Unseen()) return false;
+  return true;
+}
+
 void SequenceNode::AppendInterval(double seconds) {
   lastStart_ = duration;
   duration += std::max(0.0, seconds);

@@ -38,6 +38,8 @@ class SequenceNode final : public TweenNode {
   void PrependInterval(double seconds);
 
   const std::vector<Entry>& entries() const { return entries_; }
+  // What the children write is what shows: the sequence's own target is only its key.
+  bool Unseen() const override;
 
  protected:
   bool Startup() override { return !target.Gone(); }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
 #include "engine/tween/SequenceNode.h"
 
 namespace engine {
@@ -54,6 +55,9 @@ int TweenManager::Kill(TweenTarget target, bool complete) {
   for (const auto& node : found) {
     // An earlier completion's callbacks may have ended this one already.
     if (!node->Alive()) continue;
+    // Stopped where it stands: where the frames would have put it.
+    Guarded(*node, [&] { node->Root().Wake(); });
+    if (!node->Alive()) continue;
     if (complete) Guarded(*node, [&] { node->CompleteNow(); });
     node->killed = true;
   }
@@ -64,6 +68,8 @@ void TweenManager::KillAll(bool complete) {
   std::vector<std::shared_ptr<TweenNode>> all;
   ForEachTopLevel([&](const std::shared_ptr<TweenNode>& n) { all.push_back(n); });
   for (const auto& node : all) {
+    if (!node->Alive()) continue;
+    Guarded(*node, [&] { node->Wake(); });
     if (!node->Alive()) continue;
     if (complete) Guarded(*node, [&] { node->CompleteNow(); });
     node->killed = true;
@@ -100,6 +106,16 @@ void TweenManager::Step() {
       continue;
     }
     const double dt = node->unscaledTime ? clock.unscaledDeltaTime : clock.deltaTime;
+    // Nothing was activated, enabled or added since it was last found unseen, and anything that
+    // could give it a callback or kill a part of it wakes it first: it sleeps on unasked.
+    const std::uint64_t changes = Transform::layoutChanges();
+    if ((node->asleep && node->sleptAt == changes) || node->CanSleep()) {
+      // The same sum Advance makes, so the place it wakes to is the one the frames reach.
+      node->elapsed = node->elapsed + dt;
+      node->asleep = true;
+      node->sleptAt = changes;
+      continue;
+    }
     Guarded(*node, [&] { node->Advance(dt); });
   }
   stepping_ = false;

@@ -22,6 +22,11 @@ class TweenNode;
 // for tweens that ask). Builders live in Tween; this class holds the defaults and the control by
 // target.
 //
+// An endless tween or sequence whose every write would land on objects inactive in the hierarchy,
+// and that owes no callback, is not moved while that holds (it costs a check a frame); it writes
+// the place its time has reached on the first step it shows again, or as soon as a handle or
+// Kill / Complete acts on it, so what is seen never differs from a tween moved every frame.
+//
 // Safe from inside any tween callback: tweens made while the manager steps join on the next
 // frame; killing or completing only marks tweens, and finished ones leave the list after the
 // step. A callback that throws is logged and ends its tween (its whole sequence); the frame goes on.

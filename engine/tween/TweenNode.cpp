@@ -32,6 +32,18 @@ bool TweenNode::Alive() const {
   return true;
 }
 
+bool TweenNode::CanSleep() const {
+  // A finite node must still end on its frame (its end is seen: it leaves the manager), and a
+  // node that pauses at each loop start must stop on its frame.
+  return !parent && loops < 0 && playing && !pauseAtLoopStart && !killed && !completed && Unseen();
+}
+
+void TweenNode::Wake() {
+  if (!asleep) return;
+  asleep = false;
+  SeekTo(elapsed);
+}
+
 TweenNode& TweenNode::Root() {
   TweenNode* n = this;
   while (n->parent) n = n->parent;
@@ -40,6 +52,7 @@ TweenNode& TweenNode::Root() {
 
 void TweenNode::Advance(double dt) {
   if (killed || completed || !playing) return;
+  asleep = false;  // the seek below writes the place of the whole time slept
   const double next = elapsed + dt;
   const int n = EffectiveLoops();
   if (pauseAtLoopStart && duration > kTweenEpsilon && (n < 0 || cycle + 1 < n)) {
@@ -132,6 +145,7 @@ void TweenNode::SeekTo(double t) {
 
 void TweenNode::CompleteNow() {
   if (killed || completed) return;
+  asleep = false;  // the seek to the end passes the time slept
   if (EffectiveLoops() > 0) {
     elapsed = Footprint();
     SeekTo(elapsed);
@@ -153,6 +167,7 @@ void TweenNode::CompleteNow() {
 }
 
 void TweenNode::Rewind() {
+  asleep = false;
   if (started && !killed) ResetToStart();
   elapsed = 0;
   cycle = 0;

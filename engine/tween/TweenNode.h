@@ -1,6 +1,7 @@
 // The timeline shared by single tweens and sequences (internal to the tween system).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -27,6 +28,11 @@ inline constexpr double kTweenEpsilon = 1e-6;
 //
 // Nodes are owned by the manager (top level) or by their sequence; handles hold weak pointers.
 // A killed node is never stepped again; a killed child of a sequence is skipped by it.
+//
+// An endless top-level node that nothing would see move (everything it writes is on objects
+// inactive in the hierarchy, and it owes no callback) sleeps: its local time runs on but nothing
+// is written. Its place follows from its local time alone, so one seek to it when it is woken
+// (it shows again, or a handle or the manager acts on it) writes what the frames would have.
 class TweenNode {
  public:
   explicit TweenNode(TweenManager& manager) : manager(manager) {}
@@ -55,7 +61,16 @@ class TweenNode {
   double elapsed = 0;  // top level: local time reached, delay included
   int cycle = 0;
   double cyclePos = 0;
+  bool asleep = false;  // top level: elapsed ran on while nothing was written
+  std::uint64_t sleptAt = 0;  // Transform::layoutChanges() when it was last found unseen
 
+  // Nothing it would do from now on shows or calls back: it has started, owes no callback, and
+  // all it writes is hidden (see TweenTarget::Hidden).
+  virtual bool Unseen() const = 0;
+  // Whether the manager may let this top-level node sleep through the next frame.
+  bool CanSleep() const;
+  // Writes the place of a sleeping node's local time (no callback is owed on the way).
+  void Wake();
   // Cycles played: -1 endless; an endless child of a sequence plays one.
   int EffectiveLoops() const;
   // The local time it takes from start to end, delay included (one cycle when endless).
@@ -82,6 +97,8 @@ class TweenNode {
   virtual void EnterCycle(int /*cycle*/, bool /*forward*/) {}
   // Writes the start state (the node has started).
   virtual void ResetToStart() = 0;
+  // Started and without callbacks of its own (onStart has run).
+  bool Quiet() const { return started && !onUpdate && !onStepComplete && !onComplete; }
 };
 
 }  // namespace detail

@@ -14,7 +14,11 @@ namespace engine {
 template <class Self>
 std::shared_ptr<detail::TweenNode> TweenOptions<Self>::Live() const {
   std::shared_ptr<detail::TweenNode> n = node_.lock();
-  return n && n->Alive() ? n : nullptr;
+  if (!n || !n->Alive()) return nullptr;
+  // Whatever the handle does next acts on the place the frames would have reached.
+  detail::TweenNode& root = n->Root();
+  if (root.asleep) n->manager.Guarded(root, [&] { root.Wake(); });
+  return n->Alive() ? n : nullptr;
 }
 
 template <class Self>

@@ -1,6 +1,7 @@
 // Tween targets from objects and transforms.
 #include "engine/tween/TweenTarget.h"
 
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
@@ -12,6 +13,19 @@ TweenTarget::TweenTarget(const Object* object) {
   life_ = Handle<Object>(const_cast<Object*>(object));
   hasLife_ = true;
   key_ = object;
+}
+
+bool TweenTarget::Hidden() const {
+  const Object* object = life_.get();
+  if (!object) return false;
+  if (!ownerFound_) {
+    ownerFound_ = true;
+    if (const auto* go = dynamic_cast<const GameObject*>(object))
+      owner_ = go;
+    else if (const auto* component = dynamic_cast<const Component*>(object))
+      owner_ = &component->gameObject();
+  }
+  return owner_ && !owner_->activeInHierarchy();
 }
 
 TweenTarget::TweenTarget(const Transform* transform)

@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class GameObject;
 class Transform;
 
 // Names the target of a tween. Made from an object (a game object or a component), the object is
@@ -27,11 +28,18 @@ class TweenTarget {
   bool empty() const { return key_ == nullptr; }
   // True when the target was an object that has been destroyed since.
   bool Gone() const { return hasLife_ && life_ == nullptr; }
+  // True when the target is an object that still exists on an object inactive in the hierarchy:
+  // nothing written to it shows.
+  bool Hidden() const;
   bool operator==(const TweenTarget& o) const { return key_ == o.key_; }
 
  private:
   const void* key_ = nullptr;
   Handle<Object> life_;
+  // The object itself, or the component's; found on the first Hidden() (targets are made far
+  // more often than asked) and read only while life_ holds.
+  mutable const GameObject* owner_ = nullptr;
+  mutable bool ownerFound_ = false;
   bool hasLife_ = false;
 };
 

@@ -20,6 +20,7 @@ class Tweener final : public TweenNode {
   // at once, so it does not show the end value while the tween waits for its delay.
   void MakeFrom();
   void SetRelative(bool relative);
+  bool Unseen() const override { return Quiet() && (!driver_ || target.Hidden()); }
 
  protected:
   bool Startup() override;
