@@ -389,7 +389,7 @@ TEST_F(WindowRun, ACoinPackPaidAndKilledBeforeItsGrantIsGrantedOnceAtTheNextStar
   std::ofstream(data / "platform.json") << R"({"store": {"deliverSeconds": 60}})";
   // Open the shop, the coins, the first pack; buy it on the store's panel.
   const fs::path script = dir_ / "buy.txt";
-  std::ofstream(script) << "30 down 1170 50\n31 up 1170 50\n60 down 940 215\n61 up 940 215\n"
+  std::ofstream(script) << "30 down 1168 660\n31 up 1168 660\n60 down 940 215\n61 up 940 215\n"
                            "90 down 315 577\n91 up 315 577\n110 down 500 490\n111 up 500 490\n";
   {
     Child game({TUVRIK_BINARY, "--scene", "Start", "--verbose", "--frames", "100000", "--script", script.string(),
