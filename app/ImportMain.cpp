@@ -1,6 +1,9 @@
-// The balance-table import: the score, gold and win-streak tables from the balance spreadsheet.
+// The developer imports: the score, gold and win-streak tables from the balance spreadsheet, and
+// the achievement texts turned into the desktop store's token file.
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,6 +13,7 @@
 #include "engine/time/Clocks.h"
 #include "platform/spreadsheet/LocalSpreadsheetSource.h"
 #include "platform/spreadsheet/SpreadsheetCredentials.h"
+#include "profile/Tools/ParceChangeVDF.h"
 #include "shell/balance/BalanceImport.h"
 #include "shell/balance/GoogleSpreadSheetsGrabber.h"
 
@@ -19,12 +23,15 @@ namespace fs = std::filesystem;
 
 constexpr const char* kUsage =
     "usage: tuvrik-import --sheets DIR [--data DIR] [--authorize]\n"
+    "       tuvrik-import --achievements FILE\n"
     "  --sheets DIR   the spreadsheet: a folder named by its title holding Score.csv, Gold.csv and InRow.csv\n"
     "  --data DIR     the game's data folder to write (default: the one beside the sources)\n"
-    "  --authorize    authorise this machine's spreadsheet access and store the tokens with the credentials\n";
+    "  --authorize    authorise this machine's spreadsheet access and store the tokens with the credentials\n"
+    "  --achievements FILE  read the achievement texts (JSON) and print them and the store's token file\n";
 
 struct Options {
   fs::path sheets;
+  fs::path achievements;
   fs::path data = engine::DataTables::ShippedAssetDir();
   bool authorize = false;
 };
@@ -44,6 +51,12 @@ bool Parse(const std::vector<std::string>& args, Options& out, std::string& erro
       if (!value(out.sheets)) return false;
     } else if (a == "--data") {
       if (!value(out.data)) return false;
+    } else if (a == "--achievements") {
+      if (i + 1 >= args.size() || args[i + 1].empty()) {
+        error = a + " needs a file";
+        return false;
+      }
+      out.achievements = args[++i];
     } else if (a == "--authorize") {
       out.authorize = true;
     } else {
@@ -51,7 +64,10 @@ bool Parse(const std::vector<std::string>& args, Options& out, std::string& erro
       return false;
     }
   }
-  if (out.sheets.empty()) error = "--sheets is needed";
+  if (!out.achievements.empty() && (!out.sheets.empty() || out.authorize))
+    error = "--achievements goes alone";
+  else if (out.sheets.empty() && out.achievements.empty())
+    error = "--sheets or --achievements is needed";
   return error.empty();
 }
 
@@ -90,6 +106,22 @@ int Authorize(platform::LocalSpreadsheetSource& source, const platform::Spreadsh
   return 0;
 }
 
+// The converter runs as it would in an editor scene: one object carrying the text, started by the
+// first frame.
+int ConvertAchievements(engine::Runtime& runtime, const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    runtime.log().Error("Cannot read '" + file.string() + "'");
+    return 1;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  auto* converter = runtime.CreateGameObject("ParceChangeVDF")->AddComponent<ParceChangeVDF>();
+  converter->Text = text.str();
+  runtime.Step();
+  return converter->converted() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -110,6 +142,7 @@ int main(int argc, char** argv) {
   engine::Runtime runtime(std::move(ro));
   engine::Logger& log = runtime.log();
   log.AddSink(engine::Logger::ConsoleSink(engine::LogLevel::Info));
+  if (!options.achievements.empty()) return ConvertAchievements(runtime, options.achievements);
 
   const fs::path shipped = engine::DataTables::ShippedAssetDir();
   auto credentials = platform::SpreadsheetCredentials::Load(log, shipped);

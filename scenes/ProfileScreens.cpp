@@ -22,6 +22,7 @@
 #include "profile/Leaderboard/LeaderboardUiHandler.h"
 #include "profile/Leaderboard/ShowAchievements.h"
 #include "profile/UserStats/Common/UserStatInstaller.h"
+#include "scenes/ExchangeViews.h"
 #include "scenes/MenuWidgets.h"
 #include "shell/ui/NavigationArrowsController.h"
 #include "shell/ui/PopupWindows.h"
@@ -249,6 +250,8 @@ void BuildProfileScreens(engine::Runtime& runtime, GameObject& canvas) {
   OnClick(topPlayers, [heldTop] {
     if (heldTop) heldTop->SetActive(true);
   });
+  // Only the desktop store has items to exchange.
+  if (profile.backEndKind() == UserStats::Common::ProfileBackEnd::Steam) BuildExchangeViews(runtime, canvas);
 }
 
 }  // namespace scenes

@@ -12,7 +12,8 @@ namespace scenes {
 // "AchievementsButton", "TopPlayersButton"), the leaderboard popup ("LeaderboardPanel" with its
 // rows under "LeaderboardRows", the own row "LeaderboardOwnRow", "LeaderboardClose"), the compact
 // top-players view ("TopPlayersView", closed by "TopPlayersClose") and the no-connection window
-// ("NoInternetPanel", "NoInternetOk").
+// ("NoInternetPanel", "NoInternetOk"); with the desktop back-end also the exchange of store items
+// (ExchangeViews.h).
 void BuildProfileScreens(engine::Runtime& runtime, engine::GameObject& canvas);
 
 }  // namespace scenes
