@@ -14,7 +14,8 @@ constexpr int kBombsPerMatch = 2;   // of each of the first three weapons
 constexpr int kRadarsPerMatch = 1;
 }  // namespace
 
-UserStatsDataQiroTable::UserStatsDataQiroTable(engine::Runtime& runtime) : runtime_(runtime) {}
+UserStatsDataQiroTable::UserStatsDataQiroTable(engine::Runtime& runtime)
+    : UserStatsDataStoreless(""), runtime_(runtime) {}
 
 void UserStatsDataQiroTable::LoadAll() {
   _userStats.emplace();

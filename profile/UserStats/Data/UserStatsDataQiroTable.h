@@ -5,7 +5,7 @@
 #include <string>
 
 #include "profile/UserStats/Data/AchivementStat/UserStatsData.h"
-#include "profile/UserStats/Data/IUserStatsData.h"
+#include "profile/UserStats/Data/UserStatsDataStoreless.h"
 
 namespace engine {
 class Runtime;
@@ -19,7 +19,7 @@ namespace UserStats::Data {
 // first three weapons and one radar and with the tutorial flag cleared. The user record is read
 // from and saved to the preferences like the other back-ends, under the name "Qiro Table". The
 // leaderboard answers at once with no rows.
-class UserStatsDataQiroTable final : public IUserStatsData {
+class UserStatsDataQiroTable final : public UserStatsDataStoreless {
  public:
   static constexpr const char* kUserName = "Qiro Table";
 
@@ -31,22 +31,7 @@ class UserStatsDataQiroTable final : public IUserStatsData {
   void Save() override {}
   bool IsDataLoaded() const override { return true; }
   bool IsError() const override { return false; }
-  bool IsToShowVideo() const override { return false; }
-  bool IsToShowBanner() const override { return false; }
-  void AdIsShown() override {}
   float GetTimeOfVideoAd() override { return -10; }
-  void PurhcaseGoldSet1() override {}
-  void PurhcaseGoldSet2() override {}
-  void PurhcaseGoldSet3() override {}
-  void PurhcaseBundleSet1() override {}
-  void PurhcaseBundleSet2() override {}
-  void PurhcaseBundleSet3() override {}
-  void GetPriceNonGold1(float& p, std::string& c) override { NoPrice(p, c); }
-  void GetPriceNonGold2(float& p, std::string& c) override { NoPrice(p, c); }
-  void GetPriceNonGold3(float& p, std::string& c) override { NoPrice(p, c); }
-  void GetPriceNonBundle1(float& p, std::string& c) override { NoPrice(p, c); }
-  void GetPriceNonBundle2(float& p, std::string& c) override { NoPrice(p, c); }
-  void GetPriceNonBundle3(float& p, std::string& c) override { NoPrice(p, c); }
   int GetCurrentStat(const std::string& id) override;
   void SetCurrentStat(const std::string& id, int value) override;
   void OverriderStat(const std::string& id, int value) override { SetCurrentStat(id, value); }
@@ -54,14 +39,9 @@ class UserStatsDataQiroTable final : public IUserStatsData {
   UserData& GetUserData() override { return _userData; }
   void SaveUserData() override;
   void CheckForAmountOfUnlockAchievement() override {}
-  void InitIap() override {}
 
  private:
   void LoadAll();
-  static void NoPrice(float& price, std::string& currency) {
-    price = 0;
-    currency.clear();
-  }
 
   engine::Runtime& runtime_;
   std::optional<AchivementStat::UserStatsData> _userStats;

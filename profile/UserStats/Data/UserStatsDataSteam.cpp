@@ -16,7 +16,7 @@ constexpr const char* kStoreIds[] = {
     "TotalRadars",   "TotalHorizontalBombs", "TotalVerticalBombs"};
 }  // namespace
 
-UserStatsDataSteam::UserStatsDataSteam() {
+UserStatsDataSteam::UserStatsDataSteam() : UserStatsDataStoreless("#") {
   for (const char* id : kStoreIds) _stats.emplace_back(id, 0);
 }
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "profile/UserStats/Data/IUserStatsData.h"
+#include "profile/UserStats/Data/UserStatsDataStoreless.h"
 
 namespace UserStats::Data {
 
@@ -13,7 +13,7 @@ namespace UserStats::Data {
 // kept, prices are 0 in "#", there are no adverts, and the leaderboard never answers. Load marks
 // the back-end loaded, and IsDataLoaded says so. The user record is a new one, never read from
 // or saved to the preferences. `_stats` holds the ids a desktop store would keep, each 0.
-class UserStatsDataSteam final : public IUserStatsData {
+class UserStatsDataSteam final : public UserStatsDataStoreless {
  public:
   UserStatsDataSteam();
 
@@ -23,22 +23,7 @@ class UserStatsDataSteam final : public IUserStatsData {
   void Save() override {}
   bool IsDataLoaded() const override { return _isLoaded; }
   bool IsError() const override { return _isError; }
-  bool IsToShowVideo() const override { return false; }
-  bool IsToShowBanner() const override { return false; }
-  void AdIsShown() override {}
   float GetTimeOfVideoAd() override { return 0; }
-  void PurhcaseGoldSet1() override {}
-  void PurhcaseGoldSet2() override {}
-  void PurhcaseGoldSet3() override {}
-  void PurhcaseBundleSet1() override {}
-  void PurhcaseBundleSet2() override {}
-  void PurhcaseBundleSet3() override {}
-  void GetPriceNonGold1(float& p, std::string& c) override { NoPrice(p, c); }
-  void GetPriceNonGold2(float& p, std::string& c) override { NoPrice(p, c); }
-  void GetPriceNonGold3(float& p, std::string& c) override { NoPrice(p, c); }
-  void GetPriceNonBundle1(float& p, std::string& c) override { NoPrice(p, c); }
-  void GetPriceNonBundle2(float& p, std::string& c) override { NoPrice(p, c); }
-  void GetPriceNonBundle3(float& p, std::string& c) override { NoPrice(p, c); }
   int GetCurrentStat(const std::string&) override { return 1; }
   void SetCurrentStat(const std::string&, int) override {}
   void OverriderStat(const std::string&, int) override {}
@@ -46,7 +31,6 @@ class UserStatsDataSteam final : public IUserStatsData {
   UserData& GetUserData() override { return _userData; }
   void SaveUserData() override {}
   void CheckForAmountOfUnlockAchievement() override {}
-  void InitIap() override {}
 
   bool IsToInterstitial() const { return false; }
   float GetConstTotalTimeForAd() const { return 0; }
@@ -57,11 +41,6 @@ class UserStatsDataSteam final : public IUserStatsData {
   const std::vector<std::pair<std::string, int>>& stats() const { return _stats; }
 
  private:
-  static void NoPrice(float& price, std::string& currency) {
-    price = 0;
-    currency = "#";
-  }
-
   std::vector<std::pair<std::string, int>> _stats;  // in the order a new store lists them
   bool _isLoaded = false;
   bool _isError = false;
