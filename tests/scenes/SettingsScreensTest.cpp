@@ -20,6 +20,7 @@
 #include "shell/RemoteConfig.h"
 #include "shell/flow/SceneLoader.h"
 #include "shell/localisation/LocalisationConfig.h"
+#include "shell/debug/UiDebug.h"
 #include "shell/menus/InfoCategoryController.h"
 #include "tests/scenes/MenuWorld.h"
 #include "tests/support/InputScript.h"
@@ -287,6 +288,34 @@ TEST_F(SettingsScreens, InformationShowsTheContentRecordAndOpensOnlyHttpsLinks) 
   Tap("TermsOfUseButton");
   EXPECT_EQ(device.openedUrls(), (std::vector<std::string>{"https://tuvrik.example", "https://docs.example/privacy"}));
   EXPECT_TRUE(world.log().Contains("not an https address: http://docs.example/terms"));
+}
+
+TEST_F(SettingsScreens, TheDeveloperBuildsDebugSwitchStoresTheFlagAndTheOverlayShowsIt) {
+  world.runtime().preferences().SetInt(UiDebug::kDebugKey, 0);
+  ReachMenu();
+  OpenPanel();
+  OpenTab("CharacterTab");
+  ASSERT_TRUE(Shown("DebugSwitch"));
+  EXPECT_TRUE(Shown("DebugSwitch/Off"));
+  for (const int expected : {1, 0}) {
+    SCOPED_TRACE(expected);
+    Tap("DebugSwitch");
+    world.Step();
+    EXPECT_EQ(world.runtime().preferences().GetInt(UiDebug::kDebugKey, -1), expected) << "stored at once";
+    EXPECT_EQ(Shown("DebugSwitch/On"), expected == 1);
+    EXPECT_EQ(Shown("DebugSwitch/Off"), expected == 0);
+    EXPECT_EQ(TextOf("UiDebug").ends_with(expected ? "DEBUG ON" : "DEBUG OFF"), true) << TextOf("UiDebug");
+  }
+}
+
+TEST_F(SettingsScreens, AReleaseBuildHasNoDebugSwitch) {
+  run.developerBuild = false;
+  ReachMenu();
+  OpenPanel();
+  OpenTab("CharacterTab");
+  ASSERT_TRUE(Shown("AnimationsTab"));
+  EXPECT_EQ(Get("DebugSwitch"), nullptr);
+  EXPECT_EQ(Get("DebugLabel"), nullptr);
 }
 
 }  // namespace
