@@ -148,13 +148,9 @@ int main(int argc, char** argv) {
   auto credentials = platform::SpreadsheetCredentials::Load(log, shipped);
   if (!credentials) return 1;
   // The token store keeps only digests; it lives beside the credentials, never in the game's data.
-  platform::LocalSpreadsheetOptions sourceOptions;
   const fs::path sheets = fs::absolute(options.sheets).lexically_normal();
   const fs::path folder = sheets.has_filename() ? sheets : sheets.parent_path();
-  sourceOptions.sheetsDir = folder.parent_path();
-  if (auto file = platform::SpreadsheetCredentials::FileLocation())
-    sourceOptions.tokenFile = file->parent_path() / "spreadsheet-oauth.json";
-  platform::LocalSpreadsheetSource source(runtime, sourceOptions);
+  platform::LocalSpreadsheetSource source(runtime, BalanceImport::SourceOptions(folder.parent_path()));
   if (options.authorize) return Authorize(source, *credentials, shipped, log);
 
   GoogleSpreadSheetsGrabber grabber(source, *credentials, log);

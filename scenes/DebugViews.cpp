@@ -10,6 +10,8 @@
 #include "shell/debug/UiDebug.h"
 #if TUVRIK_DEVELOPER_TOOLS
 #include "profile/UserStats/Common/DebugUserStats.h"
+#include "scenes/DeveloperRun.h"
+#include "shell/balance/BalanceImport.h"
 #endif
 
 namespace scenes {
@@ -44,8 +46,13 @@ void BuildDebugTools(engine::Runtime& runtime, bool developerBuild) {
   if (!runtime.HasPrefab(kStatsScreen))
     runtime.RegisterPrefab(kStatsScreen, [](engine::Runtime& rt, engine::GameObject* parent) {
       engine::GameObject* go = rt.CreateGameObject("DebugUserStats", parent);
-      go->AddComponent<UserStats::Common::DebugUserStats>()->_userStatsHandler =
-          rt.Module<UserStats::Common::UserStatInstaller>().handler();
+      auto& profile = rt.Module<UserStats::Common::UserStatInstaller>();
+      auto* screen = go->AddComponent<UserStats::Common::DebugUserStats>();
+      screen->_userStatsHandler = profile.handler();
+      screen->_scoreConfig = profile.scoreConfig();
+      screen->_goldConfig = profile.goldConfig();
+      const DeveloperRun* dev = rt.injector().TryResolve<DeveloperRun>();
+      screen->_balanceReader = BalanceImport::DeveloperReader(rt, dev ? dev->balanceSheets : std::filesystem::path());
       return go;
     });
   tools->templates.push_back(kStatsScreen);

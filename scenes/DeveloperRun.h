@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 namespace scenes {
@@ -14,6 +15,9 @@ struct DeveloperRun {
   bool battleLogFailed = false;  // the log could not be opened or written
   // A developer build carries the developer tools (a release build is configured without them).
   bool developerBuild = TUVRIK_DEVELOPER_TOOLS != 0;
+  // Where the statistics screen's "Update Config" reads the balance spreadsheets (a folder per
+  // spreadsheet, a CSV file per worksheet); empty: "spreadsheets" in the data directory.
+  std::filesystem::path balanceSheets;
 
   std::string pin;  // play a pin game in this relay room: create it, or join it when it exists
 

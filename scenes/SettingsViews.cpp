@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "presentation/ships/ShipLooksLibrary.h"
 #include "profile/UserStats/Common/UserStatInstaller.h"
+#include "scenes/DeveloperRun.h"
 #include "scenes/GameAssets.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/SpritePart.h"
@@ -197,6 +198,22 @@ void BuildCharacterTab(engine::Runtime& runtime, GameObject& panel, SettingsMenu
   // A released effects slider plays a sample at the level just chosen.
   menu.soundSlider->onPointerUp.Add([] {
     if (MusicManager::Instance) MusicManager::Instance->PlayerUnitIdleForSoundSettings();
+  });
+}
+
+// The developer build's switch of the debug flag, below the volumes. A developer aid, so its
+// label is not translated.
+void BuildDebugSwitch(GameObject& tab, SettingsMenu& menu) {
+  engine::Text* label = pw::AddLabel(tab, "DebugLabel", At({200, 50}, {200, -150}), "Debug", 26, kInk);
+  label->alignment = engine::TextAlign::MiddleLeft;
+  Switch debug = MakeSwitch(tab, "DebugSwitch", {380, -150});
+  menu.DebugOn = debug.on;
+  menu.DebugOff = debug.off;
+  engine::Handle<SettingsMenu> held(&menu);
+  OnClick(debug.button, [held] {
+    if (!held) return;
+    held->PlayPressButtonSound();
+    held->IsDebug(!held->IsDebug());
   });
 }
 
@@ -461,6 +478,10 @@ SettingsViews BuildSettingsViews(engine::Runtime& runtime, GameObject& canvas) {
   menu->settingsPopUp = popup.panel;
   BuildHeader(*popup.panel, *menu);
   BuildCharacterTab(runtime, *popup.panel, *menu);
+#if TUVRIK_DEVELOPER_TOOLS
+  const DeveloperRun* dev = runtime.injector().TryResolve<DeveloperRun>();
+  if (dev && dev->developerBuild) BuildDebugSwitch(*menu->AnimationsTab, *menu);
+#endif
   platform->SteamResolution = BuildLanguageTab(runtime, *popup.panel, *menu);
   BuildInfoTab(*root, *popup.panel, *menu, *platform);
 

@@ -90,6 +90,7 @@ void BuildStartScene(engine::Runtime& runtime, engine::Scene&) {
                                     "button", "Menu_Shop", "Shop", 30);
   BuildShopViews(runtime, *shop);
   AddMenuScenario(runtime, *canvas, play->gameObject());
+  AddSettingsScenario(runtime);
   BuildDebugOverlay(runtime, *canvas);
   const DeveloperRun* dev = runtime.injector().TryResolve<DeveloperRun>();
   BuildDebugTools(runtime, dev ? dev->developerBuild : false);

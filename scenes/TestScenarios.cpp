@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "presentation/menus/ButtonAnimation.h"
+#include "shell/debug/OpenSettingsPanelTest.h"
 
 namespace scenes {
 
@@ -14,6 +15,10 @@ void AddMenuScenario(engine::Runtime& runtime, engine::GameObject& menu, engine:
   // This scene names its objects its own way; the scenario looks them up by these names.
   scenario->startMenuName = menu.name();
   scenario->singlePlayName = singlePlay.name();
+}
+
+void AddSettingsScenario(engine::Runtime& runtime) {
+  runtime.CreateGameObject("SettingsPanelTest")->AddComponent<OpenSettingsPanelTest>();
 }
 
 void AddBattleScenario(engine::Runtime& runtime, engine::GameObject& autoPlace) {

@@ -1,6 +1,7 @@
 // The menu half of the automated battle scenario.
 #include "battle/scenarios/LaunchSinglePlayerBattleTest1.h"
 
+#include "common/TestLabScenarios.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/routines/Wait.h"
@@ -20,6 +21,7 @@ void LaunchSinglePlayerBattleTest1::Inject(engine::Injector& injector) {
 
 void LaunchSinglePlayerBattleTest1::Start() {
   if (!_testLab || !_testLab->IsTestScenario()) return;
+  if (!Common::TestLabScenarios::IsBattleScenario(_testLab->Scenario())) return;
   engine::GameObject* menu = runtime().Find(startMenuName);
   engine::GameObject* button = runtime().Find(singlePlayName);
   _startMenu = menu ? menu->GetComponent<StartMenu>() : nullptr;

@@ -14,8 +14,9 @@ class ITestLab;
 
 // In the main menu of a test-lab run: 3 s after the menu starts it plays the single-player
 // button's click (its sound and squash, no action) and 0.5 s later starts the game against the
-// computer. Outside a test scenario it looks nothing up and does nothing. Its targets are found
-// by scene object name; it reports nothing to the harness (the battle half does).
+// computer. Outside a test scenario, and in the settings panel's scenario, it looks nothing up
+// and does nothing. Its targets are found by scene object name; it reports nothing to the
+// harness (the battle half does).
 class LaunchSinglePlayerBattleTest1 : public engine::Component {
  public:
   std::string startMenuName = "StartMenu";

@@ -3,6 +3,7 @@
 
 #include "battle/placement/ShipPlacer.h"
 #include "battle/weapons/SelectBombPanel.h"
+#include "common/TestLabScenarios.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/routines/Wait.h"
@@ -27,6 +28,7 @@ void LaunchSinglePlayerBattleTest2::Inject(engine::Injector& injector) {
 
 void LaunchSinglePlayerBattleTest2::Start() {
   if (!_testLab || !_testLab->IsTestScenario()) return;
+  if (!Common::TestLabScenarios::IsBattleScenario(_testLab->Scenario())) return;
   engine::GameObject* selection = runtime().Find(selectBombName);
   engine::GameObject* placer = runtime().Find(shipPlacerName);
   engine::GameObject* button = runtime().Find(autoPlaceButtonName);

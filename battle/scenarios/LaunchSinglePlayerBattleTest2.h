@@ -18,7 +18,8 @@ class ITestLab;
 // squash, then the button's own bound action if it has one) and half a second later places the
 // fleet automatically, three placements in all; at 10.5 s it finishes the placement, which makes
 // the player ready and starts the battle; at 14.5 s it reports the scenario complete. Outside a
-// test scenario it looks nothing up and does nothing. Targets are found by scene object name.
+// test scenario, and in the settings panel's scenario, it looks nothing up and does nothing.
+// Targets are found by scene object name.
 class LaunchSinglePlayerBattleTest2 : public engine::Component {
  public:
   std::string selectBombName = "SelectBomb";

@@ -12,6 +12,9 @@ class ITestLab {
   virtual ~ITestLab() = default;
 
   virtual bool IsTestScenario() const = 0;
+  // The number the harness started this run with (a game runs the scenario of that number); 0
+  // outside a scenario run.
+  virtual int Scenario() const = 0;
   // Adds text to the scenario's results; it may hold several lines.
   virtual void AppendResult(const std::string& text) = 0;
   // The scenario's test is over: the harness collects the results and ends the run.

@@ -35,6 +35,7 @@ class LocalTestLab final : public ITestLab {
                LocalTestLabSettings settings = {});
 
   bool IsTestScenario() const override { return scenario_.has_value(); }
+  int Scenario() const override { return scenario_.value_or(0); }
   void AppendResult(const std::string& text) override;
   void ReportComplete() override;
 

@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/storage/DataTables.h"
 #include "engine/storage/JsonRecord.h"
+#include "platform/spreadsheet/LocalSpreadsheetSource.h"
+#include "platform/spreadsheet/SpreadsheetCredentials.h"
 #include "profile/UserStats/Configs/WinLoseInRow.h"
 #include "profile/UserStats/Gold/GoldConfig.h"
 #include "profile/UserStats/ScoreConfig.h"
@@ -85,6 +88,29 @@ UserStats::Common::WorksheetReader BalanceImport::ReaderFor(GoogleSpreadSheetsGr
       rows.push_back(std::move(cells));
     }
     return rows;
+  };
+}
+
+platform::LocalSpreadsheetOptions BalanceImport::SourceOptions(const fs::path& sheetsDir) {
+  platform::LocalSpreadsheetOptions options;
+  options.sheetsDir = sheetsDir;
+  if (auto file = platform::SpreadsheetCredentials::FileLocation())
+    options.tokenFile = file->parent_path() / "spreadsheet-oauth.json";
+  return options;
+}
+
+UserStats::Common::WorksheetReader BalanceImport::DeveloperReader(engine::Runtime& runtime, const fs::path& sheetsDir) {
+  return [&runtime, sheetsDir](const std::string& worksheet) -> std::optional<UserStats::Common::WorksheetRows> {
+    engine::Logger& log = runtime.log();
+    auto credentials = platform::SpreadsheetCredentials::Load(log, engine::DataTables::ShippedAssetDir());
+    if (!credentials) return std::nullopt;
+    if (credentials->spreadsheet.empty()) {
+      log.Error("Balance refill: the spreadsheet credentials name no spreadsheet");
+      return std::nullopt;
+    }
+    platform::LocalSpreadsheetSource source(runtime, SourceOptions(sheetsDir));
+    GoogleSpreadSheetsGrabber grabber(source, *credentials, log);
+    return ReaderFor(grabber, credentials->spreadsheet, nullptr)(worksheet);
   };
 }
 

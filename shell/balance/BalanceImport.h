@@ -9,6 +9,10 @@
 class GoogleSpreadSheetsGrabber;
 namespace engine {
 class Logger;
+class Runtime;
+}  // namespace engine
+namespace platform {
+struct LocalSpreadsheetOptions;
 }
 
 // Reads the worksheets "Score", "Gold" and "InRow" of one spreadsheet into the tables under a
@@ -27,4 +31,13 @@ class BalanceImport {
   // to `error`.
   static UserStats::Common::WorksheetReader ReaderFor(GoogleSpreadSheetsGrabber& grabber,
                                                       const std::string& spreadsheet, std::string* error);
+  // The spreadsheet source's folders: the spreadsheets under `sheetsDir` (empty: the data
+  // directory's "spreadsheets"), the OAuth token store beside the developer's credentials file,
+  // never among the game's data.
+  static platform::LocalSpreadsheetOptions SourceOptions(const std::filesystem::path& sheetsDir);
+  // A reader for a refill inside the running game: every worksheet read loads the developer's
+  // credentials anew (never logged), signs in and reads the spreadsheet they name from
+  // `sheetsDir`. Without credentials or a spreadsheet title it reads nothing.
+  static UserStats::Common::WorksheetReader DeveloperReader(engine::Runtime& runtime,
+                                                            const std::filesystem::path& sheetsDir);
 };

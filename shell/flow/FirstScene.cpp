@@ -24,6 +24,7 @@
 #include "shell/flow/SceneConstsName.h"
 #include "shell/localisation/LocalisationConfig.h"
 #include "shell/localisation/LocalitionGuiText.h"
+#include "shell/menus/ResolutionMenu.h"
 
 namespace Common {
 
@@ -93,6 +94,7 @@ void FirstScene::Init() {
   // Multi-touch stays off: the engine's input takes the primary pointer only.
   SetMobileLanguage();
   auto& screen = runtime().Module<engine::Screen>();
+  if (_settings && _userStatsHandler) ResolutionMenu::RestoreScreen(screen, *_settings);
   screen.SetVSync(false);
   screen.SetTargetFrameRate(kFrameRate);
 }

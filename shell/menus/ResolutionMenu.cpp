@@ -26,6 +26,11 @@ std::vector<std::string> ResolutionMenu::Options(const std::vector<engine::Resol
   return options;
 }
 
+void ResolutionMenu::RestoreScreen(engine::Screen& screen, const ::SettingsSystem& settings) {
+  if (settings.ScreenWidth <= 0 || settings.ScreenHeight <= 0) return;
+  screen.SetResolution(settings.ScreenWidth, settings.ScreenHeight, settings.FullScreen);
+}
+
 void ResolutionMenu::Start() {
   for (engine::GameObject* go : DisableForAndroid)
     if (go) go->SetActive(false);
@@ -66,6 +71,9 @@ void ResolutionMenu::ApplyFullScreen() {
   _fullScreen->SetActive(on);
   if (on == _settings->FullScreen) return;
   engine::Screen& screen = runtime().Module<engine::Screen>();
+  // The windowed size goes with the mode, so the next start can put both back.
+  _settings->ScreenWidth = screen.windowWidth();
+  _settings->ScreenHeight = screen.windowHeight();
   screen.SetResolution(screen.windowWidth(), screen.windowHeight(), on);
   _settings->FullScreen = on;
   _settings->SaveSettings();

@@ -20,7 +20,10 @@ class GameObject;
 // an object whose active state is the setting; each press flips it, the window and the saved
 // setting. Applying the chosen resolution stores it in the player settings and sizes the window
 // to it (the window keeps the desktop's size while full screen and takes the chosen one when it
-// leaves full screen).
+// leaves full screen); a full-screen press stores the window's size with it. A stored size marks
+// a choice made here: the next start puts that size and full-screen mode back on the window. A
+// record without one (a first run) leaves the window as it opens, whatever its full-screen
+// default says.
 class ResolutionMenu : public engine::Component {
  public:
   static constexpr int kMinWidth = 800;  // this width and less is left out
@@ -36,6 +39,8 @@ class ResolutionMenu : public engine::Component {
   static std::vector<std::string> Options(const std::vector<engine::Resolution>& modes,
                                           std::map<std::string, engine::Resolution>* byLabel = nullptr);
   static std::string Label(int width, int height);
+  // At start-up: the size and mode the player chose here go back on the window.
+  static void RestoreScreen(engine::Screen& screen, const ::SettingsSystem& settings);
 
   void UpdateCanvas();
   void ApplyResolutions();

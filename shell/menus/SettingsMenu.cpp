@@ -18,6 +18,7 @@
 #include "profile/UserStats/Data/UserData.h"
 #include "shell/MusicManager.h"
 #include "shell/SettingsSystem.h"
+#include "shell/debug/UiDebug.h"
 #include "shell/menus/SettingsShortPanel.h"
 #include "shell/sound/SoundConfig.h"
 
@@ -63,6 +64,19 @@ void SettingsMenu::Start() {
   SetTutorial();
   SetDifficulty();
   SetDifficulty();
+}
+
+bool SettingsMenu::IsDebug() const { return UiDebug::IS_DEBUG(runtime()); }
+
+void SettingsMenu::IsDebug(bool value) {
+  UiDebug::SetIS_DEBUG(runtime(), value);
+  ShowDebugFlag();
+}
+
+void SettingsMenu::ShowDebugFlag() {
+  const bool on = IsDebug();
+  SetShown(DebugOn, on);
+  SetShown(DebugOff, !on);
 }
 
 bool SettingsMenu::popupShown() const { return settingsPopUp && settingsPopUp->activeSelf(); }
@@ -150,6 +164,7 @@ void SettingsMenu::ShowHideSettingsPopUp(bool val) {
   if (val) {
     PopUpAnimations::ShowPopUpAnim(settingsFade, settingsPopUp);
     ShowLevels();
+    ShowDebugFlag();
     RefreshPreview();
   } else {
     PopUpAnimations::HidePopUpAnim(settingsFade, settingsPopUp);

@@ -73,6 +73,15 @@ class SettingsMenu : public engine::Component {
   engine::GameObject* DataTab = nullptr;
   engine::GameObject* InfoCategory = nullptr;
   SettingsTabs currentTab = SettingsTabs::Char;
+  // The two looks of the developer build's debug switch, bound to IsDebug; a release build has
+  // none.
+  engine::GameObject* DebugOn = nullptr;
+  engine::GameObject* DebugOff = nullptr;
+
+  // The debug overlay's flag (read true only while an overlay is in the loaded scenes); setting
+  // it stores it at once and shows it on the switch.
+  bool IsDebug() const;
+  void IsDebug(bool value);
 
   void ApplayMusic();
   void ApplaySound();
@@ -106,6 +115,7 @@ class SettingsMenu : public engine::Component {
   void FadeIn(engine::GameObject* panel);
   void RefreshPreview();
   void ShowLevels();
+  void ShowDebugFlag();
   void SaveSkin(int id);
   int SkinCount() const;
 };

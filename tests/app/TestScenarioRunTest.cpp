@@ -19,7 +19,7 @@ std::string ReadAll(const std::filesystem::path& path) {
 }
 
 TEST(TestScenarioRun, EachScenarioRunsFromStartUpToItsReportedEndAndWritesItsResults) {
-  for (const std::string scenario : {"1", "2"}) {
+  for (const std::string scenario : {"1", "2", "3"}) {
     SCOPED_TRACE("scenario " + scenario);
     testing_support::ScratchDataDir dir;
     // A device that agreed before: the start-up goes straight on to the menu.
@@ -34,6 +34,8 @@ TEST(TestScenarioRun, EachScenarioRunsFromStartUpToItsReportedEndAndWritesItsRes
     ASSERT_NE(started, std::string::npos) << results;
     ASSERT_NE(complete, std::string::npos) << "the scenario did not report its end\n" << results << run.output;
     EXPECT_LT(started, complete);
+    // The settings panel's scenario says what it walks through; the battle road writes nothing.
+    EXPECT_EQ(results.find("open settings panel") != std::string::npos, scenario == "3") << results;
     // The game logged the end too, and quit on it (the frame bound was not what stopped it).
     const std::string log = ReadAll(dir / "tuvrik.log");
     EXPECT_NE(log.find("Test scenario " + scenario + " complete"), std::string::npos) << log;

@@ -21,6 +21,7 @@ TEST(LocalTestLab, OutsideAScenarioNothingIsWrittenAndCompletionIsIgnored) {
   ScratchDataDir dir;
   LocalTestLab lab(world.runtime(), dir.path(), std::nullopt);
   EXPECT_FALSE(lab.IsTestScenario());
+  EXPECT_EQ(lab.Scenario(), 0);
   lab.AppendResult("open settings panel");
   lab.ReportComplete();
   EXPECT_FALSE(dir.Exists("testlab_results.txt"));
@@ -32,6 +33,7 @@ TEST(LocalTestLab, AScenarioWritesItsStartItsResultsAndItsEndAndThenQuits) {
   ScratchDataDir dir;
   LocalTestLab lab(world.runtime(), dir.path(), 2);
   ASSERT_TRUE(lab.IsTestScenario());
+  EXPECT_EQ(lab.Scenario(), 2);
   lab.AppendResult("open settings panel");
   world.AdvanceSeconds(15.1);
   lab.AppendResult("Number frames after 14 seconds: 450\n");

@@ -20,6 +20,7 @@
 #include "shell/RemoteConfig.h"
 #include "shell/flow/SceneLoader.h"
 #include "shell/localisation/LocalisationConfig.h"
+#include "shell/debug/UiDebug.h"
 #include "shell/menus/InfoCategoryController.h"
 #include "tests/scenes/MenuWorld.h"
 #include "tests/support/InputScript.h"
@@ -267,8 +268,43 @@ TEST_F(SettingsScreens, ResolutionsListWideLandscapeSizesOnceAndApplyingSizesThe
     EXPECT_EQ(Shown("FullScreenSwitch/Check"), now);
     EXPECT_EQ(screen.fullScreen(), now);
     EXPECT_EQ(Saved().FullScreen, now ? 1 : 0);
+    EXPECT_EQ(Saved().ScreenWidth, 1920) << "the size goes with the mode";
   }
 }
+
+// The next start of the game, on the record a previous run saved.
+struct StoredScreen {
+  const char* what;
+  int width, height, full;
+  int windowWidth, windowHeight;
+  bool fullScreen;
+};
+
+class NextStart : public scenes_test::MenuWorld, public ::testing::WithParamInterface<StoredScreen> {
+ protected:
+  NextStart() {
+    UserStats::Data::UserData record;
+    record.ScreenWidth = GetParam().width;
+    record.ScreenHeight = GetParam().height;
+    record.FullScreen = GetParam().full;
+    world.runtime().preferences().SetString("user_config.data", engine::ToJson(record));
+  }
+};
+
+TEST_P(NextStart, PutsTheStoredSizeAndModeBackOnTheWindowAndAFirstRunKeepsItsOwn) {
+  Tap("AgreeButton");
+  ASSERT_TRUE(InScene(SceneConstsName::MainMenu));
+  engine::Screen& screen = world.runtime().Module<engine::Screen>();
+  EXPECT_EQ(screen.windowWidth(), GetParam().windowWidth);
+  EXPECT_EQ(screen.windowHeight(), GetParam().windowHeight);
+  EXPECT_EQ(screen.fullScreen(), GetParam().fullScreen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, NextStart,
+                         ::testing::Values(StoredScreen{"windowed", 1920, 1080, 0, 1920, 1080, false},
+                                           StoredScreen{"full", 1600, 900, 1, 1600, 900, true},
+                                           StoredScreen{"first", -1, -1, 1, 1280, 720, false}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(SettingsScreens, InformationShowsTheContentRecordAndOpensOnlyHttpsLinks) {
   remote.Set("PROD_2_CONTENT", R"({"AboutTuvrik":"About us","CopyRights":"(c) us",)"
@@ -287,6 +323,34 @@ TEST_F(SettingsScreens, InformationShowsTheContentRecordAndOpensOnlyHttpsLinks) 
   Tap("TermsOfUseButton");
   EXPECT_EQ(device.openedUrls(), (std::vector<std::string>{"https://tuvrik.example", "https://docs.example/privacy"}));
   EXPECT_TRUE(world.log().Contains("not an https address: http://docs.example/terms"));
+}
+
+TEST_F(SettingsScreens, TheDeveloperBuildsDebugSwitchStoresTheFlagAndTheOverlayShowsIt) {
+  world.runtime().preferences().SetInt(UiDebug::kDebugKey, 0);
+  ReachMenu();
+  OpenPanel();
+  OpenTab("CharacterTab");
+  ASSERT_TRUE(Shown("DebugSwitch"));
+  EXPECT_TRUE(Shown("DebugSwitch/Off"));
+  for (const int expected : {1, 0}) {
+    SCOPED_TRACE(expected);
+    Tap("DebugSwitch");
+    world.Step();
+    EXPECT_EQ(world.runtime().preferences().GetInt(UiDebug::kDebugKey, -1), expected) << "stored at once";
+    EXPECT_EQ(Shown("DebugSwitch/On"), expected == 1);
+    EXPECT_EQ(Shown("DebugSwitch/Off"), expected == 0);
+    EXPECT_EQ(TextOf("UiDebug").ends_with(expected ? "DEBUG ON" : "DEBUG OFF"), true) << TextOf("UiDebug");
+  }
+}
+
+TEST_F(SettingsScreens, AReleaseBuildHasNoDebugSwitch) {
+  run.developerBuild = false;
+  ReachMenu();
+  OpenPanel();
+  OpenTab("CharacterTab");
+  ASSERT_TRUE(Shown("AnimationsTab"));
+  EXPECT_EQ(Get("DebugSwitch"), nullptr);
+  EXPECT_EQ(Get("DebugLabel"), nullptr);
 }
 
 }  // namespace

@@ -8,6 +8,11 @@ bool FakeTestLab::IsTestScenario() const {
   return scenario;
 }
 
+int FakeTestLab::Scenario() const {
+  calls_.Record("Scenario");
+  return scenario ? number : 0;
+}
+
 void FakeTestLab::AppendResult(const std::string& text) {
   calls_.Record("AppendResult", {text});
   results_.push_back(text);

@@ -7,6 +7,8 @@
 #include "engine/ui/DebugGui.h"
 #include "engine/ui/DebugGuiHost.h"
 #include "profile/UserStats/Common/UserStatsHandler.h"
+#include "profile/UserStats/Gold/GoldConfig.h"
+#include "profile/UserStats/ScoreConfig.h"
 
 namespace UserStats::Common {
 
@@ -31,6 +33,28 @@ void DebugUserStats::Start() {
       false);
 }
 
+bool DebugUserStats::UpdateConfig() {
+  if (!_scoreConfig || !_goldConfig || !_balanceReader) {
+    runtime().log().Warning("DebugUserStats: no balance spreadsheet to update the tables from");
+    return false;
+  }
+  // Refilled as copies first: the live tables change only once both worksheets are good.
+  ScoreConfig score = *_scoreConfig;
+  Gold::GoldConfig gold = *_goldConfig;
+  score.SetWorksheetReader(_balanceReader);
+  gold.SetWorksheetReader(_balanceReader);
+  if (!score.UpdateConfigs() || !gold.UpdateConfigs()) {
+    runtime().log().Error("DebugUserStats: the balance tables were not updated, none was changed");
+    return false;
+  }
+  score.SetWorksheetReader({});
+  gold.SetWorksheetReader({});
+  *_scoreConfig = std::move(score);
+  *_goldConfig = std::move(gold);
+  runtime().log().Log("DebugUserStats: the score and gold tables were updated from the balance spreadsheet");
+  return true;
+}
+
 void DebugUserStats::OnGui(engine::DebugGui& gui) {
   UserStatsHandler* stats = _userStatsHandler;
   gui.Begin(kButtons);
@@ -47,6 +71,7 @@ void DebugUserStats::OnGui(engine::DebugGui& gui) {
   gui.Label("TotalScore: " + std::to_string(stats ? stats->TotalScore() : 0));
   gui.Label("TotalGold: " + std::to_string(stats ? stats->TotalGold() : 0));
   gui.Label("Total win: " + std::to_string(stats ? stats->GetUserStat("TotalWin") : 0));
+  if (gui.Button("Update Config")) UpdateConfig();
   // The profile's back-ends keep their data: there is nothing to reset here.
   if (gui.Button("Reset data")) runtime().log().Log("DebugUserStats: the profile back-end keeps its data");
   if (gui.Button("Back To Menu")) runtime().scenes().LoadScene(kMenuScene);

@@ -36,6 +36,9 @@ class UserStatInstaller {
   // The platform services come from the project container.
   void InstallBindings(engine::Injector& container, bool ignoreLoad = true);
   UserStatsHandler* handler() const { return handler_.get(); }
+  // The balance tables the facade counts with.
+  ScoreConfig* scoreConfig() const { return score_.get(); }
+  Gold::GoldConfig* goldConfig() const { return gold_.get(); }
   ProfileBackEnd backEndKind() const { return kind_; }
   Data::IUserStatsData* backEnd() const { return backEnd_.get(); }
   // The Android back-end when it is the one bound, else null.
