@@ -32,6 +32,7 @@ engine::Routine SteamInvitationHandler::Subscribe() {
   while (true) {
     co_await engine::Wait::Seconds(kSubscribeDelay);
     linkSubscription_.Reset();
+    if (!dynamicLinks) dynamicLinks = runtime().injector().TryResolve<platform::IDynamicLinks>();
     if (dynamicLinks) {
       linkSubscription_ = dynamicLinks->OnLinkReceived([this](const std::string& link) { OnDynamicLinkMobile(link); });
       co_return;

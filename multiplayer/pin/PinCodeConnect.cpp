@@ -11,7 +11,9 @@ void PinCodeConnect::Start() {
   if (InputField) Listen(InputField->onValueChanged, [this](const std::string& text) { OnChangePinCode(text); });
 }
 
-void PinCodeConnect::OnChangePinCode(const std::string& id) {
+void PinCodeConnect::OnChangePinCode(const std::string& typed) {
+  // A copy: the entry's own text, which the text may refer to, is emptied below.
+  const std::string id = typed;
   if (id.size() >= kPinLength) {
     ClearAllFields();
     if (PinView_) PinView_->Hide();

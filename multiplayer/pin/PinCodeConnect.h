@@ -24,7 +24,7 @@ class PinCodeConnect : public engine::Component {
   engine::InputField* InputField = nullptr;
   engine::Text* tempText = nullptr;
 
-  void OnChangePinCode(const std::string& id);
+  void OnChangePinCode(const std::string& typed);
   void ClearAllFields();
 
   std::string TypeName() const override { return "PinCodeConnect"; }
