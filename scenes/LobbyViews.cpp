@@ -235,20 +235,25 @@ void BuildNetworkMenu(engine::Runtime& runtime) {
     const char* textId;
     const char* fallback;
     void (LobbyUIManager::*call)();
+    bool opensPopup;  // the mode's own popups take the network menu's place
   };
   const Play plays[] = {
-      {"QuickPlayButton", "Lobby_Quick", "Quick match", &LobbyUIManager::QuickPlay},
-      {"PinPlayButton", "Lobby_Pin", "Play with a friend", &LobbyUIManager::LocalPlay},
-      {"InvitePlayButton", "Lobby_Invite", "Invite a friend", &LobbyUIManager::GameCenterPlay},
-      {"BluetoothPlayButton", "Lobby_Bluetooth", "Bluetooth", &LobbyUIManager::BlueToothPlay},
+      {"QuickPlayButton", "Lobby_Quick", "Quick match", &LobbyUIManager::QuickPlay, false},
+      {"PinPlayButton", "Lobby_Pin", "Play with a friend", &LobbyUIManager::LocalPlay, true},
+      {"InvitePlayButton", "Lobby_Invite", "Invite a friend", &LobbyUIManager::GameCenterPlay, false},
+      {"BluetoothPlayButton", "Lobby_Bluetooth", "Bluetooth", &LobbyUIManager::BlueToothPlay, false},
   };
   float y = 130;
   for (const Play& play : plays) {
     engine::Button* button = MenuButton(*mobile, play.name, Placement::Centered(kPlayButton, {0, y}), "button",
                                         play.textId, play.fallback, 28);
     auto call = play.call;
-    OnClick(button, [held, call] {
-      if (held) (held.get()->*call)();
+    const bool hides = play.opensPopup;
+    engine::Handle<GameObject> menu(panel);
+    OnClick(button, [held, call, hides, menu] {
+      if (!held) return;
+      (held.get()->*call)();
+      if (hides && menu) menu->SetActive(false);
     });
     y -= kPlayGap;
   }
