@@ -35,22 +35,6 @@ std::string SharedLink(const std::filesystem::path& log) {
   return {};
 }
 
-struct Summary {
-  std::string winner;
-  int own = -1, other = -1;
-};
-
-Summary Read(const GameExit& run) {
-  Summary s;
-  const std::size_t at = run.output.rfind("battle over: ");
-  if (at == std::string::npos) return s;
-  char winner[16] = {};
-  if (std::sscanf(run.output.c_str() + at, "battle over: winner %15[a-z], shots player %d computer %d", winner, &s.own,
-                  &s.other) == 3)
-    s.winner = winner;
-  return s;
-}
-
 std::string Tail(const GameExit& run) { return run.output.substr(run.output.size() > 3000 ? run.output.size() - 3000 : 0); }
 
 TEST(InvitationRun, ALinkHandedToARunningGameJoinsTheInvitersRoomAndBothPlayTheBattleOut) {
@@ -82,7 +66,7 @@ TEST(InvitationRun, ALinkHandedToARunningGameJoinsTheInvitersRoomAndBothPlayTheB
   const GameExit ra = first.get(), rb = second.get();
   ASSERT_EQ(ra.status, 0) << Tail(ra);
   ASSERT_EQ(rb.status, 0) << Tail(rb);
-  const Summary sa = Read(ra), sb = Read(rb);
+  const auto sa = testing_support::ReadBattleSummary(ra), sb = testing_support::ReadBattleSummary(rb);
   EXPECT_TRUE((sa.winner == "player") != (sb.winner == "player")) << sa.winner << " " << sb.winner;
   EXPECT_EQ(sa.own, sb.other);
   EXPECT_EQ(sa.other, sb.own);
