@@ -35,6 +35,10 @@ std::string Usage() {
          "                    hosted by the game itself when none runs)\n"
          "  --pin CODE        play a network game in relay room CODE: create it, or join it when it\n"
          "                    exists (with --autoplay both sides can play headless)\n"
+         "  --open-link URL   open the game with an invitation link; when the game already runs for\n"
+         "                    this data directory, the link is handed to it and this run ends\n"
+         "  --invite          create an invitation from the network menu and share its link (with\n"
+         "                    --autoplay both sides of an invitation can play headless)\n"
          "  --verbose         print every log line on the terminal (by default only warnings and\n"
          "                    errors; every line goes to tuvrik.log in the data directory)\n"
          "  --script FILE     play a window script: timed pointer, key, window size and\n"
@@ -93,6 +97,11 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
     } else if (a == "--pin") {
       if (!value(v) || !relay::IsValidRoomName(v)) return fail("--pin needs a room code");
       o.pin = v;
+    } else if (a == "--open-link") {
+      if (!value(v) || v.empty()) return fail("--open-link needs a link");
+      o.openLink = v;
+    } else if (a == "--invite") {
+      o.invite = true;
     } else if (a == "--script") {
       if (!value(v) || v.empty()) return fail("--script needs a file");
       o.script = v;

@@ -8,6 +8,8 @@
 #include "platform/analytics/LocalAnalytics.h"
 #include "platform/analytics/LocalMobileAnalytics.h"
 #include "platform/device/LocalDevice.h"
+#include "platform/links/LocalDynamicLinks.h"
+#include "platform/share/LocalShareDialog.h"
 #include "platform/gameservices/LocalGameServices.h"
 #include "platform/ios/LocalIosGameServices.h"
 #include "platform/ios/LocalIosKeyValueStore.h"
@@ -84,6 +86,10 @@ PlatformStack::PlatformStack(engine::Runtime& runtime, const PlatformOptions& op
   bind.Bind<IIosGameServices>(iosGameServices_.get());
   bind.Bind<IIosKeyValueStore>(iosKeyValues_.get());
   bind.Bind(profile_.get());
+  links_ = std::make_unique<LocalDynamicLinks>(runtime);
+  share_ = std::make_unique<LocalShareDialog>(runtime, options.clipboard);
+  bind.Bind<IDynamicLinks>(links_.get());
+  bind.Bind<IShareDialog>(share_.get());
 
   IRemoteSettings* remote = remoteSettings_.get();
   RemoteConfig::Reset();
@@ -110,6 +116,8 @@ PlatformStack::~PlatformStack() {
   bind.Unbind<IIosGameServices>();
   bind.Unbind<IIosKeyValueStore>();
   bind.Unbind<UserStats::Common::ProfileSettings>();
+  bind.Unbind<IDynamicLinks>();
+  bind.Unbind<IShareDialog>();
 }
 
 }  // namespace app

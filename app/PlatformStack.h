@@ -2,8 +2,10 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "relay/RelayAddress.h"
 
@@ -27,6 +29,8 @@ class LocalRelayService;
 class RelayClientSource;
 class LocalIosGameServices;
 class LocalIosKeyValueStore;
+class LocalDynamicLinks;
+class LocalShareDialog;
 }  // namespace platform
 
 namespace UserStats::Common {
@@ -40,6 +44,8 @@ struct PlatformOptions {
   std::optional<int> testScenario;                    // --test-scenario N
   bool window = false;                                // placeholder adverts and store panels drawn
   std::optional<relay::RelayAddress> relay;           // --relay HOST:PORT; else the embedded default
+  // The desktop's clipboard (the window's); empty: none, and the share dialog only logs.
+  std::function<bool(const std::string&)> clipboard;
 };
 
 // Makes every local service (their switches come from "platform.json" in the data directory),
@@ -51,6 +57,9 @@ class PlatformStack {
   ~PlatformStack();
   PlatformStack(const PlatformStack&) = delete;
   PlatformStack& operator=(const PlatformStack&) = delete;
+
+  // Where received links enter the game.
+  platform::LocalDynamicLinks& links() { return *links_; }
 
  private:
   engine::Runtime& runtime_;
@@ -71,6 +80,8 @@ class PlatformStack {
   std::unique_ptr<platform::LocalIosGameServices> iosGameServices_;
   std::unique_ptr<platform::LocalIosKeyValueStore> iosKeyValues_;
   std::unique_ptr<UserStats::Common::ProfileSettings> profile_;
+  std::unique_ptr<platform::LocalDynamicLinks> links_;
+  std::unique_ptr<platform::LocalShareDialog> share_;
 };
 
 }  // namespace app

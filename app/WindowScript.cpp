@@ -29,6 +29,9 @@ bool ParseLine(const std::string& text, int line, WindowStep& step, std::string*
     std::string key;
     if (!(in >> key) || key != "back") return Fail(error, line, "the one key is back");
     step.kind = Kind::BackKey;
+  } else if (action == "type") {
+    step.kind = Kind::Text;
+    if (!(in >> step.path)) return Fail(error, line, "type needs the text to type (no blanks)");
   } else if (action == "size") {
     step.kind = Kind::Resize;
     if (!(in >> step.x >> step.y) || step.x < 1 || step.y < 1 || step.x > kMaxWindowSide || step.y > kMaxWindowSide)

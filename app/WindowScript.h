@@ -11,11 +11,11 @@ namespace app {
 // window's events of that frame are read; a screenshot is taken once that frame has been drawn.
 // Pointer positions are window pixels, y down, as the window reports a mouse.
 struct WindowStep {
-  enum class Kind { PointerDown, PointerMove, PointerUp, BackKey, Resize, Screenshot };
+  enum class Kind { PointerDown, PointerMove, PointerUp, BackKey, Text, Resize, Screenshot };
   long long frame = 0;
   Kind kind = Kind::PointerMove;
   int x = 0, y = 0;  // the pointer, or the window's new width and height
-  std::string path;  // where a screenshot goes
+  std::string path;  // where a screenshot goes, or the text typed
 };
 
 struct WindowScript {

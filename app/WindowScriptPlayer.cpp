@@ -21,6 +21,9 @@ void WindowScriptPlayer::BeforeEvents(long long frame) {
       case WindowStep::Kind::BackKey:
         window_.QueueBackKey();
         break;
+      case WindowStep::Kind::Text:
+        window_.QueueText(step.path);
+        break;
       case WindowStep::Kind::Resize:
         window_.Resize(step.x, step.y);
         break;

@@ -19,6 +19,8 @@
 #include "engine/core/WindowHost.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/storage/FilePreferences.h"
+#include "platform/links/LinkHandOver.h"
+#include "platform/links/LocalDynamicLinks.h"
 #include "scenes/DeveloperRun.h"
 #include "scenes/GameScene.h"
 #include "scenes/GameScenes.h"
@@ -56,7 +58,7 @@ int main(int argc, char** argv) {
   const bool battleSwitches = options.autoplay || !options.battleLog.empty();
   // A pin game waits in the main menu for its room; the room manager then loads the battle.
   const std::string sceneName = !options.scene.empty() ? options.scene
-                                : !options.pin.empty() ? std::string(Common::SceneConstsName::MainMenu)
+                                : !options.pin.empty() || options.invite ? std::string(Common::SceneConstsName::MainMenu)
                                 : battleSwitches       ? scenes::kGameScene
                                                        : scenes::kFirstScene;
   if (!SceneExists(sceneName)) {
@@ -76,6 +78,15 @@ int main(int argc, char** argv) {
   }
 
   std::filesystem::path dataDir = options.dataDir.empty() ? app::DefaultDataDir() : options.dataDir;
+  // A link for a game that already runs for this player goes to that game; this run ends there.
+  const std::filesystem::path handOverSocket = platform::LinkHandOver::SocketPath(dataDir);
+  if (!options.openLink.empty() && !handOverSocket.empty()) {
+    std::string error;
+    if (platform::LinkHandOver::Send(handOverSocket, options.openLink, &error)) {
+      std::cout << "the link was handed to the running game\n";
+      return 0;
+    }
+  }
   if (const int status = app::StartupCheck(dataDir, engine::RuntimeOptions{}.assetDir); status != 0) return status;
   // The terminal shows what needs a person's eye; the file keeps every line for a bug report.
   const engine::LogLevel consoleLevel = options.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning;
@@ -132,7 +143,20 @@ int main(int argc, char** argv) {
   platformOptions.testScenario = options.testScenario;
   platformOptions.window = window != nullptr;
   platformOptions.relay = options.relay;
+  if (window) {
+    engine::WindowHost* host = window.get();
+    platformOptions.clipboard = [host](const std::string& text) { return host->SetClipboardText(text); };
+  }
   app::PlatformStack platformStack(runtime, platformOptions);
+  // Later starts with a link hand it over here; it goes before the services it feeds.
+  platform::LinkHandOver handOver;
+  if (!handOverSocket.empty()) {
+    platform::LocalDynamicLinks* links = &platformStack.links();
+    std::string error;
+    if (!handOver.Listen(handOverSocket, [links](const std::string& link) { links->Deliver(link); }, &error))
+      runtime.log().Warning("Links opened later cannot reach this game: " + error);
+  }
+  if (!options.openLink.empty()) platformStack.links().Deliver(options.openLink);
 
   scenes::DeveloperRun developerRun;
   developerRun.headless = window == nullptr;
@@ -140,6 +164,10 @@ int main(int argc, char** argv) {
   developerRun.autoplay = options.autoplay;
   developerRun.battleLog = options.battleLog;
   developerRun.pin = options.pin;
+  developerRun.invite = options.invite;
+  // Autoplay in the main menu without a room of its own: the run waits for an invitation link.
+  developerRun.awaitInvitation = options.autoplay && options.pin.empty() && !options.invite &&
+                                 sceneName == Common::SceneConstsName::MainMenu;
   runtime.injector().Bind(&developerRun);
 
   scenes::RegisterGameScenes(runtime);
@@ -161,7 +189,8 @@ int main(int argc, char** argv) {
 
   // A headless network game is paced: its clocks must not run away from the other device's, which
   // only moves as fast as the relay answers.
-  const bool networkPaced = !window && !options.pin.empty();
+  const bool networkPaced =
+      !window && (!options.pin.empty() || developerRun.invite || developerRun.awaitInvitation);
   const auto pacingStart = std::chrono::steady_clock::now();
   long long frame = 0;
   double dt = engine::Runtime::kFixedStep;

@@ -12,6 +12,7 @@
 #include "multiplayer/LobbyManager.h"
 #include "multiplayer/LobbySystemNotofier.h"
 #include "multiplayer/UniversalNetworkAPI.h"
+#include "multiplayer/pin/PinViewController.h"
 #include "presentation/battle/AvatarHandler.h"
 #include "presentation/ships/SpineAnimationConfig.h"
 #include "profile/UserStats/Common/UserStatsHandler.h"
@@ -365,7 +366,7 @@ void LobbyGui::LoadMainMenuAgain() {
 
 void LobbyGui::PlayAgain() {
   if (_isWrongCode) {
-    runtime().log().Log("LobbyGui: the pin entry is not available in this build");
+    if (PinViewController::Instance) PinViewController::Instance->OnChooseConnectGame();
     _isWrongCode = false;
     SetStartPanel(true);
     if (m_lobbyNotifier) m_lobbyNotifier->OneMoreGame = false;

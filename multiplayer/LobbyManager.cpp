@@ -168,6 +168,7 @@ void LobbyManager::OnConnectionTimeout() {
 }
 
 void LobbyManager::Cancel() {
+  NoCancelAction = false;
   if (UniversalNetworkAPI::Instance) UniversalNetworkAPI::Instance->Disconnect();
   if (m_gameSettings) {
     m_gameSettings->SetIsInvitation(false);
@@ -225,6 +226,9 @@ void LobbyManager::OnSceneLoaded(const std::string&, engine::LoadSceneMode) {
       CancelAction();
     }
   } else if (name == SceneConstsName::Game) {
+    // The protection covers an invitation's way into its room, not the match it leads to: the
+    // battle's own exits must close the game.
+    NoCancelAction = false;
     if (m_lobbyNotifier) m_lobbyNotifier->OnStartGame.Raise();
   }
   _prevSceneSceneLoad = name;

@@ -71,6 +71,11 @@ void UniversalNetworkAPI::ConnectViaCode(int idRoom, const std::string& userName
   BattleController::_needToChangeHost = false;
 }
 
+void UniversalNetworkAPI::ConnectWifi(const std::string&, int, std::function<void(bool)> callBack) {
+  runtime().log().Log("Connect Wi-Fi");
+  _wifi.InstantConnectWifi(std::move(callBack), runtime().deviceClock().Now());
+}
+
 bool UniversalNetworkAPI::IsConnectedAtLeastOnPlayer() const {
   return photonLobbyManger && photonLobbyManger->IsConnectedAtLeastOnPlayer();
 }

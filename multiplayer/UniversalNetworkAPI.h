@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "multiplayer/desktop/PhotonWifi.h"
 
 class GameSettingsSystem;
 class LobbySystemNotofier;
@@ -38,6 +39,9 @@ class UniversalNetworkAPI : public engine::Component {
   // A six-digit room number, reported to the callback with the outcome.
   void CreatePinCode(const std::string& userName, int skinId, RoomCallback callBack);
   void ConnectViaCode(int idRoom, const std::string& userName, int skinId, RoomCallback callBack);
+  // The Wi-Fi quick connect: recorded, never answered (this build has no transport for it).
+  void ConnectWifi(const std::string& userName, int skinId, std::function<void(bool isServer)> callBack);
+  const PhotonWifi& wifi() const { return _wifi; }
 
   // The seams the battle reaches (a test may stand in for the relay).
   // The relay room holds at least one other player.
@@ -65,6 +69,7 @@ class UniversalNetworkAPI : public engine::Component {
   void OnSceneLoaded(const std::string& name);
   engine::Routine JoinMatchWaitDelay();
 
+  PhotonWifi _wifi;
   bool _isServer = false;
   bool _isNeedToJoinInvitation = false;
   std::string _id;

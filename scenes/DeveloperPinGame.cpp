@@ -4,6 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/ui/Button.h"
+#include "multiplayer/LobbyUIManager.h"
 #include "multiplayer/UniversalNetworkAPI.h"
 #include "multiplayer/relay/PhotonLobbyManger.h"
 #include "profile/UserStats/Common/UserStatInstaller.h"
@@ -18,6 +20,12 @@ namespace scenes {
 
 void StartDeveloperPinGame(engine::Runtime& runtime) {
   DeveloperRun* dev = runtime.injector().TryResolve<DeveloperRun>();
+  if (dev && (dev->invite || dev->awaitInvitation)) {
+    engine::GameObject* go = runtime.CreateGameObject("DeveloperInvitation");
+    runtime.DontDestroyOnLoad(go);
+    go->AddComponent<DeveloperInvitation>()->run = dev;
+    return;
+  }
   if (!dev || dev->pin.empty()) return;
   engine::GameObject* go = runtime.CreateGameObject("DeveloperPinGame");
   runtime.DontDestroyOnLoad(go);
@@ -72,6 +80,45 @@ void DeveloperPinGame::Update() {
 void DeveloperPinGame::Fail(const std::string& why) {
   if (!run || !run->networkFailure.empty()) return;
   runtime().log().Error("Pin game: " + why);
+  run->networkFailure = why;
+  if (run->headless) runtime().Quit();
+}
+
+}  // namespace scenes
+
+namespace scenes {
+
+void DeveloperInvitation::Start() {
+  startedAt_ = runtime().time().time;
+  auto& assets = runtime().Module<GameAssets>();
+  Listen(assets.lobby.OnErrorConnect, [this](const std::string& error) {
+    if (!run || !run->battleOver) Fail("the network game ended: " + error);
+  });
+  Listen(assets.lobby.OnConnectionLost, [this] {
+    if (!run || !run->battleOver) Fail("the connection was lost");
+  });
+}
+
+void DeveloperInvitation::Update() {
+  engine::Runtime& rt = runtime();
+  const double waited = rt.time().time - startedAt_;
+  if (rt.scenes().activeSceneName() == Common::SceneConstsName::Game) battleSeen_ = true;
+  if (run && run->invite && !pressed_ && waited > kMenuSettle &&
+      rt.scenes().activeSceneName() == Common::SceneConstsName::MainMenu) {
+    if (engine::GameObject* button = rt.Find("InvitePlayButton")) {
+      pressed_ = true;
+      button->GetComponent<engine::Button>()->Click();
+    } else if (LobbyUIManager* ui = LobbyUIManager::Instance(rt)) {
+      // The button stands in the network menu, which opens from the main menu's Online button.
+      ui->ShowMainNetworkMenu(true);
+    }
+  }
+  if (!battleSeen_ && waited > kWaitForOpponent) Fail("no opponent came");
+}
+
+void DeveloperInvitation::Fail(const std::string& why) {
+  if (!run || !run->networkFailure.empty()) return;
+  runtime().log().Error("Invitation game: " + why);
   run->networkFailure = why;
   if (run->headless) runtime().Quit();
 }

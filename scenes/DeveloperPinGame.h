@@ -37,6 +37,30 @@ class DeveloperPinGame : public engine::Component {
   bool battleSeen_ = false;
 };
 
+// With --invite the run presses the network menu's invite button once the main menu is up (its
+// link is shared as the run's share dialog does it); autoplayed in the main menu without a room of
+// its own, the run waits for a link to be handed over. Either way a headless run that sees no
+// battle within kWaitForOpponent seconds of game time, or whose network game fails before the
+// battle's end, ends with the reason.
+class DeveloperInvitation : public engine::Component {
+ public:
+  static constexpr double kWaitForOpponent = 600;  // game seconds
+  static constexpr double kMenuSettle = 2;         // game seconds before the invite button is pressed
+  DeveloperRun* run = nullptr;
+
+  std::string TypeName() const override { return "DeveloperInvitation"; }
+
+ protected:
+  void Start() override;
+  void Update() override;
+
+ private:
+  void Fail(const std::string& why);
+  double startedAt_ = 0;
+  bool pressed_ = false;
+  bool battleSeen_ = false;
+};
+
 // Places the pin game when the run's developer switches ask for one; once per run.
 void StartDeveloperPinGame(engine::Runtime& runtime);
 

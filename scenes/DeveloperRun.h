@@ -20,6 +20,8 @@ struct DeveloperRun {
   std::filesystem::path balanceSheets;
 
   std::string pin;  // play a pin game in this relay room: create it, or join it when it exists
+  bool invite = false;           // press the network menu's invite button once the menu is up
+  bool awaitInvitation = false;  // wait in the main menu for an invitation link to be handed over
 
   // Filled in when an autoplayed battle ends.
   bool battleOver = false;

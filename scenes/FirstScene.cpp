@@ -9,10 +9,12 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "multiplayer/invite/SteamInvitationHandler.h"
 #include "profile/UserStats/Common/UserStatInstaller.h"
 #include "scenes/GameAssets.h"
 #include "scenes/LobbyViews.h"
 #include "scenes/MenuWidgets.h"
+#include "scenes/OnlineModeViews.h"
 #include "scenes/RunServices.h"
 #include "scenes/TextTable.h"
 #include "shell/flow/AgreementPopup.h"
@@ -84,6 +86,8 @@ void BuildFirstScene(engine::Runtime& runtime, engine::Scene&) {
   auto* agreement = startUp->AddComponent<Common::AgreementPopup>();
   agreement->Parent = MakeAgreement(*canvas, *agreement);
   sequence->AgreementPopup = agreement;
+  RegisterInvitationHandler(runtime);
+  sequence->_invitation = SteamInvitationHandler::kPrefab;
   sequence->_settings = &assets.settings;
   sequence->_userStatsHandler = runtime.Module<UserStats::Common::UserStatInstaller>().handler();
   sequence->LocalisationConfig = &runtime.Module<TextTable>().config();

@@ -17,12 +17,14 @@
 #include "multiplayer/LobbyGui.h"
 #include "multiplayer/LobbyManager.h"
 #include "multiplayer/LobbyUIManager.h"
+#include "multiplayer/desktop/SteamLobby.h"
 #include "presentation/battle/AvatarHandler.h"
 #include "presentation/ships/ShipLooksLibrary.h"
 #include "profile/UserStats/Common/UserStatInstaller.h"
 #include "profile/UserStats/Common/UserStatsHandler.h"
 #include "scenes/GameAssets.h"
 #include "scenes/MenuWidgets.h"
+#include "scenes/OnlineModeViews.h"
 #include "scenes/SpritePart.h"
 #include "shell/ui/PopupWindows.h"
 
@@ -191,6 +193,11 @@ void EnsureLobby(engine::Runtime& runtime) {
   gui->_spineAnimationConfig = looks.characters();
   auto& tables = runtime.Module<LobbyTables>();
   gui->_botNameList = tables.bots ? &*tables.bots : nullptr;
+  // The desktop lobby picks up a pending invitation after every scene load, so it lives with the lobby.
+  auto* desktop = root->AddComponent<SteamLobby>();
+  desktop->lobbyUIEvents = &assets.lobbyUi;
+  desktop->m_lobbyNotifier = &assets.lobby;
+  desktop->m_gameSettings = &assets.gameSettings;
   BuildWaitPopup(*canvas, *gui, assets, stats, looks.characters());
   BuildErrorPopup(*canvas, *gui);
 }
@@ -202,14 +209,16 @@ void BuildNetworkMenu(engine::Runtime& runtime) {
   GameObject& canvas = *MakeCanvasObject(runtime, "NetworkCanvas", kNetworkMenuOrder);
   pw::AddImage(canvas, "Sea", Placement::Stretched(), "white", kSea);
   pw::AddImage(canvas, "Deep", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 220}, {0, 0}}, "white", kDeepSea);
-  GameObject* panel = &pw::AddImage(canvas, "NetworkMenu", Placement::Centered(kMenuSize, {0, -20}), "popup_panel")
+  // Every panel of the network menu under one parent, so the panel check can tell whether one is open.
+  GameObject& panels = *pw::AddElement(canvas, "NetworkPanels", Placement::Stretched());
+  GameObject* panel = &pw::AddImage(panels, "NetworkMenu", Placement::Centered(kMenuSize, {0, -20}), "popup_panel")
                            ->gameObject();
   pw::AddImage(*panel, "Header", Top({kMenuSize.x, 84}), "popup_header");
   LocalisedLabel(*panel, "Title", Top({kMenuSize.x - 40, 84}), "Lobby_Title", "Play online", 34,
                  engine::Color::White(), true);
   GameObject* mobile = pw::AddElement(*panel, "MobileControls", Placement::Stretched());
   GameObject* desktop = pw::AddElement(*panel, "DesktopControls", Placement::Stretched());
-  GameObject* local = pw::AddElement(canvas, "LocalNetworkMenu", Placement::Centered(kMenuSize));
+  GameObject* local = pw::AddElement(panels, "LocalNetworkMenu", Placement::Centered(kMenuSize));
   local->SetActive(false);
 
   auto* ui = canvas.AddComponent<LobbyUIManager>();
@@ -226,20 +235,25 @@ void BuildNetworkMenu(engine::Runtime& runtime) {
     const char* textId;
     const char* fallback;
     void (LobbyUIManager::*call)();
+    bool opensPopup;  // the mode's own popups take the network menu's place
   };
   const Play plays[] = {
-      {"QuickPlayButton", "Lobby_Quick", "Quick match", &LobbyUIManager::QuickPlay},
-      {"PinPlayButton", "Lobby_Pin", "Play with a friend", &LobbyUIManager::LocalPlay},
-      {"InvitePlayButton", "Lobby_Invite", "Invite a friend", &LobbyUIManager::GameCenterPlay},
-      {"BluetoothPlayButton", "Lobby_Bluetooth", "Bluetooth", &LobbyUIManager::BlueToothPlay},
+      {"QuickPlayButton", "Lobby_Quick", "Quick match", &LobbyUIManager::QuickPlay, false},
+      {"PinPlayButton", "Lobby_Pin", "Play with a friend", &LobbyUIManager::LocalPlay, true},
+      {"InvitePlayButton", "Lobby_Invite", "Invite a friend", &LobbyUIManager::GameCenterPlay, false},
+      {"BluetoothPlayButton", "Lobby_Bluetooth", "Bluetooth", &LobbyUIManager::BlueToothPlay, false},
   };
   float y = 130;
   for (const Play& play : plays) {
     engine::Button* button = MenuButton(*mobile, play.name, Placement::Centered(kPlayButton, {0, y}), "button",
                                         play.textId, play.fallback, 28);
     auto call = play.call;
-    OnClick(button, [held, call] {
-      if (held) (held.get()->*call)();
+    const bool hides = play.opensPopup;
+    engine::Handle<GameObject> menu(panel);
+    OnClick(button, [held, call, hides, menu] {
+      if (!held) return;
+      (held.get()->*call)();
+      if (hides && menu) menu->SetActive(false);
     });
     y -= kPlayGap;
   }
@@ -254,6 +268,7 @@ void BuildNetworkMenu(engine::Runtime& runtime) {
     if (held) held->ShowHideLobby(false);
   });
   panel->SetActive(false);
+  BuildOnlineModes(runtime, canvas, panels);
 
   if (auto* gui = runtime.FindObjectOfType<LobbyGui>(true)) gui->m_startPanel = panel;
 }

@@ -8,6 +8,7 @@
 #include "profile/UserStats/Common/UserStatInstaller.h"
 #include "profile/UserStats/Common/UserStatsHandler.h"
 #include "multiplayer/UniversalNetworkAPI.h"
+#include "multiplayer/invite/SteamInvitationHandler.h"
 #include "multiplayer/relay/PhotonCustomNetworkPlayer.h"
 #include "multiplayer/relay/PhotonLobbyManger.h"
 #include "multiplayer/relay/PhotonLobbyPlayer.h"
@@ -15,6 +16,7 @@
 #include "scenes/DeveloperPinGame.h"
 #include "scenes/GameAssets.h"
 #include "scenes/LoaderOverlay.h"
+#include "scenes/OnlineModeViews.h"
 #include "scenes/TextTable.h"
 #include "shell/MusicManager.h"
 #include "shell/menus/BattleMenus.h"
@@ -69,6 +71,12 @@ void EnsureRunServices(engine::Runtime& runtime, RunStart start) {
   if (!UniversalNetworkAPI::Instance) {
     CreateNetworkFacade(runtime);
     StartDeveloperPinGame(runtime);
+    // A run that skips the start-up scene still takes the links that open the game.
+    if (start == RunStart::Direct) {
+      RegisterInvitationHandler(runtime);
+      if (engine::GameObject* handler = runtime.Instantiate(SteamInvitationHandler::kPrefab))
+        runtime.DontDestroyOnLoad(handler);
+    }
   }
   if (!runtime.FindObjectOfType<AndroidBackButton>(true)) {
     engine::GameObject* back = runtime.CreateGameObject("AndroidBackButton");

@@ -28,12 +28,16 @@ class WindowHost {
   virtual double PaceFrame() = 0;
   // One line on the frames drawn so far (median draw time, renderer).
   virtual std::string DrawReport() const = 0;
+  // Puts the text on the desktop's clipboard; false when the desktop refused it.
+  virtual bool SetClipboardText(const std::string& text) = 0;
 
   // Scripted input, queued on the window's own event queue as a person's mouse and keys would
   // cause it, so the next PumpEvents reads it through the same window input. Window pixels.
   enum class PointerStep { Down, Move, Up };
   virtual void QueuePointer(PointerStep step, int x, int y) = 0;  // the left mouse button
   virtual void QueueBackKey() = 0;
+  // Typed text, as the keyboard's text input reports it.
+  virtual void QueueText(const std::string& text) = 0;
   virtual void Resize(int width, int height) = 0;
 };
 

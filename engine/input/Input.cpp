@@ -20,6 +20,7 @@ void Input::Push(const InputEvent& event) { queue_.push_back(event); }
 void Input::Step() {
   pressed_ = released_ = false;
   keysPressed_.clear();
+  typed_.clear();
   overUi_ = false;
   if (liftedLastStep_ && !held_) present_ = false;
   liftedLastStep_ = false;
@@ -77,6 +78,9 @@ bool Input::Apply(const InputEvent& e, bool& pointerChanged) {
     case Type::KeyUp:
       keysHeld_.erase(e.key);
       return true;
+    case Type::Text:
+      typed_ += e.text;
+      return true;
   }
   return true;
 }
@@ -109,6 +113,12 @@ void Input::Drag(Vec2 from, Vec2 to, int frames) {
 
 void Input::PressBack() {
   Script({InputEvent::KeyEvent(Type::KeyDown, Key::Back), InputEvent::KeyEvent(Type::KeyUp, Key::Back)});
+}
+
+void Input::TypeText(const std::string& text) { Script({InputEvent::Typed(text)}); }
+
+void Input::PressBackspace() {
+  Script({InputEvent::KeyEvent(Type::KeyDown, Key::Backspace), InputEvent::KeyEvent(Type::KeyUp, Key::Backspace)});
 }
 
 }  // namespace engine

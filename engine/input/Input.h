@@ -5,6 +5,7 @@
 #include <deque>
 #include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -53,6 +54,8 @@ class Input {
   bool GetKeyDown(Key key) const { return keysPressed_.contains(key); }
   bool GetKey(Key key) const { return keysHeld_.contains(key); }
   bool backPressed() const { return GetKeyDown(Key::Back); }
+  // The text typed during this frame's step (UTF-8; empty when nothing was typed).
+  const std::string& typedText() const { return typed_; }
   // A key or the pointer went down this frame.
   bool anyKeyDown() const { return !keysPressed_.empty() || pressed_; }
   // A key or the pointer is held.
@@ -77,6 +80,9 @@ class Input {
   // Down at `from`, then `frames` steps of movement ending at `to`, then up at `to`.
   void Drag(Vec2 from, Vec2 to, int frames);
   void PressBack();
+  // Types the text at the next step, as a keyboard would; Backspace presses that key.
+  void TypeText(const std::string& text);
+  void PressBackspace();
   // Scripted steps not yet applied.
   int scriptedStepsLeft() const { return static_cast<int>(script_.size()); }
 
@@ -104,6 +110,7 @@ class Input {
   std::int64_t ownerFinger_ = 0;
   std::set<Key> keysHeld_;
   std::set<Key> keysPressed_;
+  std::string typed_;
 };
 
 }  // namespace engine

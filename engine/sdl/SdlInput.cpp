@@ -10,7 +10,10 @@ namespace engine {
 
 namespace {
 using Type = InputEvent::Type;
-Key KeyOf(SDL_Keycode code) { return code == SDLK_ESCAPE || code == SDLK_AC_BACK ? Key::Back : Key::Other; }
+Key KeyOf(SDL_Keycode code) {
+  if (code == SDLK_ESCAPE || code == SDLK_AC_BACK) return Key::Back;
+  return code == SDLK_BACKSPACE ? Key::Backspace : Key::Other;
+}
 }  // namespace
 
 SdlInput::SdlInput(SdlWindow& window, Input& input) : window_(window), input_(input) {
@@ -62,6 +65,9 @@ bool SdlInput::Handle(const SDL_Event& e) {
     case SDL_KEYUP:
       if (e.key.repeat) return true;
       input_.Push(InputEvent::KeyEvent(e.type == SDL_KEYDOWN ? Type::KeyDown : Type::KeyUp, KeyOf(e.key.keysym.sym)));
+      return true;
+    case SDL_TEXTINPUT:
+      input_.Push(InputEvent::Typed(e.text.text));
       return true;
     case SDL_WINDOWEVENT:
       if (e.window.event != SDL_WINDOWEVENT_FOCUS_LOST || !input_.pointerHeld()) return false;

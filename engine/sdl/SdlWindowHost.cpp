@@ -86,6 +86,16 @@ class SdlWindowHost final : public WindowHost {
     }
   }
 
+  void QueueText(const std::string& text) override {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    e.text.windowID = SDL_GetWindowID(window_->window());
+    SDL_strlcpy(e.text.text, text.c_str(), sizeof(e.text.text));
+    SDL_PushEvent(&e);
+  }
+
+  bool SetClipboardText(const std::string& text) override { return SDL_SetClipboardText(text.c_str()) == 0; }
+
   void Resize(int width, int height) override { SDL_SetWindowSize(window_->window(), width, height); }
 
   std::string DrawReport() const override {

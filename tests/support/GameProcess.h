@@ -13,4 +13,12 @@ struct GameExit {
 // Runs `binary args` through the shell and waits for it to end.
 GameExit RunGameProcess(const std::string& binary, const std::string& args);
 
+// The last "battle over: winner W, shots player N computer M, ..." line of a run; an empty winner
+// and -1 counts when there is none.
+struct BattleSummary {
+  std::string winner;
+  int own = -1, other = -1;
+};
+BattleSummary ReadBattleSummary(const GameExit& run);
+
 }  // namespace testing_support
