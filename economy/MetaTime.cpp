@@ -19,7 +19,7 @@ std::string CountdownText(engine::TimeSpan span) {
   if (span.Ticks() <= 0) return "00:00";
   const long long seconds = span.Ticks() / engine::TimeSpan::kTicksPerSecond;
   const long long hours = seconds / 3600;
-  char text[32];
+  char text[64];
   if (hours > 0)
     std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", hours, (seconds / 60) % 60, seconds % 60);
   else

@@ -53,53 +53,13 @@ constexpr int kWheelSectors = 8;
 Placement FromTop(Vec2 size, Vec2 position) { return {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, size, position}; }
 Placement FromTopRight(Vec2 size, Vec2 position) { return {{1, 1}, {1, 1}, {0.5f, 0.5f}, size, position}; }
 
-engine::Text* Centred(engine::Text* text) {
-  text->alignment = engine::TextAlign::MiddleCenter;
-  return text;
-}
 
 engine::RectTransform* RectOf(GameObject& go) { return go.GetComponent<engine::RectTransform>(); }
 
-void SeeThrough(GameObject& go) {
-  for (auto* g : go.GetComponentsInChildren<engine::Graphic>(true)) g->raycastTarget = false;
-}
 
-const char* ItemSprite(const std::string& id) {
-  if (id == "money") return "icon_coin";
-  if (id == "bomb1") return "weapon_icon_plus";
-  if (id == "bomb2") return "weapon_icon_x";
-  if (id == "bomb3") return "weapon_icon_square";
-  if (id == "radar") return "weapon_icon_radar";
-  if (id == "bombHor") return "weapon_icon_row";
-  if (id == "bombVert") return "weapon_icon_column";
-  return "icon_trophy";
-}
 const char* const kItems[] = {"money", "bomb1", "bomb2", "bomb3", "radar", "bombHor", "bombVert"};
 
-PopupParts TitledPopup(GameObject& root, const std::string& name, Vec2 size, const char* titleId,
-                       const char* fallback) {
-  PopupParts parts = MakePopup(root, name, size);
-  pw::AddImage(*parts.panel, "Header", FromTop({size.x, 84}, {0, -42}), "popup_header");
-  LocalisedLabel(*parts.panel, "Title", FromTop({size.x - 200, 84}, {0, -42}), titleId, fallback, 38,
-                 Color::White(), true);
-  return parts;
-}
 
-ModalWindowCtrl* Notice(GameObject& root, const std::string& name, const char* textId, const char* fallback) {
-  GameObject* holder = pw::AddElement(root, name, Placement::Stretched());
-  PopupParts parts = MakePopup(*holder, name + "Panel", {600, 300});
-  auto* window = holder->AddComponent<ModalWindowCtrl>();
-  window->fade = parts.fade;
-  window->popUp = parts.panel;
-  LocalisedLabel(*parts.panel, "Text", Placement::Centered({540, 120}, {0, 50}), textId, fallback, 30, kInk);
-  engine::Button* ok = MenuButton(*parts.panel, name + "Ok", Placement::Centered({180, 64}, {0, -80}), "button",
-                                  "Shop_Ok", "OK", 26);
-  Handle<ModalWindowCtrl> held(window);
-  ok->onClick.Add([held] {
-    if (held) held->HideModalWindow();
-  });
-  return window;
-}
 
 }  // namespace
 
@@ -210,15 +170,10 @@ void BuildWheelViews(engine::Runtime& runtime, GameObject& canvas, engine::Butto
   GameObject& buttonGo = openButton.gameObject();
   auto* buttonAnimations = buttonGo.AddComponent<FortuneWheelButtonAnimations>();
   buttonAnimations->fortuneFill = RectOf(buttonGo.transform().Find("Icon")->gameObject());
-  buttonGo.AddComponent<engine::Mask>()->showMaskGraphic = true;
-  engine::Image* sweep = pw::AddImage(buttonGo, "WheelLight", Placement::Centered({30, 140}, {-70, 0}), "white",
-                                      Color(1, 1, 1, 0.55f));
-  sweep->raycastTarget = false;
-  sweep->transform().SetLocalEulerAngles({0, 0, -20});
-  sweep->gameObject().SetActive(false);
-  buttonAnimations->light = RectOf(sweep->gameObject());
-  buttonAnimations->startPos = RectOf(*pw::AddElement(buttonGo, "LightStart", Placement::Centered({1, 1}, {-70, 0})));
-  buttonAnimations->endPos = RectOf(*pw::AddElement(buttonGo, "LightEnd", Placement::Centered({1, 1}, {70, 0})));
+  const Sweep sweep = ButtonSweep(buttonGo, "WheelLight");
+  buttonAnimations->light = sweep.light;
+  buttonAnimations->startPos = sweep.start;
+  buttonAnimations->endPos = sweep.end;
   wheel->fortuneWheelButtonAnimations = buttonAnimations;
 
   Handle<FortuneWheelController> held(wheel);

@@ -32,6 +32,7 @@ namespace scenes {
 namespace {
 
 namespace pw = platform::placeholder_widgets;
+using namespace meta_views;
 using engine::Color;
 using engine::GameObject;
 using engine::Handle;
@@ -50,35 +51,9 @@ constexpr float kSideX = -300, kSideTop = 165, kSideStep = 110;
 Placement FromTop(Vec2 size, Vec2 position) { return {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, size, position}; }
 Placement FromTopRight(Vec2 size, Vec2 position) { return {{1, 1}, {1, 1}, {0.5f, 0.5f}, size, position}; }
 
-const char* ItemSprite(const std::string& id) {
-  if (id == "money") return "icon_coin";
-  if (id == "bomb1") return "weapon_icon_plus";
-  if (id == "bomb2") return "weapon_icon_x";
-  if (id == "bomb3") return "weapon_icon_square";
-  if (id == "radar") return "weapon_icon_radar";
-  if (id == "bombHor") return "weapon_icon_row";
-  if (id == "bombVert") return "weapon_icon_column";
-  return "icon_trophy";
-}
 
-engine::Text* Centred(engine::Text* text) {
-  text->alignment = engine::TextAlign::MiddleCenter;
-  return text;
-}
 
-void SeeThrough(GameObject& go) {
-  for (auto* g : go.GetComponentsInChildren<engine::Graphic>(true)) g->raycastTarget = false;
-}
 
-// A popup with a blue header and its title; the backdrop takes the taps meant for the menu.
-PopupParts TitledPopup(GameObject& root, const std::string& name, Vec2 size, const char* titleId,
-                       const char* fallback) {
-  PopupParts parts = MakePopup(root, name, size);
-  pw::AddImage(*parts.panel, "Header", FromTop({size.x, 84}, {0, -42}), "popup_header");
-  LocalisedLabel(*parts.panel, "Title", FromTop({size.x - 200, 84}, {0, -42}), titleId, fallback, 38,
-                 Color::White(), true);
-  return parts;
-}
 
 // A modal window with a line of text and its own buttons, on the meta canvas.
 ModalWindowCtrl* MakeModal(GameObject& root, const std::string& name, Vec2 size, const char* textId,
@@ -93,16 +68,6 @@ ModalWindowCtrl* MakeModal(GameObject& root, const std::string& name, Vec2 size,
   return window;
 }
 
-ModalWindowCtrl* NoVideoNotice(GameObject& root, const std::string& name) {
-  ModalWindowCtrl* window = MakeModal(root, name, {600, 300}, "Shop_NoVideo", "No video is ready right now.");
-  engine::Button* ok = MenuButton(*window->popUp, name + "Ok", Placement::Centered({180, 64}, {0, -80}), "button",
-                                  "Shop_Ok", "OK", 26);
-  Handle<ModalWindowCtrl> held(window);
-  ok->onClick.Add([held] {
-    if (held) held->HideModalWindow();
-  });
-  return window;
-}
 
 // One "icon x N" line of a gift popup.
 engine::Text* GiftLine(GameObject& panel, const std::string& name, const char* sprite, Vec2 at) {
@@ -274,6 +239,62 @@ QuestElement* MakeQuestElement(GameObject& holder, ModalWindowCtrl* noVideo) {
 
 namespace meta_views {
 
+const char* ItemSprite(const std::string& id) {
+  if (id == "money") return "icon_coin";
+  if (id == "bomb1") return "weapon_icon_plus";
+  if (id == "bomb2") return "weapon_icon_x";
+  if (id == "bomb3") return "weapon_icon_square";
+  if (id == "radar") return "weapon_icon_radar";
+  if (id == "bombHor") return "weapon_icon_row";
+  if (id == "bombVert") return "weapon_icon_column";
+  return "icon_trophy";
+}
+
+engine::Text* Centred(engine::Text* text) {
+  text->alignment = engine::TextAlign::MiddleCenter;
+  return text;
+}
+
+void SeeThrough(GameObject& go) {
+  for (auto* g : go.GetComponentsInChildren<engine::Graphic>(true)) g->raycastTarget = false;
+}
+
+PopupParts TitledPopup(GameObject& root, const std::string& name, Vec2 size, const char* titleId,
+                       const char* fallback) {
+  PopupParts parts = MakePopup(root, name, size);
+  pw::AddImage(*parts.panel, "Header", FromTop({size.x, 84}, {0, -42}), "popup_header");
+  LocalisedLabel(*parts.panel, "Title", FromTop({size.x - 200, 84}, {0, -42}), titleId, fallback, 38,
+                 Color::White(), true);
+  return parts;
+}
+
+ModalWindowCtrl* Notice(GameObject& root, const std::string& name, const char* textId, const char* fallback) {
+  ModalWindowCtrl* window = MakeModal(root, name, {600, 300}, textId, fallback);
+  engine::Button* ok = MenuButton(*window->popUp, name + "Ok", Placement::Centered({180, 64}, {0, -80}), "button",
+                                  "Shop_Ok", "OK", 26);
+  Handle<ModalWindowCtrl> held(window);
+  ok->onClick.Add([held] {
+    if (held) held->HideModalWindow();
+  });
+  return window;
+}
+
+Sweep ButtonSweep(GameObject& button, const std::string& name) {
+  button.AddComponent<engine::Mask>()->showMaskGraphic = true;
+  engine::Image* sweep = pw::AddImage(button, name, Placement::Centered({30, 140}, {-70, 0}), "white",
+                                      Color(1, 1, 1, 0.55f));
+  sweep->raycastTarget = false;
+  sweep->transform().SetLocalEulerAngles({0, 0, -20});
+  sweep->gameObject().SetActive(false);
+  Sweep out;
+  out.light = sweep->gameObject().GetComponent<engine::RectTransform>();
+  out.start = pw::AddElement(button, name + "Start", Placement::Centered({1, 1}, {-70, 0}))
+                  ->GetComponent<engine::RectTransform>();
+  out.end = pw::AddElement(button, name + "End", Placement::Centered({1, 1}, {70, 0}))
+                ->GetComponent<engine::RectTransform>();
+  return out;
+}
+
 GameObject* MetaCanvas(engine::Runtime& runtime) {
   return MakeCanvasObject(runtime, "MetaCanvas", kMetaSortingOrder);
 }
@@ -326,7 +347,7 @@ void BuildQuestViews(engine::Runtime&, GameObject& canvas, engine::Button& openB
   column->spacing = 20;
   column->childAlignment = engine::TextAlign::UpperCenter;
   panel->questElementsHolder = holder;
-  ModalWindowCtrl* noVideo = NoVideoNotice(*root, "QuestNoVideo");
+  ModalWindowCtrl* noVideo = Notice(*root, "QuestNoVideo", "Shop_NoVideo", "No video is ready right now.");
   panel->noAdsPopUp = noVideo;
   Handle<ModalWindowCtrl> heldNoVideo(noVideo);
   panel->questElementTemplate = [heldNoVideo](GameObject& h) { return MakeQuestElement(h, heldNoVideo.get()); };
@@ -371,18 +392,11 @@ void BuildQuestViews(engine::Runtime&, GameObject& canvas, engine::Button& openB
   panel->questOpened_icon = "button";
   panel->questClosed_icon = "button_secondary";
   GameObject& buttonGo = openButton.gameObject();
-  buttonGo.AddComponent<engine::Mask>()->showMaskGraphic = true;
-  engine::Image* sweep = pw::AddImage(buttonGo, "QuestLight", Placement::Centered({30, 140}, {-70, 0}), "white",
-                                      Color(1, 1, 1, 0.55f));
-  sweep->raycastTarget = false;
-  sweep->transform().SetLocalEulerAngles({0, 0, -20});
-  sweep->gameObject().SetActive(false);
+  const Sweep sweep = ButtonSweep(buttonGo, "QuestLight");
   auto* lightAnimation = buttonGo.AddComponent<QuestButtonLightAnimation>();
-  lightAnimation->light = sweep->gameObject().GetComponent<engine::RectTransform>();
-  lightAnimation->startPos = pw::AddElement(buttonGo, "LightStart", Placement::Centered({1, 1}, {-70, 0}))
-                                 ->GetComponent<engine::RectTransform>();
-  lightAnimation->endPos = pw::AddElement(buttonGo, "LightEnd", Placement::Centered({1, 1}, {70, 0}))
-                               ->GetComponent<engine::RectTransform>();
+  lightAnimation->light = sweep.light;
+  lightAnimation->startPos = sweep.start;
+  lightAnimation->endPos = sweep.end;
   panel->questButtonLight = lightAnimation;
 
   Handle<QuestPanel> held(panel);

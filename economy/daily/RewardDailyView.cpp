@@ -40,7 +40,7 @@ void RewardDailyView::UpdateRemainTime(engine::TimeSpan span) {
   const std::string label = Localisation::LocalisationConfig::Instance
                                 ? Localisation::LocalisationConfig::Instance->GetText("Shop_8", font)
                                 : std::string("Next reward in");
-  char clock[32];
+  char clock[48];
   std::snprintf(clock, sizeof clock, "%02d:%02d:%02d", std::abs(span.Hours()), std::abs(span.Minutes()),
                 std::abs(span.Seconds()));
   NextRewardText->text = label + " " + clock;
