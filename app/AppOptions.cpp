@@ -42,7 +42,9 @@ std::string Usage() {
          "  --verbose         print every log line on the terminal (by default only warnings and\n"
          "                    errors; every line goes to tuvrik.log in the data directory)\n"
          "  --script FILE     play a window script: timed pointer, key, window size and\n"
-         "                    screenshot steps (window only)\n";
+         "                    screenshot steps (window only)\n"
+         "  --date YYYY-MM-DD run on that day of the device clock (the time of day stays the\n"
+         "                    device's), for the dated events\n";
 }
 
 ParseResult ParseAppOptions(const std::vector<std::string>& args) {
@@ -58,6 +60,13 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
     std::string v;
     if (a == "--help" || a == "-h") {
       o.help = true;
+    } else if (a == "--date") {
+      int y = 0, m = 0, d = 0;
+      if (!value(v) || v.size() != 10 || v[4] != '-' || v[7] != '-' || !ParseNumber(v.substr(0, 4), y) ||
+          !ParseNumber(v.substr(5, 2), m) || !ParseNumber(v.substr(8, 2), d) || y < 1 || m < 1 || m > 12 || d < 1 ||
+          d > 31)
+        return fail("--date needs a day as YYYY-MM-DD");
+      o.date = std::array<int, 3>{y, m, d};
     } else if (a == "--headless") {
       o.headless = true;
     } else if (a == "--data-dir") {

@@ -1,6 +1,7 @@
 // The game's command line.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,6 +30,8 @@ struct AppOptions {
   bool invite = false;              // create an invitation from the network menu and share its link
   bool verbose = false;             // every log line on the terminal, not only warnings and errors
   std::string script;               // a window script: timed pointer, key, size and screenshot steps
+  // Run on this day (year, month, day) of the device clock, at the device's time of day.
+  std::optional<std::array<int, 3>> date;
 };
 
 struct ParseResult {

@@ -10,7 +10,9 @@
 
 #include "battle/ai/BotNameList.h"
 #include "battle/fleet/ShipTemplates.h"
+#include "economy/events/EventCalendar.h"
 #include "economy/quests/QuestTables.h"
+#include "economy/wheel/FortuneWheelRewardConfig.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/SkeletonData.h"
 #include "engine/core/Log.h"
@@ -215,6 +217,8 @@ std::vector<std::string> LoaderErrors(const fs::path& assetDir) {
   RandomSprite::Load(tables, "effects/cell_tiles", log);
   RandomSprite::Load(tables, "effects/cell_cracks", log);
   QuestTables::Load(tables, log);
+  FortuneWheelRewardConfig::Load(tables, log);
+  EventCalendar::Load(tables, log);
   UserStats::Data::AchivementStat::AchivementDettector::Load(tables, log);
   BotNameList::Load(tables, BotNameList::kDefaultPath, log);
   for (const char* path : {"animators/weapon_scout", "animators/weapon_smoke", "animators/weapon_bee"})

@@ -11,6 +11,7 @@
 #include "app/AppOptions.h"
 #include "app/PlatformStack.h"
 #include "app/RunChecks.h"
+#include "app/ShiftedTimeSource.h"
 #include "app/WindowModule.h"
 #include "engine/core/LogFile.h"
 #include "app/WindowScript.h"
@@ -120,11 +121,21 @@ int main(int argc, char** argv) {
   // clock), so its N frames cover the same game time however slowly they are drawn.
   const bool fixedStep = !window || options.frames.has_value();
   engine::RuntimeOptions ro;
+  std::optional<engine::DateTime> day;
+  if (options.date) {
+    day = engine::DateTime::TryMake((*options.date)[0], (*options.date)[1], (*options.date)[2]);
+    if (!day) {
+      std::cerr << "tuvrik: --date names no day of the calendar\n";
+      return 2;
+    }
+  }
   if (!fixedStep) {
     ro.timeSource = std::make_unique<engine::SystemTimeSource>();
+    if (day) ro.timeSource = std::make_unique<app::ShiftedTimeSource>(std::move(ro.timeSource), *day);
   } else {
     engine::SystemTimeSource system;
-    ro.timeSource = std::make_unique<engine::ManualTimeSource>(system.LocalNow());
+    const engine::DateTime now = system.LocalNow();
+    ro.timeSource = std::make_unique<engine::ManualTimeSource>(day ? *day + now.TimeOfDay() : now);
   }
   auto preferences = std::make_unique<engine::FilePreferences>(dataDir / "preferences.json", bootLog);
   const engine::FilePreferences& savedPreferences = *preferences;

@@ -16,6 +16,7 @@
 #include "scenes/LobbyViews.h"
 #include "scenes/MenuAdViews.h"
 #include "scenes/MenuWidgets.h"
+#include "scenes/MetaGameViews.h"
 #include "scenes/PrivacyViews.h"
 #include "scenes/ProfileScreens.h"
 #include "scenes/ResultViews.h"
@@ -89,6 +90,7 @@ void BuildStartScene(engine::Runtime& runtime, engine::Scene&) {
   engine::Button* shop = MenuButton(*canvas, "ShopButton", {{1, 0}, {1, 0}, {0.5f, 0.5f}, {180, 70}, {-112, 60}},
                                     "button", "Menu_Shop", "Shop", 30);
   BuildShopViews(runtime, *shop);
+  BuildMetaGameViews(runtime, *canvas);
   AddMenuScenario(runtime, *canvas, play->gameObject());
   AddSettingsScenario(runtime);
   BuildDebugOverlay(runtime, *canvas);

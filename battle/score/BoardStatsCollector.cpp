@@ -18,6 +18,7 @@
 #include "economy/quests/QuestsStatsHandler.h"
 #include "economy/rewards/CoinsFlyAnimation.h"
 #include "engine/core/GameObject.h"
+#include "economy/events/BirthdayEventStatsHandler.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/routines/Wait.h"
@@ -255,6 +256,7 @@ void BoardStatsCollector::OnWin() {
   if (_ended) return;
   _ended = true;
   PlayerWithOppenent();
+  BirthdayEventStatsHandler::Instance(runtime()).IncrementBirthdayRewardWinAmount();
   Quest(ActionId::Win, 1);
   if (_userStatsHandler) {
     _userStatsHandler->IncrementOnceById(C::TotalWin);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/BattleTypes.h"
+#include "economy/daily/RewardData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -50,6 +51,9 @@ class MenuWorld : public ::testing::Test {
     rt.injector().Bind<platform::ITestLab>(&lab);
     run.headless = true;
     rt.injector().Bind(&run);
+    // A player who has had this version's gift, so its popup keeps nothing of the menu back; the
+    // gift's own tests clear the key.
+    rt.preferences().SetInt(RewardData::kRewardVersionKey, 1);
     rt.scenes().sceneLoaded.Add([this](const std::string& n, engine::LoadSceneMode) { loads.push_back(n); });
     scenes::RegisterGameScenes(rt);
     world.LoadScene(startScene);
