@@ -12,6 +12,7 @@
 #include "platform/ios/LocalIosGameServices.h"
 #include "platform/ios/LocalIosKeyValueStore.h"
 #include "platform/local/PlatformSettingsFile.h"
+#include "platform/localnet/LocalNetSettings.h"
 #include "platform/network/LocalNetworkReachability.h"
 #include "platform/notifications/LocalNotificationScheduler.h"
 #include "platform/relay/LocalRelayService.h"
@@ -62,6 +63,7 @@ PlatformStack::PlatformStack(engine::Runtime& runtime, const PlatformOptions& op
 
   iosGameServices_ = std::make_unique<LocalIosGameServices>(runtime, settings.Section<LocalIosSettings>("ios"));
   iosKeyValues_ = std::make_unique<LocalIosKeyValueStore>(runtime);
+  localNet_ = std::make_unique<LocalNetSettings>(settings.Section<LocalNetSettings>("localnet"));
   profile_ = std::make_unique<UserStats::Common::ProfileSettings>(
       settings.Section<UserStats::Common::ProfileSettings>("profile"));
 
@@ -84,6 +86,7 @@ PlatformStack::PlatformStack(engine::Runtime& runtime, const PlatformOptions& op
   bind.Bind<IIosGameServices>(iosGameServices_.get());
   bind.Bind<IIosKeyValueStore>(iosKeyValues_.get());
   bind.Bind(profile_.get());
+  bind.Bind(localNet_.get());
 
   IRemoteSettings* remote = remoteSettings_.get();
   RemoteConfig::Reset();
@@ -110,6 +113,7 @@ PlatformStack::~PlatformStack() {
   bind.Unbind<IIosGameServices>();
   bind.Unbind<IIosKeyValueStore>();
   bind.Unbind<UserStats::Common::ProfileSettings>();
+  bind.Unbind<LocalNetSettings>();
 }
 
 }  // namespace app

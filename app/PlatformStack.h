@@ -27,6 +27,7 @@ class LocalRelayService;
 class RelayClientSource;
 class LocalIosGameServices;
 class LocalIosKeyValueStore;
+struct LocalNetSettings;
 }  // namespace platform
 
 namespace UserStats::Common {
@@ -71,6 +72,7 @@ class PlatformStack {
   std::unique_ptr<platform::LocalIosGameServices> iosGameServices_;
   std::unique_ptr<platform::LocalIosKeyValueStore> iosKeyValues_;
   std::unique_ptr<UserStats::Common::ProfileSettings> profile_;
+  std::unique_ptr<platform::LocalNetSettings> localNet_;
 };
 
 }  // namespace app

@@ -22,6 +22,7 @@
 #include "profile/UserStats/Common/UserStatInstaller.h"
 #include "profile/UserStats/Common/UserStatsHandler.h"
 #include "scenes/GameAssets.h"
+#include "scenes/LocalGameViews.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/SpritePart.h"
 #include "shell/ui/PopupWindows.h"
@@ -40,10 +41,10 @@ const engine::Color kSea{0.114f, 0.435f, 0.647f, 1};
 const engine::Color kDeepSea{0.09f, 0.365f, 0.55f, 1};
 constexpr Vec2 kWaitSize{680, 440};
 constexpr Vec2 kErrorSize{620, 380};
-constexpr Vec2 kMenuSize{560, 560};
+constexpr Vec2 kMenuSize{560, 640};
 constexpr Vec2 kAvatarSize{120, 120};
 constexpr Vec2 kPlayButton{380, 76};
-constexpr float kPlayGap = 90;
+constexpr float kPlayGap = 86;
 const engine::Color kInk{0.11f, 0.16f, 0.25f, 1};
 const engine::Color kMuted{0.35f, 0.42f, 0.52f, 1};
 
@@ -193,6 +194,7 @@ void EnsureLobby(engine::Runtime& runtime) {
   gui->_botNameList = tables.bots ? &*tables.bots : nullptr;
   BuildWaitPopup(*canvas, *gui, assets, stats, looks.characters());
   BuildErrorPopup(*canvas, *gui);
+  AddLocalPairing(*root);
 }
 
 void BuildNetworkMenu(engine::Runtime& runtime) {
@@ -214,6 +216,7 @@ void BuildNetworkMenu(engine::Runtime& runtime) {
 
   auto* ui = canvas.AddComponent<LobbyUIManager>();
   ui->lobbyUIEvents = &assets.lobbyUi;
+  ui->gameSettings = &assets.gameSettings;
   ui->mainNetworkMenu = panel;
   ui->mobileCtrls = mobile;
   ui->steamCtrls = desktop;
@@ -232,8 +235,9 @@ void BuildNetworkMenu(engine::Runtime& runtime) {
       {"PinPlayButton", "Lobby_Pin", "Play with a friend", &LobbyUIManager::LocalPlay},
       {"InvitePlayButton", "Lobby_Invite", "Invite a friend", &LobbyUIManager::GameCenterPlay},
       {"BluetoothPlayButton", "Lobby_Bluetooth", "Bluetooth", &LobbyUIManager::BlueToothPlay},
+      {"LocalNetworkButton", "Lobby_LocalNetwork", "Local network", &LobbyUIManager::OpenLocalGameBrowser},
   };
-  float y = 130;
+  float y = 150;
   for (const Play& play : plays) {
     engine::Button* button = MenuButton(*mobile, play.name, Placement::Centered(kPlayButton, {0, y}), "button",
                                         play.textId, play.fallback, 28);
@@ -254,6 +258,7 @@ void BuildNetworkMenu(engine::Runtime& runtime) {
     if (held) held->ShowHideLobby(false);
   });
   panel->SetActive(false);
+  BuildLocalGameBrowser(*local, *ui);
 
   if (auto* gui = runtime.FindObjectOfType<LobbyGui>(true)) gui->m_startPanel = panel;
 }
