@@ -125,6 +125,7 @@ void AddLocalPairing(GameObject& lobby) {
   auto* networkLobby = local->AddComponent<platform::NetworkLobbyManager>();
   auto* wifi = local->AddComponent<UnetLobbyManager>();
   wifi->NetworkLobbyManager = networkLobby;
+  wifi->broadcastInterval = UnetLobbyManager::kInterval;
 }
 
 }  // namespace scenes

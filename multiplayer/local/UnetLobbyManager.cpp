@@ -95,6 +95,7 @@ engine::Routine UnetLobbyManager::CreateServerRoutine() {
   const bool started = NetworkLobbyManager && NetworkLobbyManager->StartHost();
   if (!started) runtime().log().Error("UnetLobbyManager: the lobby did not start as host");
   if (_callBack) _callBack(true);
+  co_await KeepAnnouncing(false);
 }
 
 engine::Routine UnetLobbyManager::CreateClientRoutine() {
@@ -103,4 +104,30 @@ engine::Routine UnetLobbyManager::CreateClientRoutine() {
   const bool started = NetworkLobbyManager && NetworkLobbyManager->StartClient();
   if (!started) runtime().log().Error("UnetLobbyManager: the lobby did not start as client");
   if (_callBack) _callBack(false);
+  co_await KeepAnnouncing(true);
+}
+
+// The peer may not have heard this device before it stopped searching: until the two are
+// connected this device goes on announcing, so the peer, still searching, decides too; a client
+// whose host is not up yet tries again.
+engine::Routine UnetLobbyManager::KeepAnnouncing(bool client) {
+  StartAsServer();
+  float waited = 0;
+  float sinceTry = 0;
+  auto connected = [this, client] {
+    if (!NetworkLobbyManager) return true;
+    return client ? NetworkLobbyManager->clientConnected() : NetworkLobbyManager->connections() >= 2;
+  };
+  while (!connected() && waited < kAnnounceAfterPairing) {
+    co_await engine::Wait::Frame();
+    const float dt = static_cast<float>(runtime().time().deltaTime);
+    waited += dt;
+    sinceTry += dt;
+    if (client && NetworkLobbyManager && !NetworkLobbyManager->clientActive() && sinceTry >= kRetryConnect) {
+      sinceTry = 0;
+      NetworkLobbyManager->StartClient();
+    }
+  }
+  if (!connected()) runtime().log().Warning("UnetLobbyManager: the peer did not connect");
+  StopIfRunning();
 }
