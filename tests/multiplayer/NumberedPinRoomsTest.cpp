@@ -48,6 +48,8 @@ struct Outcome {
 class NumberedPinRoomsTest : public ::testing::Test {
  protected:
   NumberedPinRoomsTest() : relay(world.runtime()) {}
+  // The managers let go of the relay before it goes.
+  ~NumberedPinRoomsTest() override { world.runtime().DestroyAllObjects(); }
 
   template <class T>
   T* Make() {
