@@ -14,6 +14,7 @@
 #include "platform/ios/LocalIosGameServices.h"
 #include "platform/ios/LocalIosKeyValueStore.h"
 #include "platform/local/PlatformSettingsFile.h"
+#include "platform/localnet/LocalNetSettings.h"
 #include "platform/network/LocalNetworkReachability.h"
 #include "platform/notifications/LocalNotificationScheduler.h"
 #include "platform/relay/LocalRelayService.h"
@@ -64,6 +65,7 @@ PlatformStack::PlatformStack(engine::Runtime& runtime, const PlatformOptions& op
 
   iosGameServices_ = std::make_unique<LocalIosGameServices>(runtime, settings.Section<LocalIosSettings>("ios"));
   iosKeyValues_ = std::make_unique<LocalIosKeyValueStore>(runtime);
+  localNet_ = std::make_unique<LocalNetSettings>(settings.Section<LocalNetSettings>("localnet"));
   profile_ = std::make_unique<UserStats::Common::ProfileSettings>(
       settings.Section<UserStats::Common::ProfileSettings>("profile"));
 
@@ -90,6 +92,7 @@ PlatformStack::PlatformStack(engine::Runtime& runtime, const PlatformOptions& op
   share_ = std::make_unique<LocalShareDialog>(runtime, options.clipboard);
   bind.Bind<IDynamicLinks>(links_.get());
   bind.Bind<IShareDialog>(share_.get());
+  bind.Bind(localNet_.get());
 
   IRemoteSettings* remote = remoteSettings_.get();
   RemoteConfig::Reset();
@@ -118,6 +121,7 @@ PlatformStack::~PlatformStack() {
   bind.Unbind<UserStats::Common::ProfileSettings>();
   bind.Unbind<IDynamicLinks>();
   bind.Unbind<IShareDialog>();
+  bind.Unbind<LocalNetSettings>();
 }
 
 }  // namespace app

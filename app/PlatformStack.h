@@ -31,6 +31,7 @@ class LocalIosGameServices;
 class LocalIosKeyValueStore;
 class LocalDynamicLinks;
 class LocalShareDialog;
+struct LocalNetSettings;
 }  // namespace platform
 
 namespace UserStats::Common {
@@ -82,6 +83,7 @@ class PlatformStack {
   std::unique_ptr<UserStats::Common::ProfileSettings> profile_;
   std::unique_ptr<platform::LocalDynamicLinks> links_;
   std::unique_ptr<platform::LocalShareDialog> share_;
+  std::unique_ptr<platform::LocalNetSettings> localNet_;
 };
 
 }  // namespace app

@@ -6,6 +6,7 @@
 #include "engine/routines/Wait.h"
 #include "multiplayer/LobbyManager.h"
 #include "multiplayer/LobbySystemNotofier.h"
+#include "shell/GameSettingsSystem.h"
 #include "shell/menus/StartMenu.h"
 
 namespace {
@@ -65,6 +66,12 @@ void LobbyUIManager::SteamPlay() {
 
 void LobbyUIManager::BlueToothPlay() {
   if (lobbyUIEvents) lobbyUIEvents->BlueToothPlay();
+}
+
+void LobbyUIManager::OpenLocalGameBrowser() {
+  if (gameSettings) gameSettings->IsBlueTooth = false;
+  if (mainNetworkMenu) mainNetworkMenu->SetActive(false);
+  ShowLocalNetworkMenu(true);
 }
 
 void LobbyUIManager::DelayLocalPlay() { StartCoroutine(NextFrame(engine::Handle<LobbyUIManager>(this))); }

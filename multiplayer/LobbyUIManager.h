@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 
+class GameSettingsSystem;
 class LobbyUIEvents;
 namespace engine {
 class GameObject;
@@ -18,6 +19,7 @@ class LobbyUIManager : public engine::Component {
   static LobbyUIManager* Instance(engine::Runtime& runtime);
 
   LobbyUIEvents* lobbyUIEvents = nullptr;
+  GameSettingsSystem* gameSettings = nullptr;
   engine::GameObject* localNetworkMenu = nullptr;
   engine::GameObject* mainNetworkMenu = nullptr;
   engine::GameObject* steamCtrls = nullptr;
@@ -32,6 +34,8 @@ class LobbyUIManager : public engine::Component {
   void SteamPlay();
   void BlueToothPlay();
   void DelayLocalPlay();
+  // The local game browser in place of the main network menu, listing local-network games.
+  void OpenLocalGameBrowser();
   void HideLobbyOnKeyTable() {}
 
   std::string TypeName() const override { return "LobbyUIManager"; }

@@ -23,6 +23,7 @@
 #include "profile/UserStats/Common/UserStatInstaller.h"
 #include "profile/UserStats/Common/UserStatsHandler.h"
 #include "scenes/GameAssets.h"
+#include "scenes/LocalGameViews.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/OnlineModeViews.h"
 #include "scenes/SpritePart.h"
@@ -42,10 +43,10 @@ const engine::Color kSea{0.114f, 0.435f, 0.647f, 1};
 const engine::Color kDeepSea{0.09f, 0.365f, 0.55f, 1};
 constexpr Vec2 kWaitSize{680, 440};
 constexpr Vec2 kErrorSize{620, 380};
-constexpr Vec2 kMenuSize{560, 560};
+constexpr Vec2 kMenuSize{560, 640};
 constexpr Vec2 kAvatarSize{120, 120};
 constexpr Vec2 kPlayButton{380, 76};
-constexpr float kPlayGap = 90;
+constexpr float kPlayGap = 86;
 const engine::Color kInk{0.11f, 0.16f, 0.25f, 1};
 const engine::Color kMuted{0.35f, 0.42f, 0.52f, 1};
 
@@ -200,6 +201,7 @@ void EnsureLobby(engine::Runtime& runtime) {
   desktop->m_gameSettings = &assets.gameSettings;
   BuildWaitPopup(*canvas, *gui, assets, stats, looks.characters());
   BuildErrorPopup(*canvas, *gui);
+  AddLocalPairing(*root);
 }
 
 void BuildNetworkMenu(engine::Runtime& runtime) {
@@ -223,6 +225,7 @@ void BuildNetworkMenu(engine::Runtime& runtime) {
 
   auto* ui = canvas.AddComponent<LobbyUIManager>();
   ui->lobbyUIEvents = &assets.lobbyUi;
+  ui->gameSettings = &assets.gameSettings;
   ui->mainNetworkMenu = panel;
   ui->mobileCtrls = mobile;
   ui->steamCtrls = desktop;
@@ -242,8 +245,9 @@ void BuildNetworkMenu(engine::Runtime& runtime) {
       {"PinPlayButton", "Lobby_Pin", "Play with a friend", &LobbyUIManager::LocalPlay, true},
       {"InvitePlayButton", "Lobby_Invite", "Invite a friend", &LobbyUIManager::GameCenterPlay, false},
       {"BluetoothPlayButton", "Lobby_Bluetooth", "Bluetooth", &LobbyUIManager::BlueToothPlay, false},
+      {"LocalNetworkButton", "Lobby_LocalNetwork", "Local network", &LobbyUIManager::OpenLocalGameBrowser, false},
   };
-  float y = 130;
+  float y = 150;
   for (const Play& play : plays) {
     engine::Button* button = MenuButton(*mobile, play.name, Placement::Centered(kPlayButton, {0, y}), "button",
                                         play.textId, play.fallback, 28);
@@ -269,6 +273,7 @@ void BuildNetworkMenu(engine::Runtime& runtime) {
   });
   panel->SetActive(false);
   BuildOnlineModes(runtime, canvas, panels);
+  BuildLocalGameBrowser(*local, *ui);
 
   if (auto* gui = runtime.FindObjectOfType<LobbyGui>(true)) gui->m_startPanel = panel;
 }

@@ -12,6 +12,8 @@
 #include "multiplayer/relay/PhotonCustomNetworkPlayer.h"
 #include "multiplayer/relay/PhotonLobbyManger.h"
 #include "multiplayer/relay/PhotonLobbyPlayer.h"
+#include "multiplayer/relay/PhotonPunPinCode.h"
+#include "multiplayer/relay/PunPinCode.h"
 #include "platform/relay/RelayClientSource.h"
 #include "scenes/DeveloperPinGame.h"
 #include "scenes/GameAssets.h"
@@ -41,8 +43,16 @@ void CreateNetworkFacade(engine::Runtime& runtime) {
   waiting->_lobbySystemNotofier = &assets.lobby;
   auto* stats = runtime.Module<UserStats::Common::UserStatInstaller>().handler();
   waiting->_userStats = stats;
-  if (auto* source = runtime.injector().TryResolve<platform::RelayClientSource>())
+  // The numbered pin rooms stand beside the live room manager; no menu asks them for a room.
+  auto* numbered = root->AddComponent<PhotonPunPinCode>();
+  auto* pun = root->AddComponent<PunPinCode>();
+  pun->PhotonLobbyPlayer_ = waiting;
+  pun->LobbySystem = &assets.lobby;
+  if (auto* source = runtime.injector().TryResolve<platform::RelayClientSource>()) {
     rooms->clientSource = [source] { return source->Client(); };
+    numbered->clientSource = rooms->clientSource;
+    pun->clientSource = rooms->clientSource;
+  }
   auto* api = root->AddComponent<UniversalNetworkAPI>();
   api->photonLobbyManger = rooms;
   api->_gameSettings = &assets.gameSettings;

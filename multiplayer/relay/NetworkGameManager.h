@@ -9,6 +9,7 @@ class BattleController;
 class BattleSystemNotofier;
 class GameSettingsSystem;
 class LobbySystemNotofier;
+class NetworkPlayer;
 class PhotonCustomNetworkPlayer;
 
 // Placed in every battle scene. In a game against the computer (or a Bluetooth one) it removes
@@ -38,6 +39,10 @@ class NetworkGameManager : public engine::Component, public INetworkGameManager 
   PhotonCustomNetworkPlayer* m_localNetPlayer_Photon = nullptr;
   // An opponent relay object is optional scene data; this game's battle scene has none.
   PhotonCustomNetworkPlayer* m_EnemyNetPlayer_Photon = nullptr;
+  // The players of the earlier peer-to-peer layer, which register themselves; nothing carries
+  // their commands to the other device.
+  NetworkPlayer* m_localNetPlayer = nullptr;
+  NetworkPlayer* m_EnemyNetPlayer = nullptr;
   NetworkType TypeOfNetwork = NetworkType::Photon;
   // Hands over turns; set only by network players other than the relay's.
   bool m_server = false;

@@ -40,6 +40,9 @@ class IRelayCallbacks {
   virtual void OnJoinedLobby() {}
   // How many rooms of this game version are open (their names are not given out).
   virtual void OnRoomListUpdate(int openRooms) { (void)openRooms; }
+  // The names of the open rooms, from a relay that gives them out. Ours never does (a pin names a
+  // room only for those who were told it), so over it this is never called.
+  virtual void OnRoomNamesUpdate(const std::vector<std::string>& names) { (void)names; }
   // Before OnJoinedRoom, when this client's create request made the room.
   virtual void OnCreatedRoom() {}
   virtual void OnJoinedRoom() {}

@@ -66,6 +66,7 @@ bool FakeRelayClient::JoinLobby() {
     inLobby_ = true;
     Notify([](auto& t) { t.OnJoinedLobby(); });
     Notify([n = openRooms](auto& t) { t.OnRoomListUpdate(n); });
+    if (roomNames) Notify([names = *roomNames](auto& t) { t.OnRoomNamesUpdate(names); });
   });
   return true;
 }

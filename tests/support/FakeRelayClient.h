@@ -1,6 +1,7 @@
 // A scriptable relay client for tests of the lobby and the in-match messages.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,7 @@ namespace testing_support {
 
 // Answers each request as its script says: connectAnswer for Connect (a failure disconnects with
 // ExceptionOnConnect), lobbyAnswer for JoinLobby (then a room list of openRooms), roomAnswer for
-// CreateRoom and JoinRoom (a failure answers roomFailureCode, by default 32758). The test plays the
+// CreateRoom and JoinRoom  (a failure answers roomFailureCode, by default 32758). The test plays the
 // other side: an opponent entering, leaving, calling, or the connection dropping, each delivered
 // through the main-thread queue. Every request is recorded in calls(), every sent call in sentCalls().
 class FakeRelayClient final : public platform::IRelayClient {
@@ -29,6 +30,8 @@ class FakeRelayClient final : public platform::IRelayClient {
   Answer roomAnswer = Answer::Now();
   int roomFailureCode = 32758;
   int openRooms = 0;
+  // Given out by name with each room list, as a relay that names its rooms would.
+  std::optional<std::vector<std::string>> roomNames;
 
   // The other side, as the relay would report it.
   void OpponentEnters(const platform::RelayPlayer& opponent);
