@@ -172,8 +172,8 @@ TEST(InvitationRepeatGuard, ARequestSoonAfterTheLastAcceptedOneIsIgnoredSilently
   enum class Then { Join, PinJoin };
   struct Case {
     const char* name;
-    double after;        // seconds after the create
-    double clockHours;   // the device clock moved by the person meanwhile
+    double after;       // seconds after the create
+    double clockHours;  // the device clock moved by the person meanwhile
     Then then;
     bool passes;
   };
