@@ -35,6 +35,8 @@ std::string Usage() {
          "                    hosted by the game itself when none runs)\n"
          "  --pin CODE        play a network game in relay room CODE: create it, or join it when it\n"
          "                    exists (with --autoplay both sides can play headless)\n"
+         "  --pin-popups      play the pin game through the network menu's pin popups: with --pin\n"
+         "                    CODE type CODE into the join popup, without it create a game there\n"
          "  --open-link URL   open the game with an invitation link; when the game already runs for\n"
          "                    this data directory, the link is handed to it and this run ends\n"
          "  --invite          create an invitation from the network menu and share its link (with\n"
@@ -109,6 +111,8 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
     } else if (a == "--open-link") {
       if (!value(v) || v.empty()) return fail("--open-link needs a link");
       o.openLink = v;
+    } else if (a == "--pin-popups") {
+      o.pinPopups = true;
     } else if (a == "--invite") {
       o.invite = true;
     } else if (a == "--script") {

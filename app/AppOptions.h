@@ -27,6 +27,7 @@ struct AppOptions {
   std::optional<relay::RelayAddress> relay;  // play online through this relay, not the default one
   std::string pin;                  // play a network game in this relay room
   std::string openLink;             // a link that opens the game (handed to the running one if any)
+  bool pinPopups = false;           // the pin game goes through the network menu's pin popups
   bool invite = false;              // create an invitation from the network menu and share its link
   bool verbose = false;             // every log line on the terminal, not only warnings and errors
   std::string script;               // a window script: timed pointer, key, size and screenshot steps

@@ -58,8 +58,9 @@ int main(int argc, char** argv) {
   // The battle switches only act in the battle scene: given without a scene, the run starts there.
   const bool battleSwitches = options.autoplay || !options.battleLog.empty();
   // A pin game waits in the main menu for its room; the room manager then loads the battle.
+  const bool menuGame = !options.pin.empty() || options.pinPopups || options.invite;
   const std::string sceneName = !options.scene.empty() ? options.scene
-                                : !options.pin.empty() || options.invite ? std::string(Common::SceneConstsName::MainMenu)
+                                : menuGame             ? std::string(Common::SceneConstsName::MainMenu)
                                 : battleSwitches       ? scenes::kGameScene
                                                        : scenes::kFirstScene;
   if (!SceneExists(sceneName)) {
@@ -175,10 +176,10 @@ int main(int argc, char** argv) {
   developerRun.autoplay = options.autoplay;
   developerRun.battleLog = options.battleLog;
   developerRun.pin = options.pin;
+  developerRun.pinPopups = options.pinPopups;
   developerRun.invite = options.invite;
   // Autoplay in the main menu without a room of its own: the run waits for an invitation link.
-  developerRun.awaitInvitation = options.autoplay && options.pin.empty() && !options.invite &&
-                                 sceneName == Common::SceneConstsName::MainMenu;
+  developerRun.awaitInvitation = options.autoplay && !menuGame && sceneName == Common::SceneConstsName::MainMenu;
   runtime.injector().Bind(&developerRun);
 
   scenes::RegisterGameScenes(runtime);
@@ -200,8 +201,7 @@ int main(int argc, char** argv) {
 
   // A headless network game is paced: its clocks must not run away from the other device's, which
   // only moves as fast as the relay answers.
-  const bool networkPaced =
-      !window && (!options.pin.empty() || developerRun.invite || developerRun.awaitInvitation);
+  const bool networkPaced = !window && (menuGame || developerRun.awaitInvitation);
   const auto pacingStart = std::chrono::steady_clock::now();
   long long frame = 0;
   double dt = engine::Runtime::kFixedStep;

@@ -4,7 +4,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "multiplayer/LobbyUIManager.h"
 #include "multiplayer/UniversalNetworkAPI.h"
 #include "multiplayer/relay/PhotonLobbyManger.h"
@@ -26,7 +29,7 @@ void StartDeveloperPinGame(engine::Runtime& runtime) {
     go->AddComponent<DeveloperInvitation>()->run = dev;
     return;
   }
-  if (!dev || dev->pin.empty()) return;
+  if (!dev || (dev->pin.empty() && !dev->pinPopups)) return;
   engine::GameObject* go = runtime.CreateGameObject("DeveloperPinGame");
   runtime.DontDestroyOnLoad(go);
   go->AddComponent<DeveloperPinGame>()->run = dev;
@@ -34,6 +37,7 @@ void StartDeveloperPinGame(engine::Runtime& runtime) {
 
 void DeveloperPinGame::Start() {
   startedAt_ = runtime().time().time;
+  nextStepAt_ = startedAt_ + kMenuSettle;
   auto& assets = runtime().Module<GameAssets>();
   assets.gameSettings.SetLocalGame(false);
   assets.gameSettings.GameFinish = false;
@@ -42,6 +46,15 @@ void DeveloperPinGame::Start() {
   Listen(assets.lobby.OnErrorConnect, [this](const std::string& error) {
     if (!run || !run->battleOver) Fail("the network game ended: " + error);
   });
+  if (run && run->pinPopups) {
+    // The popups ask for the room as they do for a player; a refused pin or a lost connection ends the run.
+    Listen(assets.lobby.OnErrorConnect_Photon,
+           [this](int code) { Fail("the pin was refused with code " + std::to_string(code)); });
+    Listen(assets.lobby.OnConnectionLost, [this] {
+      if (!run || !run->battleOver) Fail("the connection was lost");
+    });
+    return;
+  }
   Ask(true);
 }
 
@@ -73,8 +86,49 @@ void DeveloperPinGame::Ask(bool create) {
 }
 
 void DeveloperPinGame::Update() {
-  if (runtime().scenes().activeSceneName() == Common::SceneConstsName::Game) battleSeen_ = true;
+  engine::Runtime& rt = runtime();
+  if (rt.scenes().activeSceneName() == Common::SceneConstsName::Game) battleSeen_ = true;
+  if (run && run->pinPopups && !popupsDone_ && rt.time().time >= nextStepAt_ &&
+      rt.scenes().activeSceneName() == Common::SceneConstsName::MainMenu && StepThroughPopups())
+    nextStepAt_ = rt.time().time + kTapGap;
   if (!battleSeen_ && runtime().time().time - startedAt_ > kWaitForOpponent) Fail("no opponent came");
+}
+
+bool DeveloperPinGame::StepThroughPopups() {
+  engine::Runtime& rt = runtime();
+  auto shown = [&rt](const char* name) {
+    engine::GameObject* go = rt.Find(name);
+    return go && go->activeInHierarchy();
+  };
+  const bool create = run->pin.empty();
+  if (create && shown("PinCreate")) {
+    std::string pin;
+    if (engine::GameObject* go = rt.Find("PinCodeText"))
+      if (auto* text = go->GetComponent<engine::Text>())
+        for (char c : text->text)
+          if (c != ' ') pin += c;
+    if (pin.empty()) return false;
+    rt.log().Log("Pin game: the create popup shows pin " + pin);
+    popupsDone_ = true;
+    return true;
+  }
+  if (!create && shown("PinConnect")) {
+    rt.Module<engine::Input>().TypeText(run->pin);
+    rt.log().Log("Pin game: typed pin " + run->pin);
+    popupsDone_ = true;
+    return true;
+  }
+  if (shown("PinChoose")) return TapShown(create ? "PinCreateButton" : "PinJoinButton");
+  return TapShown("PinPlayButton") || TapShown("OnlineButton");
+}
+
+bool DeveloperPinGame::TapShown(const std::string& name) {
+  engine::GameObject* go = runtime().Find(name);
+  auto* rect = go && go->activeInHierarchy() ? go->GetComponent<engine::RectTransform>() : nullptr;
+  if (!rect) return false;
+  const engine::Rect r = rect->screenRect();
+  runtime().Module<engine::Input>().TouchTap({r.x + r.width / 2, r.y + r.height / 2});
+  return true;
 }
 
 void DeveloperPinGame::Fail(const std::string& why) {

@@ -18,10 +18,14 @@ struct DeveloperRun;
 // other player is in (and --autoplay plays it). A refused room, an opponent or a relay lost before
 // the battle ends, or no opponent within kWaitForOpponent seconds of game time ends a headless run
 // with the reason in the run (printed by main), so two scripted runs never wait on each other for
-// ever. Lives the whole run.
+// ever. With --pin-popups the run goes the player's way instead: it taps the main menu's Online
+// button, "Play with a friend" and then "Create a game" (logging the pin the popup shows) or, with a
+// pin, "Join a game", and types the pin's digits into the entry. Lives the whole run.
 class DeveloperPinGame : public engine::Component {
  public:
   static constexpr double kWaitForOpponent = 600;  // game seconds
+  static constexpr double kMenuSettle = 2;         // game seconds before the first tap in the menu
+  static constexpr double kTapGap = 0.5;           // game seconds between taps, for the popups' shows
   DeveloperRun* run = nullptr;
 
   std::string TypeName() const override { return "DeveloperPinGame"; }
@@ -32,8 +36,14 @@ class DeveloperPinGame : public engine::Component {
 
  private:
   void Ask(bool create);
+  // One step of the popups' way, once the screen is ready for it; true when a step was taken.
+  bool StepThroughPopups();
+  // A finger's tap on the centre of the named element, when it is on screen.
+  bool TapShown(const std::string& name);
   void Fail(const std::string& why);
   double startedAt_ = 0;
+  double nextStepAt_ = 0;
+  bool popupsDone_ = false;
   bool battleSeen_ = false;
 };
 

@@ -20,6 +20,9 @@ struct DeveloperRun {
   std::filesystem::path balanceSheets;
 
   std::string pin;  // play a pin game in this relay room: create it, or join it when it exists
+  // Through the network menu's pin popups, tapped and typed as a player does: with a pin, type it
+  // into the join popup; without, create a game there (its pin is logged).
+  bool pinPopups = false;
   bool invite = false;           // press the network menu's invite button once the menu is up
   bool awaitInvitation = false;  // wait in the main menu for an invitation link to be handed over
 

@@ -4,13 +4,8 @@
 
 #include <sys/stat.h>
 
-#include <chrono>
-#include <cstdio>
-#include <fstream>
 #include <future>
-#include <sstream>
 #include <string>
-#include <thread>
 
 #include "tests/support/GameProcess.h"
 #include "tests/support/LoopbackProcess.h"
@@ -20,22 +15,6 @@ namespace {
 
 using testing_support::ChildProcess;
 using testing_support::GameExit;
-
-constexpr const char* kShared = "Share dialog: ";
-constexpr auto kLinkWait = std::chrono::seconds(60);  // wall clock, for the first run to share
-
-// The link the first run's share dialog wrote to its log, once it is there.
-std::string SharedLink(const std::filesystem::path& log) {
-  std::ifstream in(log);
-  std::string line;
-  while (std::getline(in, line)) {
-    const std::size_t at = line.find(kShared);
-    if (at != std::string::npos) return line.substr(at + std::string(kShared).size());
-  }
-  return {};
-}
-
-std::string Tail(const GameExit& run) { return run.output.substr(run.output.size() > 3000 ? run.output.size() - 3000 : 0); }
 
 TEST(InvitationRun, ALinkHandedToARunningGameJoinsTheInvitersRoomAndBothPlayTheBattleOut) {
   testing_support::ScratchDataDir inviter, invitee, runtimeDir;
@@ -51,10 +30,7 @@ TEST(InvitationRun, ALinkHandedToARunningGameJoinsTheInvitersRoomAndBothPlayTheB
                           " --headless --autoplay --invite --seed 3 --data-dir " + inviter.path().string());
   auto second = std::async(std::launch::async, run,
                            " --headless --autoplay --scene Start --seed 4 --data-dir " + invitee.path().string());
-  std::string link;
-  const auto deadline = std::chrono::steady_clock::now() + kLinkWait;
-  while ((link = SharedLink(inviter / "tuvrik.log")).empty() && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  const std::string link = testing_support::AwaitLogLine(inviter / "tuvrik.log", "Share dialog: ");
   ASSERT_FALSE(link.empty()) << "the inviter shared no link";
   EXPECT_NE(link.find("_Version2_"), std::string::npos) << link;
 
@@ -63,14 +39,7 @@ TEST(InvitationRun, ALinkHandedToARunningGameJoinsTheInvitersRoomAndBothPlayTheB
   EXPECT_EQ(handOver.status, 0) << handOver.output;
   EXPECT_NE(handOver.output.find("handed to the running game"), std::string::npos) << handOver.output;
 
-  const GameExit ra = first.get(), rb = second.get();
-  ASSERT_EQ(ra.status, 0) << Tail(ra);
-  ASSERT_EQ(rb.status, 0) << Tail(rb);
-  const auto sa = testing_support::ReadBattleSummary(ra), sb = testing_support::ReadBattleSummary(rb);
-  EXPECT_TRUE((sa.winner == "player") != (sb.winner == "player")) << sa.winner << " " << sb.winner;
-  EXPECT_EQ(sa.own, sb.other);
-  EXPECT_EQ(sa.other, sb.own);
-  EXPECT_GT(sa.own + sa.other, 0);
+  testing_support::ExpectOneBattle(first.get(), second.get());
 }
 
 TEST(InvitationRun, ALinkWithNoGameRunningStartsTheGameItself) {

@@ -1,4 +1,5 @@
-// Two headless runs of the game play one pin game through relay nodes on loopback.
+// Two headless runs of the game play one pin game through relay nodes on loopback: asking for the
+// room straight away, or the players' way, through the network menu's pin popups.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -39,27 +40,38 @@ void ExpectOnePinGame(std::uint16_t nodeA, std::uint16_t nodeB, const std::strin
   auto first = std::async(std::launch::async, run, nodeA, a.path(), 3);
   auto second = std::async(std::launch::async, run, nodeB, b.path(), 4);
   const GameExit ra = first.get(), rb = second.get();
-  ASSERT_EQ(ra.status, 0) << ra.output.substr(ra.output.size() > 3000 ? ra.output.size() - 3000 : 0);
-  ASSERT_EQ(rb.status, 0) << rb.output.substr(rb.output.size() > 3000 ? rb.output.size() - 3000 : 0);
+  testing_support::ExpectOneBattle(ra, rb);
   const bool aCreated = ra.output.find("Pin game: created room " + pin) != std::string::npos;
   const bool bCreated = rb.output.find("Pin game: created room " + pin) != std::string::npos;
   EXPECT_NE(aCreated, bCreated) << "one run creates the room, the other joins it";
-  const auto sa = testing_support::ReadBattleSummary(ra), sb = testing_support::ReadBattleSummary(rb);
-  // One battle seen from both sides: one win and one loss, every shot of one side heard by the other.
-  EXPECT_TRUE((sa.winner == "player") != (sb.winner == "player")) << sa.winner << " " << sb.winner;
-  EXPECT_EQ(sa.own, sb.other);
-  EXPECT_EQ(sa.other, sb.own);
-  EXPECT_GT(sa.own + sa.other, 0);
-  for (const GameExit* r : {&ra, &rb}) {
-    EXPECT_EQ(r->output.find("Refused "), std::string::npos);
-    EXPECT_EQ(r->output.find("Dropped opponent"), std::string::npos);
-  }
 }
 
 TEST(PinGameRun, TwoHeadlessRunsPlayOneBattleThroughOneRelayNode) {
   const std::uint16_t port = FreeLoopbackPort();
   auto node = StartNode(port);
   ExpectOnePinGame(port, port, "731904");
+}
+
+TEST(PinGameRun, OneRunCreatesAPinInThePopupTheOtherTypesItAndBothPlayTheBattleOut) {
+  const std::uint16_t port = FreeLoopbackPort();
+  auto node = StartNode(port);
+  testing_support::ScratchDataDir a, b;
+  auto run = [port](const std::filesystem::path& dir, int seed, const std::string& more) {
+    return testing_support::RunGameProcess(
+        TUVRIK_BINARY, "--headless --autoplay --verbose --pin-popups --relay 127.0.0.1:" + std::to_string(port) +
+                           " --seed " + std::to_string(seed) + " --data-dir " + dir.string() + more);
+  };
+  auto creator = std::async(std::launch::async, run, a.path(), 3, "");
+  const std::string pin =
+      testing_support::AwaitLogLine(a.path() / "tuvrik.log", "Pin game: the create popup shows pin ");
+  ASSERT_EQ(pin.size(), 6u) << "the creator's popup showed no pin: " << pin;
+  auto joiner = std::async(std::launch::async, run, b.path(), 4, " --pin " + pin);
+  const GameExit ra = creator.get(), rb = joiner.get();
+  testing_support::ExpectOneBattle(ra, rb);
+  EXPECT_NE(ra.output.find("Pin room created: True"), std::string::npos) << "the popup made the room";
+  EXPECT_NE(rb.output.find("Pin game: typed pin " + pin), std::string::npos);
+  EXPECT_NE(rb.output.find("Join room " + pin), std::string::npos) << "the six typed digits joined";
+  for (const GameExit* r : {&ra, &rb}) EXPECT_EQ(r->output.find("Pin game: created room"), std::string::npos);
 }
 
 TEST(PinGameRun, TwoRunsOnTwoRelayNodesSharingARedisPlayOneBattle) {

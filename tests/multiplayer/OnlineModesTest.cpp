@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "multiplayer/LobbyManager.h"
 #include "multiplayer/LobbySystemNotofier.h"
+#include "multiplayer/NetworkSelectionUI.h"
 #include "multiplayer/UniversalNetworkAPI.h"
 #include "multiplayer/invite/GameCenterMatchMaker.h"
 #include "multiplayer/invite/InvitationLinks.h"
@@ -30,15 +31,15 @@ namespace {
 using Common::SceneConstsName;
 using multiplayer_test::RelayMatchWorld;
 
-class OnlineModes : public ::testing::Test {
- protected:
-  OnlineModes() : game(false, false), links(game.runtime()) {
+// The real main menu on the in-process relay, `settle` seconds after it loaded.
+struct OnlineMenu {
+  explicit OnlineMenu(double settle) : game(false, false), links(game.runtime()) {
     game.runtime().injector().Bind<platform::IDynamicLinks>(&links);
     waits = game.assets().lobby.OnCreateMatchWait.Subscribe([this](bool on) { createWaits += on; });
     joins = game.assets().lobby.OnJoinMatchCmd.Subscribe([this](const std::string& id) { joinCommands.push_back(id); });
-    game.world().AdvanceSeconds(4);
+    game.world().AdvanceSeconds(settle);
   }
-  ~OnlineModes() override { game.runtime().injector().Unbind<platform::IDynamicLinks>(); }
+  ~OnlineMenu() { game.runtime().injector().Unbind<platform::IDynamicLinks>(); }
 
   engine::Runtime& rt() { return game.runtime(); }
   bool Shown(const std::string& name) {
@@ -70,11 +71,22 @@ class OnlineModes : public ::testing::Test {
     return false;
   }
 
+  int Problems() {
+    int n = 0;
+    for (const auto& e : game.world().log().Entries()) n += e.level != engine::LogLevel::Info;
+    return n;
+  }
+
   RelayMatchWorld game;
   platform::LocalDynamicLinks links;
   int createWaits = 0;
   std::vector<std::string> joinCommands;
   engine::Subscription waits, joins;
+};
+
+class OnlineModes : public ::testing::Test, protected OnlineMenu {
+ protected:
+  OnlineModes() : OnlineMenu(4) {}
 };
 
 TEST_F(OnlineModes, ACreatedPinIsSixDigitsShownSpacedAndItsPopupClosesWhenTheFriendJoins) {
@@ -151,6 +163,61 @@ TEST_F(OnlineModes, APinThatNamesNoRoomShowsTheWrongCodeAndPlayAgainOpensAnEmpty
   EXPECT_EQ(Label("PinEntryText"), "");
   Type("2");
   EXPECT_EQ(Label("PinEntryText"), "2 ") << "the entry has the keyboard again";
+}
+
+// Invitation creates and joins share one two-second guard on the monotonic clock; the pin join has
+// none. The create is the network menu's invite button, tapped in the menu's first two seconds; the
+// second request is what the menu's join (a received invitation) or the pin entry asks of it.
+TEST(InvitationRepeatGuard, ARequestSoonAfterTheLastAcceptedOneIsIgnoredSilently) {
+  enum class Then { Join, PinJoin };
+  struct Case {
+    const char* name;
+    double after;       // seconds after the create
+    double clockHours;  // the device clock moved by the person meanwhile
+    Then then;
+    bool passes;
+  };
+  const Case cases[] = {
+      {"a join 1.5 s after the create", 1.5, 0, Then::Join, false},
+      {"a join 2.1 s after the create", 2.1, 0, Then::Join, true},
+      {"a pin join at once after the create", 0.1, 0, Then::PinJoin, true},
+      {"a join 1.5 s after, the device clock set a day on", 1.5, 24, Then::Join, false},
+      {"a join 2.1 s after, the device clock set an hour back", 2.1, -1, Then::Join, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OnlineMenu menu(0);
+    engine::Runtime& rt = menu.rt();
+    menu.Tap("OnlineButton");
+    menu.Tap("InvitePlayButton");
+    menu.game.world().Step();
+    const double created = rt.monotonic().Seconds();
+    ASSERT_LT(created, NetworkSelectionUI::kRepeatGuard) << "the first request comes before the guard's span";
+    ASSERT_TRUE(menu.Logged("OnInviteCreate: ")) << "the first request after the start passes";
+    ASSERT_EQ(menu.createWaits, 1);
+
+    auto& clock = menu.game.world().clock();
+    clock.SetNow(clock.LocalNow().AddHours(c.clockHours));
+    menu.game.world().AdvanceSeconds(c.after - (rt.monotonic().Seconds() - created));
+    auto* selection = rt.FindObjectOfType<NetworkSelectionUI>();
+    ASSERT_NE(selection, nullptr);
+    menu.game.assets().gameSettings.InvitationArg = "friendsroom";
+    const int problems = menu.Problems();
+    const std::string room = c.then == Then::Join ? "friendsroom" : "246810";
+    if (c.then == Then::Join)
+      selection->JoinMatch(room);
+    else
+      selection->PinJoin(room);
+    menu.game.world().AdvanceSeconds(1);
+    EXPECT_EQ(menu.createWaits, c.passes ? 2 : 1);
+    EXPECT_EQ(menu.Logged("Join room " + room), c.passes);
+    if (!c.passes) {
+      EXPECT_EQ(menu.Problems(), problems) << "nothing is said of it";
+    }
+    if (c.then == Then::Join) {
+      EXPECT_TRUE(menu.game.assets().gameSettings.InvitationArg.empty());
+    }
+  }
 }
 
 TEST(InvitationLinksTable, PrepareIdFindsTheRoomIdInEveryLinkForm) {
