@@ -53,7 +53,7 @@ Switch MakeSwitch(engine::GameObject& panel, const std::string& name, float y, c
 
 PrivacyViews BuildPrivacyViews(engine::GameObject& canvas) {
   PrivacyViews views;
-  views.open = MenuButton(canvas, "PrivacyButton", {{0, 0}, {0, 0}, {0.5f, 0.5f}, {200, 64}, {130, 80}},
+  views.open = MenuButton(canvas, "PrivacyButton", {{0, 0}, {0, 0}, {0.5f, 0.5f}, {240, 64}, {140, 80}},
                           "button_secondary", "Privacy_Title", "Privacy", 26);
 
   // The toggles live on the window's root, which stays active, so they show the stored state from
