@@ -413,7 +413,11 @@ void BuildBirthdayViews(engine::Runtime& runtime, GameObject& canvas, engine::Bu
   engine::Image* giftLight = pw::AddImage(*gift, "GiftLight", FromTop({380, 380}, {0, -280}), "explosion_star", kLight);
   giftLight->gameObject().SetActive(false);
   GameObject* iconHolder = pw::AddElement(*gift, "GiftIcon", FromTop({200, 200}, {0, -280}));
-  pw::AddImage(*iconHolder, "Box", Placement::Stretched(), "icon_star", kFestive);
+  // The opened box, small, as the gift's icon.
+  pw::AddImage(*iconHolder, "Box", Placement::Centered({150, 110}, {0, -30}), "white_rounded", kFestive);
+  pw::AddImage(*iconHolder, "Ribbon", Placement::Centered({26, 110}, {0, -30}), "white", Color(1, 0.85f, 0.3f, 1));
+  pw::AddImage(*iconHolder, "Lid", Placement::Centered({170, 40}, {0, 45}), "white_rounded", Color(0.82f, 0.24f, 0.34f, 1));
+  pw::AddImage(*iconHolder, "LidRibbon", Placement::Centered({26, 40}, {0, 45}), "white", Color(1, 0.85f, 0.3f, 1));
   std::vector<Handle<GameObject>> rows;
   for (int type = 1; type <= 7; ++type) {
     const bool money = type == 1;

@@ -369,19 +369,27 @@ TEST_F(WindowRun, AnUnknownSceneIsAUsageError) {
   EXPECT_FALSE(fs::exists(dir_ / "data"));
 }
 
-// The coins the profile in a data directory holds (0 before any were granted).
-int StoredCoins(const fs::path& data) {
+// The preferences file of a data directory (not an object when it does not read).
+nlohmann::json StoredPreferences(const fs::path& data) {
   std::ifstream in(data / "preferences.json");
   std::stringstream text;
   text << in.rdbuf();
-  const auto prefs = nlohmann::json::parse(text.str(), nullptr, false);
+  return nlohmann::json::parse(text.str(), nullptr, false);
+}
+
+// The profile's value of one statistic ("TotalGold", "TotalBombs1", ...), 0 when absent.
+int StoredStat(const fs::path& data, const std::string& id) {
+  const auto prefs = StoredPreferences(data);
   if (!prefs.is_object()) return -1;
   const auto stats = nlohmann::json::parse(prefs.value("user_stats.data", "{}"), nullptr, false);
   if (!stats.is_object() || !stats.contains("Datas")) return 0;
   for (const auto& row : stats["Datas"])
-    if (row.value("Id", "") == "TotalGold") return row.value("value", 0);
+    if (row.value("Id", "") == id) return row.value("value", 0);
   return 0;
 }
+
+// The coins the profile in a data directory holds (0 before any were granted).
+int StoredCoins(const fs::path& data) { return StoredStat(data, "TotalGold"); }
 
 TEST_F(WindowRun, ACoinPackPaidAndKilledBeforeItsGrantIsGrantedOnceAtTheNextStart) {
   ASSERT_FALSE(X().display().empty()) << "no X server: Xvfb did not start";
@@ -795,27 +803,10 @@ TEST_F(PlayScreens, APlayersSunkShipLeavesNoEyesOnItsCells) {
 
 // The stored wheel record of a data directory (an empty object when there is none).
 nlohmann::json StoredWheel(const fs::path& data) {
-  std::ifstream in(data / "preferences.json");
-  std::stringstream text;
-  text << in.rdbuf();
-  const auto prefs = nlohmann::json::parse(text.str(), nullptr, false);
+  const auto prefs = StoredPreferences(data);
   if (!prefs.is_object()) return nlohmann::json::object();
   const auto wheel = nlohmann::json::parse(prefs.value("wheelProgressSaveID", "{}"), nullptr, false);
   return wheel.is_object() ? wheel : nlohmann::json::object();
-}
-
-// The profile's value of one statistic ("TotalGold", "TotalBombs1", ...), 0 when absent.
-int StoredStat(const fs::path& data, const std::string& id) {
-  std::ifstream in(data / "preferences.json");
-  std::stringstream text;
-  text << in.rdbuf();
-  const auto prefs = nlohmann::json::parse(text.str(), nullptr, false);
-  if (!prefs.is_object()) return -1;
-  const auto stats = nlohmann::json::parse(prefs.value("user_stats.data", "{}"), nullptr, false);
-  if (!stats.is_object() || !stats.contains("Datas")) return 0;
-  for (const auto& row : stats["Datas"])
-    if (row.value("Id", "") == id) return row.value("value", 0);
-  return 0;
 }
 
 TEST_F(WindowRun, AGameKilledWhileTheWheelTurnsKeepsThePrizeAndDoesNotOfferTheFreeSpinAgain) {
