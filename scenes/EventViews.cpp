@@ -261,7 +261,8 @@ void BuildBirthdayViews(engine::Runtime& runtime, GameObject& canvas, engine::Bu
   GameObject* root = pw::AddElement(canvas, "Birthday", Placement::Stretched());
   auto* event = root->AddComponent<BirthdayEvent>();
   event->birthdayPopUpButton = &openButton.gameObject();
-  engine::Image* fade = pw::AddImage(*root, "BirthdayFade", Placement::Stretched(), "popup_dim", Color(0, 0, 0, 0));
+  // The gift show dims the menu deeply (to 0.85), so the plain quad, not the popups' translucent dim.
+  engine::Image* fade = pw::AddImage(*root, "BirthdayFade", Placement::Stretched(), "white", Color(0.02f, 0.05f, 0.12f, 0));
   fade->gameObject().SetActive(false);
   event->birthdayFade = &fade->gameObject();
 
@@ -321,51 +322,83 @@ void BuildBirthdayViews(engine::Runtime& runtime, GameObject& canvas, engine::Bu
   particles->gameObject().SetActive(false);
   event->birthdayParticles = &particles->gameObject();
 
-  // The gift show, first stage: the box opening.
+  // The gift show, first stage: the box opening. Bunting drops in along the top edge, the gift box
+  // rises to the middle with its balloons, the balloons fly off, and the lid lifts over a soft glow.
   GameObject* opening = pw::AddElement(*root, "BirthdayBoxOpening", Placement::Stretched());
   opening->SetActive(false);
   event->birthdayAnimation = opening;
   auto* boxShow = opening->AddComponent<BirthdayEventAnimation>();
-  engine::Image* leftFlag = pw::AddImage(*opening, "FlagLeft", {{0, 1}, {0, 1}, {0, 1}, {300, 120}, {80, 300}},
-                                         "servelet_flag", kFestive);
-  engine::Image* rightFlag = pw::AddImage(*opening, "FlagRight", {{1, 1}, {1, 1}, {1, 1}, {300, 120}, {-80, 300}},
-                                          "servelet_flag", Color(0.3f, 0.7f, 0.95f, 1));
-  boxShow->flagLeft = RectOf(leftFlag->gameObject());
-  boxShow->flagRight = RectOf(rightFlag->gameObject());
-  boxShow->particles = &pw::AddImage(*opening, "Sparkles", Placement::Centered({500, 500}, {0, 60}), "explosion_star",
-                                     Color(1, 0.9f, 0.5f, 0.35f))->gameObject();
-  boxShow->particles->SetActive(false);
-  engine::Image* rays = pw::AddImage(*opening, "GodRays", Placement::Centered({620, 620}, {0, 60}), "explosion_star",
+  const Color kPennants[] = {kFestive, {1, 0.8f, 0.3f, 1}, {0.4f, 0.75f, 0.95f, 1}, {0.5f, 0.85f, 0.5f, 1}};
+  auto bunting = [&](const char* name, float anchorX) {
+    // Starts above the screen; its rest place is the top edge (anchored y 0).
+    GameObject* row = pw::AddElement(*opening, name, {{anchorX, 1}, {anchorX, 1}, {anchorX, 1}, {640, 90}, {0, 140}});
+    pw::AddImage(*row, "String", Placement::Centered({640, 3}, {0, 37}), "white", Color(0.95f, 0.95f, 1, 0.8f));
+    for (int i = 0; i < 7; ++i)
+      pw::AddImage(*row, "Pennant" + std::to_string(i), Placement::Centered({62, 70}, {-270.f + 90.f * i, 2}),
+                   "pennant", kPennants[(i + (anchorX > 0.5f ? 2 : 0)) % 4]);
+    return RectOf(*row);
+  };
+  boxShow->flagLeft = bunting("FlagLeft", 0);
+  boxShow->flagRight = bunting("FlagRight", 1);
+  // Confetti under the bunting, shown as each row lands.
+  GameObject* confetti = pw::AddElement(*opening, "Confetti", Placement::Stretched());
+  for (int i = 0; i < 18; ++i) {
+    const float x = -590.f + 69.f * static_cast<float>(i), y = 230.f - 45.f * static_cast<float>((i * 7) % 4);
+    engine::Image* piece = pw::AddImage(*confetti, "Piece" + std::to_string(i), Placement::Centered({12, 20}, {x, y}),
+                                        "white_rounded", kPennants[i % 4]);
+    piece->transform().SetLocalEulerAngles({0, 0, static_cast<float>((i * 47) % 90) - 45});
+  }
+  confetti->SetActive(false);
+  boxShow->particles = confetti;
+  // The box rests a little above the middle of the screen and starts below its bottom edge.
+  GameObject* box = pw::AddElement(*opening, "GiftBox", Placement::Centered({260, 240}, {0, -620}));
+  // Behind the box, softened by their holder: the rays and the glow where the lid opens.
+  GameObject* glow = pw::AddElement(*box, "Glow", Placement::Centered({1, 1}, {0, 60}));
+  glow->AddComponent<engine::CanvasGroup>()->alpha = 0.6f;
+  engine::Image* rays = pw::AddImage(*glow, "GodRays", Placement::Centered({520, 520}), "light_rays",
+                                     Color(1, 0.95f, 0.7f, 0));
+  engine::Image* tops = pw::AddImage(*glow, "TopLights", Placement::Centered({210, 70}, {0, -20}), "white_disc",
                                      Color(1, 0.95f, 0.6f, 0));
-  engine::Image* tops = pw::AddImage(*opening, "TopLights", Placement::Centered({260, 120}, {0, 200}), "gold_shine",
-                                     Color(1, 1, 1, 0));
   boxShow->godRays = rays;
   boxShow->topLights = tops;
-  GameObject* box = pw::AddElement(*opening, "GiftBox", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {240, 220}, {0, -260}});
-  pw::AddImage(*box, "Body", Placement::Centered({220, 170}, {0, -20}), "white_rounded", kFestive);
-  pw::AddImage(*box, "Ribbon", Placement::Centered({36, 170}, {0, -20}), "white", Color(1, 0.85f, 0.3f, 1));
-  engine::Image* lid = pw::AddImage(*box, "Lid", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {250, 56}, {0, 80}},
-                                    "white_rounded", Color(0.8f, 0.2f, 0.3f, 1));
-  boxShow->box = RectOf(*box);
-  boxShow->boTopPart = RectOf(lid->gameObject());
-  engine::Image* balloons = pw::AddImage(*opening, "Balloons", Placement::Centered({420, 120}, {0, -40}), "white",
-                                         Color(1, 1, 1, 0));
-  boxShow->ballonsRows = balloons;
+  // The balloons, tied to the lid's knot, go up with the box.
+  engine::Image* knot = pw::AddImage(*box, "BalloonKnot", Placement::Centered({18, 18}, {0, 104}), "white_disc",
+                                     Color(0.95f, 0.95f, 1, 1));
+  boxShow->ballonsRows = knot;
   const Color balloonColours[] = {{0.95f, 0.4f, 0.5f, 1}, {0.4f, 0.75f, 0.95f, 1}, {1, 0.8f, 0.3f, 1}, {0.5f, 0.85f, 0.5f, 1}};
+  const Vec2 balloonAt[] = {{-95, 205}, {-32, 240}, {32, 232}, {95, 200}};
   for (int i = 0; i < 4; ++i) {
-    const float x = -180.f + 120.f * static_cast<float>(i);
-    engine::Image* balloon = pw::AddImage(*opening, "Balloon" + std::to_string(i), Placement::Centered({70, 90}, {x, -40}),
-                                          "avatar_disc", balloonColours[i]);
+    GameObject* balloon = pw::AddElement(*box, "Balloon" + std::to_string(i), Placement::Centered({60, 76}, balloonAt[i]));
+    // The string runs from the balloon's bottom back down to the knot.
+    const Vec2 from{0, -38}, to{-balloonAt[i].x, 104 - balloonAt[i].y};
+    const float length = std::hypot(to.x - from.x, to.y - from.y);
+    engine::Image* string = pw::AddImage(*balloon, "String", Placement::Centered({2, length}, {(from.x + to.x) / 2, (from.y + to.y) / 2}),
+                                         "white", Color(0.95f, 0.95f, 1, 0.8f));
+    string->transform().SetLocalEulerAngles({0, 0, std::atan2(-(from.x - to.x), from.y - to.y) * 57.2958f});
+    pw::AddImage(*balloon, "Body", Placement::Stretched(), "white_disc", balloonColours[i]);
+    pw::AddImage(*balloon, "Shine", Placement::Centered({12, 18}, {-13, 14}), "white_disc", Color(1, 1, 1, 0.6f));
     GameObject* point = pw::AddElement(*opening, "BalloonPoint" + std::to_string(i),
-                                       Placement::Centered({1, 1}, {x * 2.8f, 420}));
-    boxShow->ballonsToAnimate.emplace_back(RectOf(balloon->gameObject()));
+                                       Placement::Centered({1, 1}, {-540.f + 360.f * static_cast<float>(i), 520}));
+    boxShow->ballonsToAnimate.emplace_back(RectOf(*balloon));
     boxShow->ballonPoints.emplace_back(RectOf(*point));
   }
-  engine::Image* blink = pw::AddImage(*opening, "Blink", Placement::Centered({60, 60}), "avatar_disc", Color(1, 1, 1, 0));
+  const Color kRibbon{1, 0.85f, 0.3f, 1};
+  pw::AddImage(*box, "Body", Placement::Centered({220, 160}, {0, -40}), "white_rounded", kFestive);
+  pw::AddImage(*box, "Ribbon", Placement::Centered({36, 160}, {0, -40}), "white", kRibbon);
+  pw::AddImage(*box, "Band", Placement::Centered({220, 26}, {0, -40}), "white", kRibbon);
+  engine::Image* lid = pw::AddImage(*box, "Lid", Placement::Centered({250, 58}, {0, 62}), "white_rounded",
+                                    Color(0.82f, 0.24f, 0.34f, 1));
+  pw::AddImage(lid->gameObject(), "Ribbon", Placement::Centered({36, 58}), "white", kRibbon);
+  pw::AddImage(lid->gameObject(), "BowLeft", Placement::Centered({46, 36}, {-24, 38}), "white_disc", kRibbon);
+  pw::AddImage(lid->gameObject(), "BowRight", Placement::Centered({46, 36}, {24, 38}), "white_disc", kRibbon);
+  boxShow->box = RectOf(*box);
+  boxShow->boTopPart = RectOf(lid->gameObject());
+  engine::Image* blink = pw::AddImage(*opening, "Blink", Placement::Centered({60, 60}, {0, 50}), "white_disc",
+                                      Color(1, 1, 1, 0));
   blink->gameObject().SetActive(false);
   boxShow->blink = &blink->gameObject();
   SeeThrough(*opening);
-  engine::Button* open = MenuButton(*opening, "BirthdayOpenBox", Placement::Centered({260, 76}, {0, -300}), "button",
+  engine::Button* open = MenuButton(*opening, "BirthdayOpenBox", Placement::Centered({260, 76}, {0, -250}), "button",
                                     "Birthday_Open", "Open", 32);
   open->gameObject().SetActive(false);
   boxShow->collectButon = &open->gameObject();
@@ -380,7 +413,11 @@ void BuildBirthdayViews(engine::Runtime& runtime, GameObject& canvas, engine::Bu
   engine::Image* giftLight = pw::AddImage(*gift, "GiftLight", FromTop({380, 380}, {0, -280}), "explosion_star", kLight);
   giftLight->gameObject().SetActive(false);
   GameObject* iconHolder = pw::AddElement(*gift, "GiftIcon", FromTop({200, 200}, {0, -280}));
-  pw::AddImage(*iconHolder, "Box", Placement::Stretched(), "icon_star", kFestive);
+  // The opened box, small, as the gift's icon.
+  pw::AddImage(*iconHolder, "Box", Placement::Centered({150, 110}, {0, -30}), "white_rounded", kFestive);
+  pw::AddImage(*iconHolder, "Ribbon", Placement::Centered({26, 110}, {0, -30}), "white", Color(1, 0.85f, 0.3f, 1));
+  pw::AddImage(*iconHolder, "Lid", Placement::Centered({170, 40}, {0, 45}), "white_rounded", Color(0.82f, 0.24f, 0.34f, 1));
+  pw::AddImage(*iconHolder, "LidRibbon", Placement::Centered({26, 40}, {0, 45}), "white", Color(1, 0.85f, 0.3f, 1));
   std::vector<Handle<GameObject>> rows;
   for (int type = 1; type <= 7; ++type) {
     const bool money = type == 1;

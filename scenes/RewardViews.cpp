@@ -183,23 +183,25 @@ QuestElement* MakeQuestElement(GameObject& holder, ModalWindowCtrl* noVideo) {
   auto* view = go.AddComponent<QuestElement>();
   GameObject* active = pw::AddElement(go, "QuestActive", Placement::Stretched());
   view->contentActive = active;
-  view->hintText = pw::AddLabel(*active, "Hint", Placement::Centered({430, 56}, {-160, 22}), "", 24, kInk, true);
-  engine::Image* body = pw::AddImage(*active, "Bar", Placement::Centered({330, 22}, {-210, -30}), "progress_bar", kBarBack);
+  view->hintText = pw::AddLabel(*active, "Hint", Placement::Centered({400, 56}, {-190, 22}), "", 24, kInk, true);
+  engine::Image* body = pw::AddImage(*active, "Bar", Placement::Centered({290, 22}, {-245, -30}), "progress_bar", kBarBack);
   view->progressBarBody = body->gameObject().GetComponent<engine::RectTransform>();
   engine::Image* fill = pw::AddImage(body->gameObject(), "Fill", {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0}},
                                      "progress_fill");
   view->progressBarFill = fill->gameObject().GetComponent<engine::RectTransform>();
-  view->hintProgressText = pw::AddLabel(*active, "Progress", Placement::Centered({100, 30}, {20, -30}), "", 22, kInk);
-  GameObject* money = pw::AddElement(*active, "Money", Placement::Centered({110, 50}, {130, 0}));
-  pw::AddImage(*money, "Icon", Placement::Centered({40, 40}, {-35, 0}), "icon_coin");
+  view->hintProgressText = pw::AddLabel(*active, "Progress", Placement::Centered({100, 30}, {-40, -30}), "", 22, kInk);
+  // The reward: each icon with its amount beside it, the two groups apart and clear of the collect
+  // button (room for "x 1500" and "x 10").
+  GameObject* money = pw::AddElement(*active, "Money", Placement::Centered({130, 50}, {100, 0}));
+  pw::AddImage(*money, "Icon", Placement::Centered({40, 40}, {-45, 0}), "icon_coin");
   view->moneyElement = money;
-  view->moneyAmountText = pw::AddLabel(*money, "Amount", Placement::Centered({70, 40}, {25, 0}), "", 22, kInk, true);
-  GameObject* item = pw::AddElement(*active, "Item", Placement::Centered({100, 50}, {235, 0}));
+  view->moneyAmountText = pw::AddLabel(*money, "Amount", Placement::Centered({86, 40}, {20, 0}), "", 22, kInk, true);
+  GameObject* item = pw::AddElement(*active, "Item", Placement::Centered({100, 50}, {228, 0}));
   view->itemElement = item;
   view->itemAmountImage = pw::AddImage(*item, "Icon", Placement::Centered({40, 40}, {-30, 0}), "weapon_icon_plus");
-  view->itemAmountText = pw::AddLabel(*item, "Amount", Placement::Centered({60, 40}, {25, 0}), "", 22, kInk, true);
+  view->itemAmountText = pw::AddLabel(*item, "Amount", Placement::Centered({52, 40}, {22, 0}), "", 22, kInk, true);
   SeeThrough(*active);
-  engine::Button* collect = MenuButton(*active, "QuestCollect", Placement::Centered({130, 60}, {340, 0}), "button",
+  engine::Button* collect = MenuButton(*active, "QuestCollect", Placement::Centered({124, 60}, {343, 0}), "button",
                                        "Quest_Collect", "Collect", 22);
   view->collecButton = collect;
   view->toCollecSprite = "button";

@@ -10,9 +10,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -367,19 +369,27 @@ TEST_F(WindowRun, AnUnknownSceneIsAUsageError) {
   EXPECT_FALSE(fs::exists(dir_ / "data"));
 }
 
-// The coins the profile in a data directory holds (0 before any were granted).
-int StoredCoins(const fs::path& data) {
+// The preferences file of a data directory (not an object when it does not read).
+nlohmann::json StoredPreferences(const fs::path& data) {
   std::ifstream in(data / "preferences.json");
   std::stringstream text;
   text << in.rdbuf();
-  const auto prefs = nlohmann::json::parse(text.str(), nullptr, false);
+  return nlohmann::json::parse(text.str(), nullptr, false);
+}
+
+// The profile's value of one statistic ("TotalGold", "TotalBombs1", ...), 0 when absent.
+int StoredStat(const fs::path& data, const std::string& id) {
+  const auto prefs = StoredPreferences(data);
   if (!prefs.is_object()) return -1;
   const auto stats = nlohmann::json::parse(prefs.value("user_stats.data", "{}"), nullptr, false);
   if (!stats.is_object() || !stats.contains("Datas")) return 0;
   for (const auto& row : stats["Datas"])
-    if (row.value("Id", "") == "TotalGold") return row.value("value", 0);
+    if (row.value("Id", "") == id) return row.value("value", 0);
   return 0;
 }
+
+// The coins the profile in a data directory holds (0 before any were granted).
+int StoredCoins(const fs::path& data) { return StoredStat(data, "TotalGold"); }
 
 TEST_F(WindowRun, ACoinPackPaidAndKilledBeforeItsGrantIsGrantedOnceAtTheNextStart) {
   ASSERT_FALSE(X().display().empty()) << "no X server: Xvfb did not start";
@@ -789,4 +799,71 @@ TEST_F(PlayScreens, APlayersSunkShipLeavesNoEyesOnItsCells) {
     ++checked;
   }
   EXPECT_GT(checked, 0) << "no screenshot shows the player's board lit after the sinking";
+}
+
+// The stored wheel record of a data directory (an empty object when there is none).
+nlohmann::json StoredWheel(const fs::path& data) {
+  const auto prefs = StoredPreferences(data);
+  if (!prefs.is_object()) return nlohmann::json::object();
+  const auto wheel = nlohmann::json::parse(prefs.value("wheelProgressSaveID", "{}"), nullptr, false);
+  return wheel.is_object() ? wheel : nlohmann::json::object();
+}
+
+TEST_F(WindowRun, AGameKilledWhileTheWheelTurnsKeepsThePrizeAndDoesNotOfferTheFreeSpinAgain) {
+  ASSERT_FALSE(X().display().empty()) << "no X server: Xvfb did not start";
+  const fs::path data = dir_ / "data";
+  // A first start makes the profile, so the prize can be told from what it held before.
+  ASSERT_EQ(Run({"--headless", "--scene", "Start", "--frames", "30"}, false), 0) << output_;
+  const std::map<std::string, std::string> statOf = {
+      {"money", "TotalGold"},     {"bomb1", "TotalBombs1"},           {"bomb2", "TotalBombs2"},
+      {"bomb3", "TotalBombs3"},   {"radar", "TotalRadars"},           {"bombHor", "TotalHorizontalBombs"},
+      {"bombVert", "TotalVerticalBombs"}};
+  std::map<std::string, int> before;
+  for (const auto& [item, stat] : statOf) before[item] = StoredStat(data, stat);
+
+  // The menu's wheel button, then the free spin; the kill lands while the wheel still turns.
+  const fs::path script = dir_ / "spin.txt";
+  std::ofstream(script) << "30 down 980 305\n32 up 980 305\n70 down 980 240\n72 up 980 240\n";
+  std::string item;
+  int amount = 0, sector = 0;
+  {
+    Child game({TUVRIK_BINARY, "--scene", "Start", "--verbose", "--frames", "100000", "--script", script.string(),
+                "--data-dir", data.string()},
+               {"DISPLAY=" + X().display()});
+    ASSERT_TRUE(game.started());
+    ASSERT_TRUE(game.WaitForOutput("granted and saved", std::chrono::seconds(300))) << game.output();
+    game.KillHard();
+    // "Fortune wheel: drew sector N (item xA), granted and saved"
+    const std::string& out = game.output();
+    const std::size_t at = out.find("Fortune wheel: drew sector ");
+    ASSERT_NE(at, std::string::npos) << out;
+    std::istringstream line(out.substr(at + std::strlen("Fortune wheel: drew sector ")));
+    std::string drawn;
+    line >> sector >> drawn;
+    ASSERT_GE(drawn.size(), 2u) << out;
+    item = drawn.substr(1);  // past "("
+    std::string times;
+    line >> times;
+    amount = std::stoi(times.substr(1));  // past "x"
+  }
+  SCOPED_TRACE("drew sector " + std::to_string(sector) + ": " + item + " x" + std::to_string(amount));
+  const nlohmann::json wheel = StoredWheel(data);
+  EXPECT_EQ(wheel.value("SpinUsedAmount", -1), 1) << wheel.dump();
+  if (statOf.count(item)) {
+    EXPECT_EQ(StoredStat(data, statOf.at(item)), before[item] + amount) << "the prize is kept";
+  }
+
+  // The next start opens the wheel without drawing again (the video spin is what it offers), and the
+  // prize stays as it was.
+  const fs::path again = dir_ / "again.txt";
+  const fs::path shot = dir_ / "wheel-after.png";
+  std::ofstream(again) << "30 down 980 305\n32 up 980 305\n90 screenshot " << shot.string() << "\n";
+  ASSERT_EQ(Run({"--scene", "Start", "--verbose", "--frames", "95", "--script", again.string()}, true, 300), 0)
+      << output_;
+  EXPECT_EQ(output_.find("Fortune wheel: drew sector"), std::string::npos) << output_;
+  EXPECT_EQ(StoredWheel(data).value("SpinUsedAmount", -1), 1);
+  if (statOf.count(item)) {
+    EXPECT_EQ(StoredStat(data, statOf.at(item)), before[item] + amount);
+  }
+  EXPECT_TRUE(fs::exists(shot));
 }
