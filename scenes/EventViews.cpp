@@ -102,8 +102,11 @@ void BuildWheelViews(engine::Runtime& runtime, GameObject& canvas, engine::Butto
     sector->chestLight = &chest->gameObject();
     sector->icon_image = pw::AddImage(go, "Icon", Placement::Centered({64, 64}, {0, 50}), "icon_coin");
     sector->amount_text = Centred(pw::AddLabel(go, "Amount", Placement::Centered({110, 32}, {0, 8}), "", 22, kInk, true));
+    // A turning wheel measures its labels at every angle; an amount must never break into two lines.
+    sector->amount_text->wrap = false;
     engine::Text* percent = Centred(pw::AddLabel(go, "Percent", Placement::Centered({90, 28}, {0, -30}), "", 20,
                                                  Color(0.6f, 0.1f, 0.1f, 1), true));
+    percent->wrap = false;
     percent->gameObject().SetActive(false);
     sector->percentage_text = percent;
     SeeThrough(go);
