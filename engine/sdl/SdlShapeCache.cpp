@@ -20,6 +20,13 @@ constexpr float kSteps = 8;
 // A shape asked for again within this many frames gets a texture: a shape that moves by the same
 // steps (an eye looking about, a bobbing ship) comes back to the same sub-pixel offsets soon.
 constexpr std::int64_t kSeenWithin = 16;
+// A shape whose texture would hold more than this is made only once it stands still (the same
+// place two frames running): a panel or a board sliding in passes through every sub-pixel offset,
+// and a texture for each would be megabytes of memory used for a frame or two.
+constexpr std::int64_t kLargeBytes = 256 << 10;
+// Frames a large texture is kept unused: a board that slid away leaves its old one behind, and a
+// dialog that closed does not come back within a few frames.
+constexpr std::int64_t kLargeMaxAge = 8;
 // A texture wider or taller than this is not worth its memory: such a shape is drawn directly.
 constexpr int kMaxSide = 2048;
 
@@ -137,6 +144,19 @@ std::uint64_t SdlShapeCache::Hash(const Key& k, const SpriteCommand& cmd) {
   return h;
 }
 
+bool SdlShapeCache::Large(const Key& k) {
+  // Device pixels from eighths, with the fringe; the mesh's exact box is only known once made.
+  const std::int64_t w = std::int64_t{k.width} / static_cast<std::int64_t>(kSteps) + 2;
+  const std::int64_t h = std::int64_t{k.height} / static_cast<std::int64_t>(kSteps) + 2;
+  return w * h * 4 > kLargeBytes;
+}
+
+std::uint64_t SdlShapeCache::SeenHash(const Key& k, std::uint64_t hash) {
+  return Large(k) ? Mix(Mix(hash, static_cast<std::uint64_t>(k.px)), static_cast<std::uint64_t>(k.py)) : hash;
+}
+
+std::int64_t SdlShapeCache::SeenWithin(const Key& k) { return Large(k) ? 1 : kSeenWithin; }
+
 void SdlShapeCache::Prepare(const std::vector<SpriteCommand>& commands, float scale, int height) {
   stamps_.assign(commands.size(), Stamp{});
   SDL_Texture* target = SDL_GetRenderTarget(renderer_);
@@ -151,15 +171,16 @@ void SdlShapeCache::Prepare(const std::vector<SpriteCommand>& commands, float sc
       // A different shape with the same hash is drawn as geometry rather than wrongly.
       if (!it->second->Matches(key, cmd)) continue;
       entry = it->second.get();
-    } else if (auto seen = seen_.find(hash); seen != seen_.end() && frame_ - seen->second <= kSeenWithin &&
-                                                  bytes_ < byteBudget_) {
+    } else if (auto seen = seen_.find(SeenHash(key, hash)); seen != seen_.end() &&
+                                                                frame_ - seen->second <= SeenWithin(key) &&
+                                                                bytes_ < byteBudget_) {
       if (!switched) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
       switched = true;
       std::unique_ptr<Entry> made = Make(key, cmd, scale);
       if (!made) continue;
       entry = entries_.emplace(hash, std::move(made)).first->second.get();
     } else {
-      seen_[hash] = frame_;
+      seen_[SeenHash(key, hash)] = frame_;
       continue;
     }
     entry->lastUsed = frame_;
@@ -244,7 +265,8 @@ void SdlShapeCache::EndFrame(int maxAge) {
   if (frame_ % kSeenWithin == 0) std::erase_if(seen_, [this](const auto& s) { return frame_ - s.second > kSeenWithin; });
   for (auto it = entries_.begin(); it != entries_.end();) {
     const Entry& e = *it->second;
-    if (frame_ - e.lastUsed > maxAge) {
+    const bool large = e.bytes > static_cast<std::size_t>(kLargeBytes);
+    if (frame_ - e.lastUsed > (large ? std::min<std::int64_t>(maxAge, kLargeMaxAge) : maxAge)) {
       if (e.texture) SDL_DestroyTexture(e.texture);
       bytes_ -= e.bytes;
       it = entries_.erase(it);

@@ -24,9 +24,12 @@ struct SpriteCommand;
 //
 // A texture is made only for a shape asked for a second time within a few frames: what moves,
 // turns or fades to new values every frame would get a new texture each frame and gain nothing,
-// so it keeps being drawn as geometry (the caller's job when Find answers null). Textures unused for `maxAge` frames are freed, and
-// the cache stops making new ones past a byte budget. Plain axis-aligned rectangles and image
-// sprites are never cached (SDL fills and copies those directly).
+// so it keeps being drawn as geometry (the caller's job when Find answers null). A large shape
+// must also stand still for it, so one sliding across the screen does not leave a texture at
+// every sub-pixel offset it passed. Textures unused for `maxAge` frames are freed (large ones
+// after a few frames), and the cache stops making new ones past a byte budget, kept small because
+// it is most of the window's memory. Plain axis-aligned rectangles and image sprites are never
+// cached (SDL fills and copies those directly).
 //
 // The geometry is the same ShapeMesh the direct path draws, at the same sub-pixel offset (to an
 // eighth of a device pixel) and written into the texture unblended, so a stamp looks like the
@@ -38,7 +41,7 @@ class SdlShapeCache {
     float x = 0, y = 0, width = 0, height = 0;  // logical pixels, y down, as SDL_RenderCopyF wants
   };
 
-  explicit SdlShapeCache(SDL_Renderer* renderer, std::size_t byteBudget = 24u << 20);
+  explicit SdlShapeCache(SDL_Renderer* renderer, std::size_t byteBudget = 8u << 20);
   ~SdlShapeCache();
   SdlShapeCache(const SdlShapeCache&) = delete;
   SdlShapeCache& operator=(const SdlShapeCache&) = delete;
@@ -62,6 +65,10 @@ class SdlShapeCache {
   struct Entry;
   static Key KeyOf(const SpriteCommand& command, float scale);
   static std::uint64_t Hash(const Key& key, const SpriteCommand& command);
+  static bool Large(const Key& key);
+  // What a shape is remembered by while it has no texture: a large one by its place as well.
+  static std::uint64_t SeenHash(const Key& key, std::uint64_t hash);
+  static std::int64_t SeenWithin(const Key& key);
   std::unique_ptr<Entry> Make(const Key& key, const SpriteCommand& command, float scale);
   Stamp StampOf(const Entry& entry, const Key& key, float scale) const;
 
