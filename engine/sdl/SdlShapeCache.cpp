@@ -68,6 +68,7 @@ struct SdlShapeCache::Entry {
   SDL_Texture* texture = nullptr;
   int width = 0, height = 0;  // texture pixels
   int left = 0, top = 0;      // the texture's top-left corner from the pivot pixel (x right, y up)
+  int sliceX = -1, sliceY = -1, extraX = 0, extraY = 0;  // see Stamp
   std::int64_t lastUsed = 0;
   std::size_t bytes = 0;
 
@@ -81,8 +82,8 @@ struct SdlShapeCache::Entry {
   }
 };
 
-SdlShapeCache::SdlShapeCache(SDL_Renderer* renderer, std::size_t byteBudget)
-    : renderer_(renderer), byteBudget_(byteBudget) {}
+SdlShapeCache::SdlShapeCache(SDL_Renderer* renderer, std::size_t byteBudget, bool slicePanels)
+    : renderer_(renderer), byteBudget_(byteBudget), slicePanels_(slicePanels) {}
 
 SdlShapeCache::~SdlShapeCache() {
   for (auto& [hash, entry] : entries_)
@@ -144,18 +145,24 @@ std::uint64_t SdlShapeCache::Hash(const Key& k, const SpriteCommand& cmd) {
   return h;
 }
 
-bool SdlShapeCache::Large(const Key& k) {
+bool SdlShapeCache::Sliced(const Key& k) const {
+  return slicePanels_ && k.shape == SpriteShape::RoundedRectangle && k.rotation == 0 && !k.flipX && !k.flipY &&
+         std::min(k.width, k.height) > 0 && std::int64_t{k.width} * k.height / 64 * 4 > kLargeBytes;
+}
+
+bool SdlShapeCache::Large(const Key& k) const {
+  if (Sliced(k)) return false;  // its texture is small
   // Device pixels from eighths, with the fringe; the mesh's exact box is only known once made.
   const std::int64_t w = std::int64_t{k.width} / static_cast<std::int64_t>(kSteps) + 2;
   const std::int64_t h = std::int64_t{k.height} / static_cast<std::int64_t>(kSteps) + 2;
   return w * h * 4 > kLargeBytes;
 }
 
-std::uint64_t SdlShapeCache::SeenHash(const Key& k, std::uint64_t hash) {
+std::uint64_t SdlShapeCache::SeenHash(const Key& k, std::uint64_t hash) const {
   return Large(k) ? Mix(Mix(hash, static_cast<std::uint64_t>(k.px)), static_cast<std::uint64_t>(k.py)) : hash;
 }
 
-std::int64_t SdlShapeCache::SeenWithin(const Key& k) { return Large(k) ? 1 : kSeenWithin; }
+std::int64_t SdlShapeCache::SeenWithin(const Key& k) const { return Large(k) ? 1 : kSeenWithin; }
 
 void SdlShapeCache::Prepare(const std::vector<SpriteCommand>& commands, float scale, int height) {
   stamps_.assign(commands.size(), Stamp{});
@@ -202,9 +209,25 @@ std::unique_ptr<SdlShapeCache::Entry> SdlShapeCache::Make(const Key& key, const 
   local.position = {static_cast<float>(key.fracX) / kSteps, static_cast<float>(key.fracY) / kSteps};
   local.size = {static_cast<float>(key.width) / kSteps, static_cast<float>(key.height) / kSteps};
   local.rotation = static_cast<float>(key.rotation) / kSteps;
+  auto entry = std::make_unique<Entry>(Entry{key, cmd.sprite->points});
+  SpriteDef slice;
+  if (Sliced(key)) {
+    // Short by whole device pixels, so the far edges keep their sub-pixel offsets; the corner
+    // radius kept as it was; the left and bottom edges where they were.
+    const float w = local.size.x, h = local.size.y;
+    const float radius = std::min(cmd.sprite->cornerRadius * std::min(w, h), std::min(w, h) / 2);
+    const float core = 2 * std::ceil(radius) + 4 * std::ceil(scale) + 8;
+    entry->extraX = std::max(0, static_cast<int>(std::floor(w - core)));
+    entry->extraY = std::max(0, static_cast<int>(std::floor(h - core)));
+    slice = *cmd.sprite;
+    local.sprite = &slice;
+    local.size = {w - static_cast<float>(entry->extraX), h - static_cast<float>(entry->extraY)};
+    slice.cornerRadius = radius / std::min(local.size.x, local.size.y);
+    local.position.x -= cmd.pivot.x * static_cast<float>(entry->extraX);
+    local.position.y -= cmd.pivot.y * static_cast<float>(entry->extraY);
+  }
   mesh_.Clear();
   mesh_.Append(local, scale);  // the fringe is a logical pixel wide, as in the direct path
-  auto entry = std::make_unique<Entry>(Entry{key, cmd.sprite->points});
   if (mesh_.empty()) return entry;  // nothing visible: an empty entry still saves the work
   float minX = mesh_.vertices()[0].position.x, maxX = minX;
   float minY = mesh_.vertices()[0].position.y, maxY = minY;
@@ -236,7 +259,13 @@ std::unique_ptr<SdlShapeCache::Entry> SdlShapeCache::Make(const Key& key, const 
   SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), mesh_.indices().data(),
                      static_cast<int>(mesh_.indices().size()));
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  // A sliced stamp's middle is stretched: nearest keeps it the very pixels of the straight edge.
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
   entry->texture = texture;
+  if (entry->extraX > 0 || entry->extraY > 0) {
+    entry->sliceX = w / 2;
+    entry->sliceY = h / 2;
+  }
   entry->width = w;
   entry->height = h;
   entry->left = left;
@@ -254,10 +283,51 @@ SdlShapeCache::Stamp SdlShapeCache::StampOf(const Entry& e, const Key& key, floa
   Stamp s;
   s.texture = e.texture;
   s.x = x / scale;
-  s.y = yTop / scale;  // y up here; Prepare turns it down
-  s.width = (static_cast<float>(e.width) + 0.25f) / scale;
-  s.height = (static_cast<float>(e.height) + 0.25f) / scale;
+  // A sliced texture is short at the top: its top row stands extraY higher in the picture.
+  s.y = (yTop + static_cast<float>(e.extraY)) / scale;  // y up here; Prepare turns it down
+  s.width = (static_cast<float>(e.width + e.extraX) + 0.25f) / scale;
+  s.height = (static_cast<float>(e.height + e.extraY) + 0.25f) / scale;
+  s.sliceX = e.sliceX;
+  s.sliceY = e.sliceY;
+  s.extraX = e.extraX;
+  s.extraY = e.extraY;
+  s.textureWidth = e.width;
+  s.textureHeight = e.height;
+  s.scale = scale;
   return s;
+}
+
+void SdlShapeCache::Draw(const Stamp& s) const {
+  SDL_FRect whole{s.x, s.y, s.width, s.height};
+  if (s.sliceX < 0) {
+    SDL_RenderCopyF(renderer_, s.texture, nullptr, &whole);
+    return;
+  }
+  // Device pixels of the picture's top-left corner, as the whole stamp would have them.
+  const float x0 = s.x * s.scale - 0.25f, y0 = s.y * s.scale - 0.25f;
+  struct Span {
+    int from, count;  // texture pixels
+    int to, length;   // picture pixels from the corner
+  };
+  const Span columns[3] = {{0, s.sliceX, 0, s.sliceX},
+                           {s.sliceX, 1, s.sliceX, 1 + s.extraX},
+                           {s.sliceX + 1, s.textureWidth - s.sliceX - 1, s.sliceX + 1 + s.extraX,
+                            s.textureWidth - s.sliceX - 1}};
+  const Span rows[3] = {{0, s.sliceY, 0, s.sliceY},
+                        {s.sliceY, 1, s.sliceY, 1 + s.extraY},
+                        {s.sliceY + 1, s.textureHeight - s.sliceY - 1, s.sliceY + 1 + s.extraY,
+                         s.textureHeight - s.sliceY - 1}};
+  for (const Span& row : rows)
+    for (const Span& column : columns) {
+      if (row.count <= 0 || column.count <= 0) continue;
+      const SDL_Rect from{column.from, row.from, column.count, row.count};
+      // A quarter pixel in, as for a whole stamp, keeps each piece on its own pixels.
+      const SDL_FRect to{(x0 + static_cast<float>(column.to) + 0.25f) / s.scale,
+                         (y0 + static_cast<float>(row.to) + 0.25f) / s.scale,
+                         (static_cast<float>(column.length) + 0.25f) / s.scale,
+                         (static_cast<float>(row.length) + 0.25f) / s.scale};
+      SDL_RenderCopyF(renderer_, s.texture, &from, &to);
+    }
 }
 
 void SdlShapeCache::EndFrame(int maxAge) {
