@@ -68,7 +68,7 @@ struct SdlShapeCache::Entry {
   SDL_Texture* texture = nullptr;
   int width = 0, height = 0;  // texture pixels
   int left = 0, top = 0;      // the texture's top-left corner from the pivot pixel (x right, y up)
-  int sliceX = -1, sliceY = -1, extraX = 0, extraY = 0;  // see Stamp
+  Slice slice{};
   std::int64_t lastUsed = 0;
   std::size_t bytes = 0;
 
@@ -217,14 +217,14 @@ std::unique_ptr<SdlShapeCache::Entry> SdlShapeCache::Make(const Key& key, const 
     const float w = local.size.x, h = local.size.y;
     const float radius = std::min(cmd.sprite->cornerRadius * std::min(w, h), std::min(w, h) / 2);
     const float core = 2 * std::ceil(radius) + 4 * std::ceil(scale) + 8;
-    entry->extraX = std::max(0, static_cast<int>(std::floor(w - core)));
-    entry->extraY = std::max(0, static_cast<int>(std::floor(h - core)));
+    entry->slice.extraX = std::max(0, static_cast<int>(std::floor(w - core)));
+    entry->slice.extraY = std::max(0, static_cast<int>(std::floor(h - core)));
     slice = *cmd.sprite;
     local.sprite = &slice;
-    local.size = {w - static_cast<float>(entry->extraX), h - static_cast<float>(entry->extraY)};
+    local.size = {w - static_cast<float>(entry->slice.extraX), h - static_cast<float>(entry->slice.extraY)};
     slice.cornerRadius = radius / std::min(local.size.x, local.size.y);
-    local.position.x -= cmd.pivot.x * static_cast<float>(entry->extraX);
-    local.position.y -= cmd.pivot.y * static_cast<float>(entry->extraY);
+    local.position.x -= cmd.pivot.x * static_cast<float>(entry->slice.extraX);
+    local.position.y -= cmd.pivot.y * static_cast<float>(entry->slice.extraY);
   }
   mesh_.Clear();
   mesh_.Append(local, scale);  // the fringe is a logical pixel wide, as in the direct path
@@ -262,9 +262,9 @@ std::unique_ptr<SdlShapeCache::Entry> SdlShapeCache::Make(const Key& key, const 
   // A sliced stamp's middle is stretched: nearest keeps it the very pixels of the straight edge.
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
   entry->texture = texture;
-  if (entry->extraX > 0 || entry->extraY > 0) {
-    entry->sliceX = w / 2;
-    entry->sliceY = h / 2;
+  if (entry->slice.extraX > 0 || entry->slice.extraY > 0) {
+    entry->slice.x = w / 2;
+    entry->slice.y = h / 2;
   }
   entry->width = w;
   entry->height = h;
@@ -284,13 +284,10 @@ SdlShapeCache::Stamp SdlShapeCache::StampOf(const Entry& e, const Key& key, floa
   s.texture = e.texture;
   s.x = x / scale;
   // A sliced texture is short at the top: its top row stands extraY higher in the picture.
-  s.y = (yTop + static_cast<float>(e.extraY)) / scale;  // y up here; Prepare turns it down
-  s.width = (static_cast<float>(e.width + e.extraX) + 0.25f) / scale;
-  s.height = (static_cast<float>(e.height + e.extraY) + 0.25f) / scale;
-  s.sliceX = e.sliceX;
-  s.sliceY = e.sliceY;
-  s.extraX = e.extraX;
-  s.extraY = e.extraY;
+  s.y = (yTop + static_cast<float>(e.slice.extraY)) / scale;  // y up here; Prepare turns it down
+  s.width = (static_cast<float>(e.width + e.slice.extraX) + 0.25f) / scale;
+  s.height = (static_cast<float>(e.height + e.slice.extraY) + 0.25f) / scale;
+  s.slice = e.slice;
   s.textureWidth = e.width;
   s.textureHeight = e.height;
   s.scale = scale;
@@ -299,7 +296,8 @@ SdlShapeCache::Stamp SdlShapeCache::StampOf(const Entry& e, const Key& key, floa
 
 void SdlShapeCache::Draw(const Stamp& s) const {
   SDL_FRect whole{s.x, s.y, s.width, s.height};
-  if (s.sliceX < 0) {
+  const Slice& c = s.slice;
+  if (c.x < 0) {
     SDL_RenderCopyF(renderer_, s.texture, nullptr, &whole);
     return;
   }
@@ -309,14 +307,12 @@ void SdlShapeCache::Draw(const Stamp& s) const {
     int from, count;  // texture pixels
     int to, length;   // picture pixels from the corner
   };
-  const Span columns[3] = {{0, s.sliceX, 0, s.sliceX},
-                           {s.sliceX, 1, s.sliceX, 1 + s.extraX},
-                           {s.sliceX + 1, s.textureWidth - s.sliceX - 1, s.sliceX + 1 + s.extraX,
-                            s.textureWidth - s.sliceX - 1}};
-  const Span rows[3] = {{0, s.sliceY, 0, s.sliceY},
-                        {s.sliceY, 1, s.sliceY, 1 + s.extraY},
-                        {s.sliceY + 1, s.textureHeight - s.sliceY - 1, s.sliceY + 1 + s.extraY,
-                         s.textureHeight - s.sliceY - 1}};
+  const Span columns[3] = {{0, c.x, 0, c.x},
+                           {c.x, 1, c.x, 1 + c.extraX},
+                           {c.x + 1, s.textureWidth - c.x - 1, c.x + 1 + c.extraX, s.textureWidth - c.x - 1}};
+  const Span rows[3] = {{0, c.y, 0, c.y},
+                        {c.y, 1, c.y, 1 + c.extraY},
+                        {c.y + 1, s.textureHeight - c.y - 1, c.y + 1 + c.extraY, s.textureHeight - c.y - 1}};
   for (const Span& row : rows)
     for (const Span& column : columns) {
       if (row.count <= 0 || column.count <= 0) continue;

@@ -41,12 +41,15 @@ struct SpriteCommand;
 // shape drawn in place to within a step of anti-aliasing.
 class SdlShapeCache {
  public:
+  // How a sliced texture is drawn: it holds the shape short by `extraX` × `extraY` device pixels,
+  // and its column `x` and row `y` (texture pixels) are drawn that much wider and taller.
+  struct Slice {
+    int x = -1, y = -1, extraX = 0, extraY = 0;
+  };
   struct Stamp {
     SDL_Texture* texture = nullptr;
     float x = 0, y = 0, width = 0, height = 0;  // logical pixels, y down, as SDL_RenderCopyF wants
-    // A sliced stamp: the texture holds the shape short by `extraX` × `extraY` device pixels, and
-    // its column `sliceX` and row `sliceY` (texture pixels) are drawn that much wider and taller.
-    int sliceX = -1, sliceY = -1, extraX = 0, extraY = 0;
+    Slice slice;  // x < 0: drawn whole
     int textureWidth = 0, textureHeight = 0;
     float scale = 1;
   };
