@@ -245,6 +245,7 @@ int main(int argc, char** argv) {
   // The objects save and report as they go, through the platform services: they go first.
   runtime.DestroyAllObjects();
   app::FinishCloudWrites(runtime, app::kExitCloudBudget);
+  runtime.preferences().Flush();
   if (developerRun.battleLogFailed) status = 1;
   if (developerRun.headless && savedPreferences.failedSaves() > 0) {
     std::cerr << "tuvrik: " << savedPreferences.failedSaves() << " saves of the player's preferences failed\n";

@@ -6,9 +6,12 @@
 
 namespace scenes {
 
+// Only the chosen language's file is read, when it is chosen: a start needs one of them.
 TextTable::TextTable(engine::Runtime& runtime)
-    : config_(Localisation::LocalisationConfig::LoadShipped(runtime.assetDir().string(), runtime.log()),
-              &runtime.log()) {}
+    : config_(Localisation::LocalisationConfig::ListShipped(runtime.assetDir().string(), runtime.log()), &runtime.log(),
+              [assetDir = runtime.assetDir().string(), log = &runtime.log()](Localisation::LocalisationLanguage& language) {
+                return Localisation::LocalisationConfig::LoadShippedLanguage(assetDir, *log, language);
+              }) {}
 
 void TextTable::Publish(engine::Runtime& runtime, const std::string& savedLanguage) {
   if (Localisation::LocalisationConfig::Instance == &config_) return;

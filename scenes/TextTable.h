@@ -9,7 +9,8 @@ class Runtime;
 
 namespace scenes {
 
-// A runtime module (runtime.Module<TextTable>()): the shipped texts of every language. Start-up
+// A runtime module (runtime.Module<TextTable>()): the shipped texts of every language, each read
+// when it is first chosen. Start-up
 // selects the language and publishes the table; a run that starts in another scene does the same
 // through Publish().
 class TextTable {

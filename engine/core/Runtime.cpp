@@ -77,6 +77,7 @@ void Runtime::Step(double dt) {
   scenes_.ApplyPending();
   ApplyDestroys();
   renderStep.Raise();
+  preferences_->FlushIfDue();
   inStep_ = false;
 }
 

@@ -43,7 +43,7 @@ using PrefabFactory = std::function<GameObject*(Runtime&, GameObject* parent)>;
 //
 // Step(dt) is one frame, always in this order: main-thread queue and input → Start for new
 // components → Update → routines and delayed calls → tweens → LateUpdate → end-of-frame routines →
-// pending destroys and scene loads → render. Back ends hook the input, tween and render steps.
+// pending destroys and scene loads → render → a preferences flush when one is due. Back ends hook the input, tween and render steps.
 class Runtime {
  public:
   static constexpr double kFixedStep = 1.0 / 30.0;

@@ -102,8 +102,11 @@ void SceneManager::ApplyPending() {
 }
 
 void SceneManager::DoLoad(const Request& r) {
-  if (r.mode == LoadSceneMode::Single) {
+  if (r.mode == LoadSceneMode::Single && !loaded_.empty()) {
     while (!loaded_.empty()) DoUnload(loaded_.back().get());
+    // What the old scene saved, up to its last OnDestroy, is made durable between scenes, where
+    // the player waits for a load anyway, rather than in the middle of play.
+    runtime_.preferences().Flush();
   }
   auto owned = std::make_unique<Scene>(r.name, GetBuildIndex(r.name), &runtime_.injector());
   Scene* scene = owned.get();

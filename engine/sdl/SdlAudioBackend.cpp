@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/sdl/SoundOutput.h"
 
 namespace engine {
 
@@ -27,24 +28,6 @@ int ChannelVolume(float volume, float groupGain) {
   return static_cast<int>(std::lround(v * MIX_MAX_VOLUME));
 }
 }  // namespace
-
-bool SdlAudioBackend::SoundOutputPresent() {
-  // A driver named by the user is tried as asked.
-  if (const char* driver = std::getenv("SDL_AUDIODRIVER"); driver && *driver) return true;
-  std::error_code ec;
-  // A sound server (PulseAudio, PipeWire) plays even where the kernel lists no card of its own.
-  if (const char* server = std::getenv("PULSE_SERVER"); server && *server) return true;
-  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) {
-    const std::filesystem::path dir(runtime);
-    if (std::filesystem::exists(dir / "pulse" / "native", ec) || std::filesystem::exists(dir / "pipewire-0", ec))
-      return true;
-  }
-  // The kernel's list of cards: "--- no soundcards ---", or no list at all without ALSA.
-  std::ifstream cards("/proc/asound/cards");
-  std::string first;
-  if (!cards || !std::getline(cards, first)) return false;
-  return first.find("no soundcards") == std::string::npos;
-}
 
 SdlAudioBackend::SdlAudioBackend(Logger& log) : log_(log) {
   // Without any sound output SDL's audio start-up only fails, after the sound library has written

@@ -31,9 +31,6 @@ class SdlAudioBackend final : public AudioBackend {
   SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
 
   bool open() const { return open_; }
-  // Whether the machine has anything to play through: a sound server, a card, or a driver named
-  // in SDL_AUDIODRIVER.
-  static bool SoundOutputPresent();
 
   void Start(const VoiceStart& start) override;
   void Stop(VoiceId voice) override;

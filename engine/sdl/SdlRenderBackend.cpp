@@ -158,8 +158,7 @@ void SdlRenderBackend::DrawItems(const DrawList& list, int height, float textSca
     if (shapes_) {
       if (SdlShapeCache::Stamp stamp = shapes_->Find(item.index); stamp.texture) {
         Flush();
-        SDL_FRect dst{stamp.x, stamp.y, stamp.width, stamp.height};
-        SDL_RenderCopyF(renderer_, stamp.texture, nullptr, &dst);
+        shapes_->Draw(stamp);
         continue;
       }
     }

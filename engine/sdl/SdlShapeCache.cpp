@@ -20,6 +20,13 @@ constexpr float kSteps = 8;
 // A shape asked for again within this many frames gets a texture: a shape that moves by the same
 // steps (an eye looking about, a bobbing ship) comes back to the same sub-pixel offsets soon.
 constexpr std::int64_t kSeenWithin = 16;
+// A shape whose texture would hold more than this is made only once it stands still (the same
+// place two frames running): a panel or a board sliding in passes through every sub-pixel offset,
+// and a texture for each would be megabytes of memory used for a frame or two.
+constexpr std::int64_t kLargeBytes = 256 << 10;
+// Frames a large texture is kept unused: a board that slid away leaves its old one behind, and a
+// dialog that closed does not come back within a few frames.
+constexpr std::int64_t kLargeMaxAge = 8;
 // A texture wider or taller than this is not worth its memory: such a shape is drawn directly.
 constexpr int kMaxSide = 2048;
 
@@ -61,6 +68,7 @@ struct SdlShapeCache::Entry {
   SDL_Texture* texture = nullptr;
   int width = 0, height = 0;  // texture pixels
   int left = 0, top = 0;      // the texture's top-left corner from the pivot pixel (x right, y up)
+  Slice slice{};
   std::int64_t lastUsed = 0;
   std::size_t bytes = 0;
 
@@ -74,8 +82,8 @@ struct SdlShapeCache::Entry {
   }
 };
 
-SdlShapeCache::SdlShapeCache(SDL_Renderer* renderer, std::size_t byteBudget)
-    : renderer_(renderer), byteBudget_(byteBudget) {}
+SdlShapeCache::SdlShapeCache(SDL_Renderer* renderer, std::size_t byteBudget, bool slicePanels)
+    : renderer_(renderer), byteBudget_(byteBudget), slicePanels_(slicePanels) {}
 
 SdlShapeCache::~SdlShapeCache() {
   for (auto& [hash, entry] : entries_)
@@ -137,6 +145,25 @@ std::uint64_t SdlShapeCache::Hash(const Key& k, const SpriteCommand& cmd) {
   return h;
 }
 
+bool SdlShapeCache::Sliced(const Key& k) const {
+  return slicePanels_ && k.shape == SpriteShape::RoundedRectangle && k.rotation == 0 && !k.flipX && !k.flipY &&
+         std::min(k.width, k.height) > 0 && std::int64_t{k.width} * k.height / 64 * 4 > kLargeBytes;
+}
+
+bool SdlShapeCache::Large(const Key& k) const {
+  if (Sliced(k)) return false;  // its texture is small
+  // Device pixels from eighths, with the fringe; the mesh's exact box is only known once made.
+  const std::int64_t w = std::int64_t{k.width} / static_cast<std::int64_t>(kSteps) + 2;
+  const std::int64_t h = std::int64_t{k.height} / static_cast<std::int64_t>(kSteps) + 2;
+  return w * h * 4 > kLargeBytes;
+}
+
+std::uint64_t SdlShapeCache::SeenHash(const Key& k, std::uint64_t hash) const {
+  return Large(k) ? Mix(Mix(hash, static_cast<std::uint64_t>(k.px)), static_cast<std::uint64_t>(k.py)) : hash;
+}
+
+std::int64_t SdlShapeCache::SeenWithin(const Key& k) const { return Large(k) ? 1 : kSeenWithin; }
+
 void SdlShapeCache::Prepare(const std::vector<SpriteCommand>& commands, float scale, int height) {
   stamps_.assign(commands.size(), Stamp{});
   SDL_Texture* target = SDL_GetRenderTarget(renderer_);
@@ -151,15 +178,16 @@ void SdlShapeCache::Prepare(const std::vector<SpriteCommand>& commands, float sc
       // A different shape with the same hash is drawn as geometry rather than wrongly.
       if (!it->second->Matches(key, cmd)) continue;
       entry = it->second.get();
-    } else if (auto seen = seen_.find(hash); seen != seen_.end() && frame_ - seen->second <= kSeenWithin &&
-                                                  bytes_ < byteBudget_) {
+    } else if (auto seen = seen_.find(SeenHash(key, hash)); seen != seen_.end() &&
+                                                                frame_ - seen->second <= SeenWithin(key) &&
+                                                                bytes_ < byteBudget_) {
       if (!switched) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
       switched = true;
       std::unique_ptr<Entry> made = Make(key, cmd, scale);
       if (!made) continue;
       entry = entries_.emplace(hash, std::move(made)).first->second.get();
     } else {
-      seen_[hash] = frame_;
+      seen_[SeenHash(key, hash)] = frame_;
       continue;
     }
     entry->lastUsed = frame_;
@@ -181,9 +209,25 @@ std::unique_ptr<SdlShapeCache::Entry> SdlShapeCache::Make(const Key& key, const 
   local.position = {static_cast<float>(key.fracX) / kSteps, static_cast<float>(key.fracY) / kSteps};
   local.size = {static_cast<float>(key.width) / kSteps, static_cast<float>(key.height) / kSteps};
   local.rotation = static_cast<float>(key.rotation) / kSteps;
+  auto entry = std::make_unique<Entry>(Entry{key, cmd.sprite->points});
+  SpriteDef slice;
+  if (Sliced(key)) {
+    // Short by whole device pixels, so the far edges keep their sub-pixel offsets; the corner
+    // radius kept as it was; the left and bottom edges where they were.
+    const float w = local.size.x, h = local.size.y;
+    const float radius = std::min(cmd.sprite->cornerRadius * std::min(w, h), std::min(w, h) / 2);
+    const float core = 2 * std::ceil(radius) + 4 * std::ceil(scale) + 8;
+    entry->slice.extraX = std::max(0, static_cast<int>(std::floor(w - core)));
+    entry->slice.extraY = std::max(0, static_cast<int>(std::floor(h - core)));
+    slice = *cmd.sprite;
+    local.sprite = &slice;
+    local.size = {w - static_cast<float>(entry->slice.extraX), h - static_cast<float>(entry->slice.extraY)};
+    slice.cornerRadius = radius / std::min(local.size.x, local.size.y);
+    local.position.x -= cmd.pivot.x * static_cast<float>(entry->slice.extraX);
+    local.position.y -= cmd.pivot.y * static_cast<float>(entry->slice.extraY);
+  }
   mesh_.Clear();
   mesh_.Append(local, scale);  // the fringe is a logical pixel wide, as in the direct path
-  auto entry = std::make_unique<Entry>(Entry{key, cmd.sprite->points});
   if (mesh_.empty()) return entry;  // nothing visible: an empty entry still saves the work
   float minX = mesh_.vertices()[0].position.x, maxX = minX;
   float minY = mesh_.vertices()[0].position.y, maxY = minY;
@@ -215,7 +259,13 @@ std::unique_ptr<SdlShapeCache::Entry> SdlShapeCache::Make(const Key& key, const 
   SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), mesh_.indices().data(),
                      static_cast<int>(mesh_.indices().size()));
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  // A sliced stamp's middle is stretched: nearest keeps it the very pixels of the straight edge.
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
   entry->texture = texture;
+  if (entry->slice.extraX > 0 || entry->slice.extraY > 0) {
+    entry->slice.x = w / 2;
+    entry->slice.y = h / 2;
+  }
   entry->width = w;
   entry->height = h;
   entry->left = left;
@@ -233,10 +283,47 @@ SdlShapeCache::Stamp SdlShapeCache::StampOf(const Entry& e, const Key& key, floa
   Stamp s;
   s.texture = e.texture;
   s.x = x / scale;
-  s.y = yTop / scale;  // y up here; Prepare turns it down
-  s.width = (static_cast<float>(e.width) + 0.25f) / scale;
-  s.height = (static_cast<float>(e.height) + 0.25f) / scale;
+  // A sliced texture is short at the top: its top row stands extraY higher in the picture.
+  s.y = (yTop + static_cast<float>(e.slice.extraY)) / scale;  // y up here; Prepare turns it down
+  s.width = (static_cast<float>(e.width + e.slice.extraX) + 0.25f) / scale;
+  s.height = (static_cast<float>(e.height + e.slice.extraY) + 0.25f) / scale;
+  s.slice = e.slice;
+  s.textureWidth = e.width;
+  s.textureHeight = e.height;
+  s.scale = scale;
   return s;
+}
+
+void SdlShapeCache::Draw(const Stamp& s) const {
+  SDL_FRect whole{s.x, s.y, s.width, s.height};
+  const Slice& c = s.slice;
+  if (c.x < 0) {
+    SDL_RenderCopyF(renderer_, s.texture, nullptr, &whole);
+    return;
+  }
+  // Device pixels of the picture's top-left corner, as the whole stamp would have them.
+  const float x0 = s.x * s.scale - 0.25f, y0 = s.y * s.scale - 0.25f;
+  struct Span {
+    int from, count;  // texture pixels
+    int to, length;   // picture pixels from the corner
+  };
+  const Span columns[3] = {{0, c.x, 0, c.x},
+                           {c.x, 1, c.x, 1 + c.extraX},
+                           {c.x + 1, s.textureWidth - c.x - 1, c.x + 1 + c.extraX, s.textureWidth - c.x - 1}};
+  const Span rows[3] = {{0, c.y, 0, c.y},
+                        {c.y, 1, c.y, 1 + c.extraY},
+                        {c.y + 1, s.textureHeight - c.y - 1, c.y + 1 + c.extraY, s.textureHeight - c.y - 1}};
+  for (const Span& row : rows)
+    for (const Span& column : columns) {
+      if (row.count <= 0 || column.count <= 0) continue;
+      const SDL_Rect from{column.from, row.from, column.count, row.count};
+      // A quarter pixel in, as for a whole stamp, keeps each piece on its own pixels.
+      const SDL_FRect to{(x0 + static_cast<float>(column.to) + 0.25f) / s.scale,
+                         (y0 + static_cast<float>(row.to) + 0.25f) / s.scale,
+                         (static_cast<float>(column.length) + 0.25f) / s.scale,
+                         (static_cast<float>(row.length) + 0.25f) / s.scale};
+      SDL_RenderCopyF(renderer_, s.texture, &from, &to);
+    }
 }
 
 void SdlShapeCache::EndFrame(int maxAge) {
@@ -244,7 +331,8 @@ void SdlShapeCache::EndFrame(int maxAge) {
   if (frame_ % kSeenWithin == 0) std::erase_if(seen_, [this](const auto& s) { return frame_ - s.second > kSeenWithin; });
   for (auto it = entries_.begin(); it != entries_.end();) {
     const Entry& e = *it->second;
-    if (frame_ - e.lastUsed > maxAge) {
+    const bool large = e.bytes > static_cast<std::size_t>(kLargeBytes);
+    if (frame_ - e.lastUsed > (large ? std::min<std::int64_t>(maxAge, kLargeMaxAge) : maxAge)) {
       if (e.texture) SDL_DestroyTexture(e.texture);
       bytes_ -= e.bytes;
       it = entries_.erase(it);

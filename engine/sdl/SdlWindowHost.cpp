@@ -1,5 +1,9 @@
-// The window module's entry point: the SDL window with its render, input, audio and overlay back ends.
+// The window module's entry point: the SDL window with its render, input and overlay back ends, and the sound module when there is sound.
+#include <dlfcn.h>
+
+#include <filesystem>
 #include <memory>
+#include <system_error>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -9,18 +13,47 @@
 #include "engine/core/WindowHost.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/sdl/SdlAudioBackend.h"
 #include "engine/sdl/SdlDebugGui.h"
 #include "engine/sdl/SdlInput.h"
 #include "engine/sdl/SdlRenderBackend.h"
 #include <SDL.h>
 
 #include "engine/sdl/SdlWindow.h"
+#include "engine/sdl/SoundOutput.h"
 #include "engine/ui/DebugGuiHost.h"
 
 namespace engine {
 
 namespace {
+
+// The sound back end from the sound module beside the executable, or null (with the reason
+// logged) when there is nothing to play through or the module does not load: the game then runs
+// on the silent back end. Without sound output the module is not even loaded.
+std::unique_ptr<AudioBackend> OpenSound(Logger& log) {
+  if (SDL_WasInit(SDL_INIT_AUDIO) == 0 && !SoundOutputPresent()) {
+    log.Warning("No sound: this machine has no sound device");
+    return nullptr;
+  }
+  static void* module = nullptr;
+  if (!module) {
+    // Only the executable's own folder, as for the window module itself.
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    const std::string path = ((ec ? std::filesystem::path(".") : exe.parent_path()) / kSoundModuleFile).string();
+    module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!module) {
+      const char* why = dlerror();
+      log.Warning("No sound: the sound module did not load (" + std::string(why ? why : path) + ")");
+      return nullptr;
+    }
+  }
+  auto open = reinterpret_cast<OpenSoundFunction>(dlsym(module, kOpenSoundSymbol));
+  if (!open) {
+    log.Warning("No sound: the sound module has no entry point");
+    return nullptr;
+  }
+  return std::unique_ptr<AudioBackend>(open(log));
+}
 
 // Owns the SDL window and the back ends made for it, in the order they must go.
 class SdlWindowHost final : public WindowHost {
@@ -39,7 +72,8 @@ class SdlWindowHost final : public WindowHost {
     runtime.Module<DebugGuiHost>().SetBackend(&*debugGui_);
     render_->beforePresent = [this] { return debugGui_->Render(); };
     input_->SetPointerCapture([this] { return debugGui_->WantsPointer(); });
-    runtime.Module<AudioSystem>().SetBackend(std::make_unique<SdlAudioBackend>(runtime.log()));
+    if (std::unique_ptr<AudioBackend> sound = OpenSound(runtime.log()))
+      runtime.Module<AudioSystem>().SetBackend(std::move(sound));
   }
 
   void Detach(Runtime& runtime) override {

@@ -88,6 +88,20 @@ AtomicWriteResult WriteFileAtomically(const fs::path& file, std::string_view byt
   return result;
 }
 
+std::string SyncFileAndFolder(const fs::path& file) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return "cannot open '" + file.string() + "': " + ErrnoText(errno);
+  std::string error;
+  if (::fsync(fd) != 0) error = "cannot sync '" + file.string() + "': " + ErrnoText(errno);
+  ::close(fd);
+  if (!error.empty()) return error;
+  const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd < 0 || ::fsync(dirFd) != 0) error = "cannot sync the folder '" + dir.string() + "': " + ErrnoText(errno);
+  if (dirFd >= 0) ::close(dirFd);
+  return error;
+}
+
 std::vector<fs::path> DropUnfinishedWrite(const fs::path& file) {
   std::vector<fs::path> found, dropped;
   if (file.empty() || !file.has_filename()) return dropped;

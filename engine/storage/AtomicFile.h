@@ -12,10 +12,11 @@ namespace engine {
 
 // How WriteFileAtomically writes. Private state (ids, tokens) asks for owner-only permissions.
 // The fault hook is called at points of the write: "written" once the temporary file is complete
-// and synced (before the rename) and "renamed" once it has replaced the file. A hook that throws
-// simulates a crash there: the exception leaves the write half done, as a crash would. A copy that
-// only backs up another file may skip the syncs (`durable` false): a crash still leaves the old or
-// the new copy, but a power cut may leave it empty.
+// (and synced, when durable) before the rename and "renamed" once it has replaced the file. A hook
+// that throws simulates a crash there: the exception leaves the write half done, as a crash would.
+// A write may skip the syncs (`durable` false), for a copy that only backs up another file or a
+// file its owner syncs later (SyncFileAndFolder): a crash still leaves the old or the new file,
+// but a power cut may leave it empty.
 struct AtomicWriteOptions {
   std::filesystem::perms permissions = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
                                        std::filesystem::perms::group_read | std::filesystem::perms::others_read;
@@ -30,6 +31,10 @@ struct AtomicWriteResult {
   std::string error;  // why the file was not replaced; the old one then stays
   std::string warning;
 };
+
+// Makes a file that was replaced without syncs durable: syncs its data and its folder (so its
+// latest rename survives a power cut too). The reason it could not, or an empty string.
+std::string SyncFileAndFolder(const std::filesystem::path& file);
 
 // Replaces `file` with `bytes` through a temporary file of a fresh name ("<file>.tmp.XXXXXX", so
 // nothing that already sits at some fixed name can block it), fsync, rename and a sync of the

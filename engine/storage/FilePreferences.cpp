@@ -73,6 +73,8 @@ std::optional<std::string> ReadRegularFile(const fs::path& path) {
 
 FilePreferences::FilePreferences(fs::path file, Logger& log) : path_(std::move(file)), log_(&log) { Load(); }
 
+FilePreferences::~FilePreferences() { Flush(); }
+
 int FilePreferences::GetInt(std::string_view key, int defaultValue) const {
   return values_.GetInt(AsStored(key), defaultValue);
 }
@@ -173,6 +175,8 @@ void FilePreferences::Save() {
   for (const auto& [key, value] : values_.Entries()) std::visit([&json, &key](const auto& v) { json[key] = v; }, value);
   AtomicWriteOptions options;
   options.faultHook = hook_;
+  // Synced by Flush: the rename alone keeps the file whole through a crash.
+  options.durable = false;
   const std::string text = json.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
   const AtomicWriteResult write = WriteFileAtomically(path_, text, options);
   saved_ = write.replaced;
@@ -181,12 +185,29 @@ void FilePreferences::Save() {
     log_->Error("Preferences not saved to '" + path_.string() + "': " + write.error);
     return;
   }
-  if (!write.warning.empty()) log_->Warning("Preferences: " + write.warning);
-  // The copy only matters once the file itself is damaged, so it skips the syncs.
-  AtomicWriteOptions copy;
-  copy.durable = false;
-  const AtomicWriteResult kept = WriteFileAtomically(lastGoodPath(), text, copy);
+  if (!unsynced_) unsyncedSince_ = clock_();
+  unsynced_ = text;
+}
+
+void FilePreferences::FlushIfDue() {
+  if (unsynced_ && clock_() - unsyncedSince_ >= kFlushDelay) Flush();
+}
+
+void FilePreferences::Flush() {
+  if (!unsynced_) return;
+  const std::string failure = SyncFileAndFolder(path_);
+  if (!failure.empty()) {
+    // Tried again once the next wait is over; the change itself is in the file already.
+    unsyncedSince_ = clock_();
+    log_->Warning("Preferences: the saved changes may not survive a power cut: " + failure);
+    return;
+  }
+  // The copy is what a start after a power cut falls back on, so it is synced too, and it holds
+  // only text that was the file: a save cut short never reaches it.
+  const AtomicWriteResult kept = WriteFileAtomically(lastGoodPath(), *unsynced_);
   if (!kept.replaced) log_->Warning("Preferences: the last good copy was not kept: " + kept.error);
+  unsynced_.reset();
+  if (hook_) hook_("synced");
 }
 
 }  // namespace engine

@@ -34,41 +34,67 @@ ENGINE_RECORD(LanguageList, languages)
 
 }  // namespace
 
-LocalisationConfig::LocalisationConfig(std::vector<LocalisationLanguage> languages, engine::Logger* log)
-    : Languages(std::move(languages)), log_(log) {}
+LocalisationConfig::LocalisationConfig(std::vector<LocalisationLanguage> languages, engine::Logger* log,
+                                       LanguageLoader loader)
+    : Languages(std::move(languages)), log_(log), loader_(std::move(loader)) {}
 
 LocalisationConfig::~LocalisationConfig() {
   if (Instance == this) Instance = nullptr;
 }
 
-std::vector<LocalisationLanguage> LocalisationConfig::LoadShipped(const std::string& assetDir, engine::Logger& log) {
+std::vector<LocalisationLanguage> LocalisationConfig::ListShipped(const std::string& assetDir, engine::Logger& log) {
   engine::DataTables tables(assetDir, log);
   std::vector<LocalisationLanguage> out;
   LanguageList list;
   if (!tables.LoadRecord("texts/languages", list)) return out;
   for (const std::string& name : list.languages) {
-    LanguageFile file;
-    if (!tables.LoadRecord("texts/" + name, file)) continue;
-    if (file.name != name) {
-      log.Error("texts/" + name + ".json: names the language \"" + file.name + "\"; left out");
-      continue;
-    }
-    LocalisationLanguage language(file.name);
-    language.ButtonFont = file.buttonFont;
-    language.TextFont = file.textFont;
-    bool valid = true;
-    for (const TextRow& row : file.texts) {
-      if (row.type != "simpleText" && row.type != "buttons") {
-        log.Error("texts/" + name + ".json: text " + row.id + " has the unknown type \"" + row.type + "\"");
-        valid = false;
-        continue;
-      }
-      language.Texts.push_back(
-          {row.name, row.id, row.text, row.type == "buttons" ? TextFontType::buttons : TextFontType::simpleText});
-    }
-    if (valid) out.push_back(std::move(language));
+    LocalisationLanguage language(name);
+    language.textsLoaded = false;
+    out.push_back(std::move(language));
   }
   return out;
+}
+
+bool LocalisationConfig::LoadShippedLanguage(const std::string& assetDir, engine::Logger& log,
+                                             LocalisationLanguage& language) {
+  engine::DataTables tables(assetDir, log);
+  const std::string& name = language.name;
+  LanguageFile file;
+  if (!tables.LoadRecord("texts/" + name, file)) return false;
+  if (file.name != name) {
+    log.Error("texts/" + name + ".json: names the language \"" + file.name + "\"; left out");
+    return false;
+  }
+  std::vector<LocatisationText> texts;
+  bool valid = true;
+  for (const TextRow& row : file.texts) {
+    if (row.type != "simpleText" && row.type != "buttons") {
+      log.Error("texts/" + name + ".json: text " + row.id + " has the unknown type \"" + row.type + "\"");
+      valid = false;
+      continue;
+    }
+    texts.push_back({row.name, row.id, row.text, row.type == "buttons" ? TextFontType::buttons : TextFontType::simpleText});
+  }
+  if (!valid) return false;
+  language.ButtonFont = file.buttonFont;
+  language.TextFont = file.textFont;
+  language.Texts = std::move(texts);
+  language.textsLoaded = true;
+  return true;
+}
+
+std::vector<LocalisationLanguage> LocalisationConfig::LoadShipped(const std::string& assetDir, engine::Logger& log) {
+  std::vector<LocalisationLanguage> out;
+  for (LocalisationLanguage& language : ListShipped(assetDir, log))
+    if (LoadShippedLanguage(assetDir, log, language)) out.push_back(std::move(language));
+  return out;
+}
+
+bool LocalisationConfig::Ready(LocalisationLanguage& language) {
+  if (language.textsLoaded) return true;
+  if (language.loadFailed || !loader_) return false;
+  language.loadFailed = !loader_(language);
+  return !language.loadFailed;
 }
 
 const LocalisationLanguage* LocalisationConfig::Find(const std::string& language) const {
@@ -79,7 +105,10 @@ const LocalisationLanguage* LocalisationConfig::Find(const std::string& language
 
 void LocalisationConfig::SetLanguage(const std::string& language) {
   if (log_) log_->Log("set language: " + language);
-  if (const LocalisationLanguage* found = Find(language)) {
+  LocalisationLanguage* found = nullptr;
+  for (LocalisationLanguage& l : Languages)
+    if (!found && l.name == language) found = &l;
+  if (found && Ready(*found)) {
     _currentLanguage = found;
     languageName = found->name;
     return;

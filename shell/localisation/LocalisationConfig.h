@@ -1,6 +1,7 @@
 // The text table: every language with its texts and its two fonts, and the current language.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ struct LocalisationLanguage {
   std::vector<LocatisationText> Texts;
   std::string ButtonFont;
   std::string TextFont;
+  // False for a language listed before its file was read (see LocalisationConfig::ListShipped).
+  bool textsLoaded = true;
+  bool loadFailed = false;
 };
 
 // The text table of the game, read from "texts/languages.json" (the order of the languages) and
@@ -44,13 +48,19 @@ struct LocalisationLanguage {
 // never falls back to another language (it logs the id and gives "" with the button font). An
 // unknown language name selects "english", which the shipped table always holds; a table without
 // it keeps the language it had. `Instance` is the table start-up publishes for every text widget;
-// it is cleared when that table goes.
+// it is cleared when that table goes. The game's table lists every language at start but reads a
+// language's file only when it is first chosen (a start reads one of fifteen): a file that then
+// does not load is logged and treated as a language the table lacks.
 class LocalisationConfig {
  public:
   static inline LocalisationConfig* Instance = nullptr;
   static constexpr const char* kFallbackLanguage = "english";
 
-  explicit LocalisationConfig(std::vector<LocalisationLanguage> languages = {}, engine::Logger* log = nullptr);
+  // Reads the texts and fonts of a language listed without them; false (and logged) when it cannot.
+  using LanguageLoader = std::function<bool(LocalisationLanguage&)>;
+
+  explicit LocalisationConfig(std::vector<LocalisationLanguage> languages = {}, engine::Logger* log = nullptr,
+                              LanguageLoader loader = {});
   ~LocalisationConfig();
   LocalisationConfig(const LocalisationConfig&) = delete;
   LocalisationConfig& operator=(const LocalisationConfig&) = delete;
@@ -58,6 +68,9 @@ class LocalisationConfig {
   // The shipped table below `assetDir`; a file that cannot be read is logged and its language is
   // left out (so a broken table still shows English).
   static std::vector<LocalisationLanguage> LoadShipped(const std::string& assetDir, engine::Logger& log);
+  // The shipped languages by name, in order, with no texts read yet, and the loader that reads one.
+  static std::vector<LocalisationLanguage> ListShipped(const std::string& assetDir, engine::Logger& log);
+  static bool LoadShippedLanguage(const std::string& assetDir, engine::Logger& log, LocalisationLanguage& language);
 
   std::vector<LocalisationLanguage> Languages;
   std::string languageName;
@@ -80,8 +93,12 @@ class LocalisationConfig {
   const LocalisationLanguage* Find(const std::string& language) const;
 
  private:
+  // Whether the language's texts are there, reading them first when they were only listed.
+  bool Ready(LocalisationLanguage& language);
+
   const LocalisationLanguage* _currentLanguage = nullptr;
   engine::Logger* log_;
+  LanguageLoader loader_;
 };
 
 }  // namespace Localisation

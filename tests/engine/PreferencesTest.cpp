@@ -1,6 +1,7 @@
 // The preference stores: shared behaviour, and the file store's crash safety and recovery.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -12,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/storage/FilePreferences.h"
 #include "engine/storage/MemoryPreferences.h"
 #include "tests/support/ScratchDataDir.h"
@@ -339,6 +342,108 @@ TEST_F(FilePreferencesTest, InvalidUtf8ReadsTheSameBeforeAndAfterAReload) {
   EXPECT_NE(before.find("Ada"), std::string::npos);
   EXPECT_EQ(Open()->GetString("name\xc3"), before);
   EXPECT_TRUE(prefs->lastSaveSucceeded());
+}
+
+// A fake monotonic clock and the syncs a store made, counted through its hook.
+struct SyncWatch {
+  std::chrono::steady_clock::time_point now{};
+  int syncs = 0;
+  void Watch(FilePreferences& prefs) {
+    prefs.SetClock([this] { return now; });
+    prefs.SetFaultHook([this](std::string_view stage) { syncs += stage == "synced"; });
+  }
+};
+
+TEST_F(FilePreferencesTest, ChangesAreSyncedOnceTheyHaveWaitedOrWhenFlushed) {
+  const fs::path lastGood = dir_.path() / "prefs.json.last-good";
+  SyncWatch watch;
+  auto prefs = Open();
+  watch.Watch(*prefs);
+  prefs->FlushIfDue();
+  prefs->Flush();
+  EXPECT_EQ(watch.syncs, 0) << "nothing changed, nothing to sync";
+
+  prefs->SetInt("coins", 1);
+  watch.now += std::chrono::seconds(1);
+  prefs->SetInt("coins", 2);
+  prefs->SetString("name", "Ada");
+  EXPECT_EQ(Open()->GetInt("coins"), 2) << "each change is in the file before any sync";
+  EXPECT_FALSE(fs::exists(lastGood)) << "the copy keeps only synced text";
+  watch.now += FilePreferences::kFlushDelay - std::chrono::seconds(1) - std::chrono::milliseconds(1);
+  prefs->FlushIfDue();
+  EXPECT_EQ(watch.syncs, 0) << "the first change has not waited long enough";
+  watch.now += std::chrono::milliseconds(1);
+  prefs->FlushIfDue();
+  prefs->FlushIfDue();
+  EXPECT_EQ(watch.syncs, 1);
+  EXPECT_EQ(ScratchDataDir::ReadFile(lastGood), ScratchDataDir::ReadFile(file()));
+
+  // A change after a sync waits from its own moment; an explicit flush does not wait.
+  watch.now += std::chrono::minutes(5);
+  prefs->SetInt("coins", 3);
+  prefs->FlushIfDue();
+  EXPECT_EQ(watch.syncs, 1);
+  prefs->Flush();
+  EXPECT_EQ(watch.syncs, 2);
+  EXPECT_EQ(ScratchDataDir::ReadFile(lastGood), ScratchDataDir::ReadFile(file()));
+
+  prefs->SetInt("coins", 4);
+  prefs.reset();
+  EXPECT_EQ(watch.syncs, 3) << "closing the store syncs what is left";
+  EXPECT_EQ(nlohmann::ordered_json::parse(ScratchDataDir::ReadFile(lastGood)).value("coins", 0), 4);
+}
+
+// A save cut short by a crash never reaches the copy that a start after a power cut falls back on.
+TEST_F(FilePreferencesTest, TheLastGoodCopyHoldsOnlyTextThatWasTheFile) {
+  SyncWatch watch;
+  {
+    auto prefs = Open();
+    prefs->SetInt("coins", 1);
+  }
+  {
+    auto prefs = Open();
+    watch.Watch(*prefs);
+    prefs->SetFaultHook([](std::string_view stage) {
+      if (stage == "written") throw SimulatedCrash();
+    });
+    EXPECT_THROW(prefs->SetInt("coins", 2), SimulatedCrash);
+  }
+  EXPECT_EQ(nlohmann::ordered_json::parse(ScratchDataDir::ReadFile(dir_.path() / "prefs.json.last-good"))
+                .value("coins", 0),
+            1);
+}
+
+class SavesOnDestroy : public engine::Component {
+ protected:
+  void OnDestroy() override { runtime().preferences().SetInt("menuVisits", 1); }
+};
+
+TEST_F(FilePreferencesTest, TheRuntimeSyncsBetweenScenesAndWhenChangesHaveWaited) {
+  SyncWatch watch;
+  auto owned = Open();
+  FilePreferences& prefs = *owned;
+  watch.Watch(prefs);
+  engine::RuntimeOptions options;
+  options.preferences = std::move(owned);
+  engine::Runtime runtime(std::move(options));
+  runtime.scenes().Register("Menu", [](engine::Runtime& r, engine::Scene&) {
+    r.CreateGameObject("menu")->AddComponent<SavesOnDestroy>();
+  });
+  runtime.scenes().Register("Game", [](engine::Runtime& r, engine::Scene&) { r.preferences().SetInt("battles", 1); });
+
+  runtime.scenes().LoadScene("Menu");
+  runtime.Step();
+  EXPECT_EQ(watch.syncs, 0);
+  runtime.scenes().LoadScene("Game");
+  runtime.Step();
+  EXPECT_EQ(watch.syncs, 1) << "the menu's last save is synced when the battle replaces it";
+  for (int frame = 0; frame < 10; ++frame) runtime.Step();
+  EXPECT_EQ(watch.syncs, 1) << "the battle's first save waits";
+  watch.now += FilePreferences::kFlushDelay;
+  runtime.Step();
+  EXPECT_EQ(watch.syncs, 2);
+  EXPECT_EQ(Open()->GetInt("battles"), 1);
+  EXPECT_EQ(Open()->GetInt("menuVisits"), 1);
 }
 
 }  // namespace

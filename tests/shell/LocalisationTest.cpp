@@ -18,6 +18,7 @@
 #include "shell/localisation/LocalisationConfig.h"
 #include "shell/localisation/LocalisationTool.h"
 #include "shell/localisation/LocalitionGuiText.h"
+#include "tests/support/ScratchDataDir.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -135,6 +136,50 @@ TEST(LanguageChoice, ASavedLanguageWinsElseTheDeviceLanguageMapsToTheTable) {
     SCOPED_TRACE(std::string(c.saved) + " / " + std::string(platform::ToString(c.device)));
     EXPECT_EQ(Common::FirstScene::ChooseLanguage(c.saved, c.device), c.expected);
   }
+}
+
+// The game's table reads a language's file when the language is first chosen, not at start; a
+// file that does not load then is reported and the table shows English, as a language it lacks.
+TEST(LanguagesReadWhenChosen, OnlyTheChosenLanguagesFilesAreRead) {
+  testing_support::ScratchDataDir assets;
+  auto write = [&](const std::string& name, const std::string& text) {
+    testing_support::ScratchDataDir::WriteFile(assets.path() / "texts" / (name + ".json"), text);
+  };
+  auto file = [](const std::string& name, const std::string& play) {
+    return "{\"name\": \"" + name + "\", \"buttonFont\": \"" + name + "-b\", \"textFont\": \"" + name +
+           "-t\", \"texts\": [{\"name\": \"\", \"id\": \"Play\", \"text\": \"" + play +
+           "\", \"type\": \"buttons\"}]}";
+  };
+  write("languages", "{\"languages\": [\"english\", \"german\", \"french\"]}");
+  write("english", file("english", "Play"));
+  write("german", file("german", "Spielen"));
+  write("french", "{\"name\": \"french\", \"texts\": [");
+  engine::Logger log;
+  engine::MemoryLogSink sink(log);
+  std::vector<std::string> read;
+  const std::string dir = assets.path().string();
+  LocalisationConfig table(LocalisationConfig::ListShipped(dir, log), &log, [&](LocalisationLanguage& language) {
+    read.push_back(language.name);
+    return LocalisationConfig::LoadShippedLanguage(dir, log, language);
+  });
+  ASSERT_EQ(table.Languages.size(), 3u) << "every language is listed for the language menus";
+  EXPECT_TRUE(read.empty());
+
+  table.SetLanguage("german");
+  EXPECT_EQ(table.GetText("Play"), "Spielen");
+  EXPECT_EQ(table.GetButtonFont(), "german-b");
+  EXPECT_EQ(read, std::vector<std::string>{"german"});
+  table.SetLanguage("english");
+  table.SetLanguage("german");
+  EXPECT_EQ(read, (std::vector<std::string>{"german", "english"})) << "each file is read once";
+
+  sink.Clear();
+  table.SetLanguage("french");
+  EXPECT_EQ(table.languageName, "english");
+  EXPECT_EQ(table.GetText("Play"), "Play");
+  EXPECT_TRUE(sink.Contains("french.json"));
+  table.SetLanguage("french");
+  EXPECT_EQ(read, (std::vector<std::string>{"german", "english", "french"})) << "a broken file is not read again";
 }
 
 // The shipped table: every language the start-up can choose, each with its fonts, holding every

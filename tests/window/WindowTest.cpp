@@ -356,6 +356,29 @@ TEST_F(WindowRun, AHeadlessRunLoadsNoWindowLibrary) {
   EXPECT_EQ(output_.find("tuvrik_window"), std::string::npos);
 }
 
+// The sound module and the codec libraries it brings are only loaded where there is sound.
+TEST_F(WindowRun, TheSoundLibrariesAreLoadedOnlyWhereThereIsSoundOutput) {
+  std::ifstream cards("/proc/asound/cards");
+  std::string first;
+  if (cards && std::getline(cards, first) && first.find("no soundcards") == std::string::npos)
+    GTEST_SKIP() << "this machine has a sound card";
+  struct Case {
+    const char* driver;  // SDL's dummy driver counts as sound output
+    bool loaded;
+  };
+  for (const Case& c : {Case{"", false}, Case{"dummy", true}}) {
+    SCOPED_TRACE(c.driver);
+    EXPECT_EQ(Run({"--scene", "ShapesTest", "--frames", "3"}, true, 60,
+                  {"LD_DEBUG=files", std::string("SDL_AUDIODRIVER=") + c.driver, "PULSE_SERVER=", "XDG_RUNTIME_DIR="}),
+              0)
+        << output_;
+    EXPECT_NE(output_.find("tuvrik_window"), std::string::npos) << "the loader's trace is missing";
+    EXPECT_EQ(output_.find("libtuvrik_sound.so") != std::string::npos, c.loaded);
+    EXPECT_EQ(output_.find("libSDL2_mixer") != std::string::npos, c.loaded);
+    EXPECT_EQ(output_.find("No sound") != std::string::npos, !c.loaded) << output_;
+  }
+}
+
 TEST_F(WindowRun, HeadlessScreenshotWritesNothingAndSaysSo) {
   fs::path shot = dir_ / "headless.png";
   EXPECT_EQ(Run({"--headless", "--scene", "ShapesTest", "--frames", "3", "--screenshot", shot.string()}, false), 0);
