@@ -39,8 +39,6 @@ using engine::Vec2;
 
 constexpr int kLobbyOrder = 150;  // over every scene's canvas, under the scene loader's overlay
 constexpr int kNetworkMenuOrder = -10;  // under the main menu's canvas
-const engine::Color kSea{0.114f, 0.435f, 0.647f, 1};
-const engine::Color kDeepSea{0.09f, 0.365f, 0.55f, 1};
 constexpr Vec2 kWaitSize{680, 440};
 constexpr Vec2 kErrorSize{620, 380};
 constexpr Vec2 kMenuSize{560, 640};
@@ -206,11 +204,9 @@ void EnsureLobby(engine::Runtime& runtime) {
 
 void BuildNetworkMenu(engine::Runtime& runtime) {
   auto& assets = runtime.Module<GameAssets>();
-  // Under the main menu's canvas, which hides as a whole (its sea too) while the network menu is
-  // open: this canvas keeps the sea on screen behind the network menu and the lobby's popups.
+  // Under the main menu's canvas, which hides as a whole while the network menu is open; the
+  // menu's scenery stays on screen behind the network menu and the lobby's popups.
   GameObject& canvas = *MakeCanvasObject(runtime, "NetworkCanvas", kNetworkMenuOrder);
-  pw::AddImage(canvas, "Sea", Placement::Stretched(), "white", kSea);
-  pw::AddImage(canvas, "Deep", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 220}, {0, 0}}, "white", kDeepSea);
   // Every panel of the network menu under one parent, so the panel check can tell whether one is open.
   GameObject& panels = *pw::AddElement(canvas, "NetworkPanels", Placement::Stretched());
   GameObject* panel = &pw::AddImage(panels, "NetworkMenu", Placement::Centered(kMenuSize, {0, -20}), "popup_panel")

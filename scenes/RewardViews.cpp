@@ -281,18 +281,22 @@ ModalWindowCtrl* Notice(GameObject& root, const std::string& name, const char* t
   return window;
 }
 
+// Half the button's width, the bar's half width and its lean at -20 degrees over 140 units of height.
+constexpr float kSweepReach = 48 + 15 + 24 + 4;
+
 Sweep ButtonSweep(GameObject& button, const std::string& name) {
   button.AddComponent<engine::Mask>()->showMaskGraphic = true;
-  engine::Image* sweep = pw::AddImage(button, name, Placement::Centered({30, 140}, {-70, 0}), "white",
+  // The bar rests past the button's edge, where the mask hides it, between its sweeps.
+  engine::Image* sweep = pw::AddImage(button, name, Placement::Centered({30, 140}, {-kSweepReach, 0}), "white",
                                       Color(1, 1, 1, 0.55f));
   sweep->raycastTarget = false;
   sweep->transform().SetLocalEulerAngles({0, 0, -20});
   sweep->gameObject().SetActive(false);
   Sweep out;
   out.light = sweep->gameObject().GetComponent<engine::RectTransform>();
-  out.start = pw::AddElement(button, name + "Start", Placement::Centered({1, 1}, {-70, 0}))
+  out.start = pw::AddElement(button, name + "Start", Placement::Centered({1, 1}, {-kSweepReach, 0}))
                   ->GetComponent<engine::RectTransform>();
-  out.end = pw::AddElement(button, name + "End", Placement::Centered({1, 1}, {70, 0}))
+  out.end = pw::AddElement(button, name + "End", Placement::Centered({1, 1}, {kSweepReach, 0}))
                 ->GetComponent<engine::RectTransform>();
   return out;
 }

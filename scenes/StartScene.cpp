@@ -14,6 +14,7 @@
 #include "scenes/DeveloperRun.h"
 #include "scenes/GameAssets.h"
 #include "scenes/LobbyViews.h"
+#include "scenes/MenuScenery.h"
 #include "scenes/MenuAdViews.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/MetaGameViews.h"
@@ -27,15 +28,6 @@
 #include "shell/menus/StartMenu.h"
 
 namespace scenes {
-
-namespace {
-
-namespace pw = platform::placeholder_widgets;
-
-const engine::Color kSea{0.114f, 0.435f, 0.647f, 1};
-const engine::Color kDeepSea{0.09f, 0.365f, 0.55f, 1};
-
-}  // namespace
 
 void BuildStartScene(engine::Runtime& runtime, engine::Scene&) {
   EnsureRunServices(runtime);
@@ -51,12 +43,9 @@ void BuildStartScene(engine::Runtime& runtime, engine::Scene&) {
   menu->_userStats = runtime.Module<UserStats::Common::UserStatInstaller>().handler();
   menu->_animationConfig = runtime.Module<ShipLooksLibrary>().characters();
 
-  pw::AddImage(*canvas, "Sea", Placement::Stretched(), "white", kSea);
-  pw::AddImage(*canvas, "Deep", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 220}, {0, 0}}, "white", kDeepSea);
-  pw::AddLabel(*canvas, "Title", Placement::Centered({900, 120}, {0, 200}), "TUVRIK", 96, engine::Color::White(),
-               true);
-  LocalisedLabel(*canvas, "Subtitle", Placement::Centered({900, 50}, {0, 125}), "Menu_Subtitle", "Sea Battle", 32,
-                 {0.85f, 0.94f, 1, 1});
+  // The scenery lies behind the whole canvas: a tap reaches a prop only where no button is.
+  BuildMenuScenery(runtime);
+  BuildTitleSign(runtime, *canvas);
 
   engine::Button* play =
       MenuButton(*canvas, "PlayButton", Placement::Centered({300, 86}, {0, -10}), "button", "Menu_Play", "Play", 36);

@@ -348,6 +348,31 @@ TEST_F(WindowRun, TheBattleLooksTheSameDrawnTheOldWay) {
   EXPECT_LT(unexplained, 400);
 }
 
+// Left alone, the main menu keeps moving: five seconds apart, the sky (a drifting cloud, the
+// turning sun shafts) and the title sign's lights look different, while the buttons stand still.
+TEST_F(WindowRun, TheIdleMainMenuMovesInItsSkyAndLights) {
+  ASSERT_FALSE(X().display().empty()) << "no X server: Xvfb did not start";
+  const fs::path script = dir_ / "menu.txt";
+  std::ofstream(script) << "90 screenshot " << (dir_ / "a.png").string() << "\n240 screenshot " << (dir_ / "b.png").string()
+                        << "\n";
+  ASSERT_EQ(Run({"--scene", "Start", "--frames", "241", "--script", script.string()}), 0) << output_;
+  std::string error;
+  std::optional<engine::RgbaImage> a = engine::PngFile::Read(dir_ / "a.png", &error);
+  ASSERT_TRUE(a) << error;
+  std::optional<engine::RgbaImage> b = engine::PngFile::Read(dir_ / "b.png", &error);
+  ASSERT_TRUE(b) << error;
+  auto changed = [&](int left, int top, int right, int bottom) {
+    int n = 0;
+    for (int y = top; y < bottom; ++y)
+      for (int x = left; x < right; ++x) n += Distance(a->At(x, y), {b->At(x, y)[0] / 255.f, b->At(x, y)[1] / 255.f,
+                                                                    b->At(x, y)[2] / 255.f}) > 12;
+    return n;
+  };
+  EXPECT_GT(changed(0, 0, 360, 280), 2000) << "the sky over the sun stood still";
+  EXPECT_GT(changed(370, 85, 910, 110) + changed(370, 250, 910, 275), 100) << "the sign's lights stood still";
+  EXPECT_EQ(changed(500, 335, 780, 405), 0) << "the play button moved";
+}
+
 // A run without a window does not load the window's libraries at all.
 TEST_F(WindowRun, AHeadlessRunLoadsNoWindowLibrary) {
   EXPECT_EQ(Run({"--headless", "--scene", "Game", "--frames", "3"}, false, 60, {"LD_DEBUG=files"}), 0) << output_;
