@@ -17,6 +17,10 @@
 #include "multiplayer/LobbyGui.h"
 #include "multiplayer/LobbyManager.h"
 #include "multiplayer/LobbyUIManager.h"
+#include "multiplayer/bluetooth/BleAirPump.h"
+#include "multiplayer/bluetooth/BlueToothDiscovery.h"
+#include "multiplayer/bluetooth/BlueToothPlayer.h"
+#include "platform/ble/LocalBle.h"
 #include "presentation/battle/AvatarHandler.h"
 #include "presentation/ships/ShipLooksLibrary.h"
 #include "profile/UserStats/Common/UserStatInstaller.h"
@@ -167,6 +171,31 @@ void BuildErrorPopup(GameObject& canvas, LobbyGui& gui) {
 
 }  // namespace
 
+// The Bluetooth side of the lobby: this device's radio (a test may bind its own), the pump that
+// moves the simulated air, the discovery and the match bridge's two peers.
+static void PlaceBluetooth(engine::Runtime& runtime, GameObject& root, LobbyManager& manager) {
+  auto& assets = runtime.Module<GameAssets>();
+  platform::ble::IBlePlugin* plugin = runtime.injector().TryResolve<platform::ble::IBlePlugin>();
+  if (!plugin) plugin = &runtime.Module<platform::ble::LocalBle>().device;
+  root.AddComponent<BleAirPump>();
+  auto* discovery = root.AddComponent<com::Network::Bluetooth::BlueToothDiscovery>();
+  discovery->plugin = plugin;
+  discovery->m_lobbyNotifier = &assets.lobby;
+  auto peer = [&](const char* name, bool local) {
+    GameObject* o = runtime.CreateGameObject(name);
+    o->transform().SetParent(&root.transform(), false);
+    auto* p = o->AddComponent<BlueToothPlayer>();
+    p->isLocalPlayer = local;
+    p->plugin = plugin;
+    p->m_lobbyNotifier = &assets.lobby;
+    return p;
+  };
+  manager.blueToothDiscovery = discovery;
+  manager.blePlugin = plugin;
+  manager.m_localNetPlayer = peer(kLocalBluetoothPeer, true);
+  manager.m_enemyNetPlayer = peer(kEnemyBluetoothPeer, false);
+}
+
 void EnsureLobby(engine::Runtime& runtime) {
   if (runtime.FindWithTag(LobbyManager::kTag)) return;
   auto& assets = runtime.Module<GameAssets>();
@@ -182,6 +211,7 @@ void EnsureLobby(engine::Runtime& runtime) {
   manager->lobbyUIEvents = &assets.lobbyUi;
   manager->m_lobbyNotifier = &assets.lobby;
   manager->m_gameSettings = &assets.gameSettings;
+  PlaceBluetooth(runtime, *root, *manager);
 
   GameObject* canvas = MakeCanvasObject(runtime, "LobbyCanvas", kLobbyOrder, root);
   auto* gui = canvas->AddComponent<LobbyGui>();
