@@ -22,6 +22,8 @@ Message Ints(Meths type, std::vector<int> ints) {
   return m;
 }
 constexpr std::int32_t kAliveId = 0;  // keep-alives carry no id of the queue
+// Seconds: frame times add up in floating point, and a resend due at 0.3 s must not slip a frame.
+constexpr double kClockSlack = 1e-4;
 }  // namespace
 
 double BlueToothPlayer::Now() const { return runtime().time().unscaledTime; }
@@ -118,7 +120,7 @@ void BlueToothPlayer::SendData(const Message& message) {
 void BlueToothPlayer::PumpQueue() {
   if (!_isSetup || _packageInQueue.empty()) return;
   Pending& head = _packageInQueue.front();
-  if (head.sends > 0 && Now() < head.nextAt) return;
+  if (head.sends > 0 && Now() + kClockSlack < head.nextAt) return;
   if (head.sends >= kMaxSends) {
     Lost("message " + std::to_string(head.id) + " unacknowledged after " + std::to_string(kMaxSends) + " writes");
     return;

@@ -99,6 +99,7 @@ class BlueToothPlayer : public engine::Component {
   void SetBridge(BlueToothGameManager* bridge);
   std::size_t queued() const { return _packageInQueue.size(); }
   std::size_t held() const { return held_.size(); }
+  const std::deque<BlueToothMeth::Message>& heldMessages() const { return held_; }
   std::int32_t lastSendID() const { return _lastSendID; }
   void SetLastSendID(std::int32_t id) { _lastSendID = id; }
   std::uint64_t writes() const { return writes_; }
