@@ -21,7 +21,6 @@ Message Ints(Meths type, std::vector<int> ints) {
   m.ints = std::move(ints);
   return m;
 }
-constexpr std::int32_t kAliveId = 0;  // keep-alives carry no id of the queue
 // Seconds: frame times add up in floating point, and a resend due at 0.3 s must not slip a frame.
 constexpr double kClockSlack = 1e-4;
 }  // namespace
@@ -300,7 +299,10 @@ void BlueToothPlayer::Update() {
   PumpQueue();
   if (aliveRunning_ && Now() >= nextAlive_) {
     nextAlive_ += kAliveInterval;
-    SimpleSender(BlueToothMeth::SerializeWithAch(Meths::None, kAliveId, BlueToothMeth::SerializeInts(Meths::None, {0})));
+    // Through the acknowledged queue, so one lost packet on a quiet link (placement, the result
+    // screen) is written again instead of leaving the other side six seconds without a word. A
+    // busy queue is heard already: its head goes out every resend interval.
+    if (_packageInQueue.empty()) SendData(Ints(Meths::None, {0}));
     CheckForAlivePack();
     if (!_isSetup) return;
   }

@@ -20,7 +20,8 @@ class LobbySystemNotofier;
 // match messages and hears the other's, and one standing for the opponent (it only keeps the
 // opponent's clock). Once set up by the link that found the other device, the local peer sends
 // every message through a queue: one message on the air at a time, each with its own id, written
-// again every kResendInterval until the other side acknowledges it. After kMaxSends writes without
+// again every kResendInterval until the other side acknowledges it; the keep-alive goes through it
+// too whenever the queue is idle. After kMaxSends writes without
 // an acknowledgement, or more than kSilenceLimit seconds without anything heard (checked every
 // kAliveInterval, when a keep-alive goes out), the connection is declared lost through the lobby
 // hub, which takes this peer down. Envelopes travel in packets that fit the radio's payload limit.

@@ -157,7 +157,14 @@ TEST(BluetoothPeer, KeepAlivesGoOutEveryThreeSecondsAndSilenceOfMoreThanFiveSeco
   EXPECT_EQ(p.hostLost + p.joinerLost, 0) << "keep-alives hold the link up";
   const std::uint64_t before = p.joiner->writes();
   p.world.AdvanceSeconds(3.0);
-  EXPECT_EQ(p.joiner->writes() - before, 1u) << "one keep-alive in three seconds";
+  EXPECT_EQ(p.joiner->writes() - before, 2u) << "in three seconds one keep-alive and the answer to the host's";
+
+  // A quiet link over a lossy air: a lost keep-alive is written again, so nothing is declared lost.
+  p.Noisy(0.2, 0.1);
+  p.world.AdvanceSeconds(120);
+  EXPECT_EQ(p.hostLost + p.joinerLost, 0) << "lost keep-alives are written again";
+  p.Noisy(0, 0);
+  p.world.AdvanceSeconds(1);
 
   // The air goes silent: both loops start again, stamping now, and check at 3 s and 6 s.
   p.ble.radio.settings().loss = 1;
