@@ -12,6 +12,8 @@
 #include "multiplayer/UniversalNetworkAPI.h"
 #include "multiplayer/bluetooth/BlueToothDiscovery.h"
 #include "multiplayer/bluetooth/BlueToothPlayer.h"
+#include "multiplayer/bluetooth/BluetoothNetworking.h"
+#include "multiplayer/bluetooth/testscreens/NetworkTestScript.h"
 #include "platform/ble/IBlePlugin.h"
 #include "profile/UserStats/Data/UserData.h"
 #include "profile/UserStats/Common/UserStatsHandler.h"
@@ -194,6 +196,7 @@ void LobbyManager::CancelLocalNetwork() {
     if (LobbyUIManager* ui = LobbyUIManager::Instance(runtime())) ui->ShowMainNetworkMenu(true);
   // A cancel takes the link down: nothing keeps advertising or holding the other device.
   if (blueToothDiscovery) blueToothDiscovery->Disconnect();
+  if (_bluetoothNetworking) _bluetoothNetworking->Stop();
   if (m_gameSettings && m_gameSettings->IsBlueTooth &&
       runtime().scenes().activeSceneName() == SceneConstsName::Game) {
     m_gameSettings->IsBlueTooth = false;
@@ -240,6 +243,12 @@ void LobbyManager::HideLocalNetworkMenu() {
   if (LobbyUIManager* ui = LobbyUIManager::Instance(runtime())) ui->ShowLocalNetworkMenu(false);
 }
 
+void LobbyManager::UseDiscoveryLink() {
+  // A game found through the discovery runs over its service, not over the wrapper's link.
+  if (_bluetoothNetworking) _bluetoothNetworking->Stop();
+  if (m_localNetPlayer) m_localNetPlayer->packetSender = nullptr;
+}
+
 void LobbyManager::MarkBluetoothGame() {
   if (m_gameSettings) {
     m_gameSettings->IsBlueTooth = true;
@@ -279,6 +288,7 @@ void LobbyManager::StartHostBluetoothGame(const std::string& serverName) {
   HideLocalNetworkMenu();
   if (m_lobbyNotifier) m_lobbyNotifier->CreateMatchWait(true);
   MarkBluetoothGame();
+  UseDiscoveryLink();
   if (blueToothDiscovery)
     blueToothDiscovery->StartServer(UserName(), SkinID(), serverName, m_localNetPlayer, m_enemyNetPlayer);
   else
@@ -290,6 +300,7 @@ void LobbyManager::JointClientBluethooth(const std::string& address) {
   if (m_lobbyNotifier) m_lobbyNotifier->LastGame = NET_GAME_TYPE::LOCAL;
   runtime().log().Log("Start bluetooth connection: " + address);
   MarkBluetoothGame();
+  UseDiscoveryLink();
   if (blueToothDiscovery)
     blueToothDiscovery->JoinAsClient(UserName(), SkinID(), address, m_localNetPlayer, m_enemyNetPlayer);
   else
@@ -307,8 +318,15 @@ engine::Routine LobbyManager::RestartRadio(bool raiseWait, bool asServer) {
   if (blePlugin) blePlugin->BluetoothEnable(true);
   co_await engine::Wait::Seconds(kRadioSwitch);
   if (raiseWait && m_lobbyNotifier) m_lobbyNotifier->CreateMatchWait(true);
-  runtime().log().Log(std::string("LobbyManager: the Bluetooth networking wrapper is not in this build (") +
-                      (asServer ? "StartServer" : "StartClient") + ")");
+  if (!_bluetoothNetworking) {
+    _bluetoothNetworking = gameObject().GetComponent<BluetoothNetworking>();
+    if (!_bluetoothNetworking) _bluetoothNetworking = gameObject().AddComponent<BluetoothNetworking>();
+  }
+  _bluetoothNetworking->SetPlayers(m_localNetPlayer, m_enemyNetPlayer);
+  if (asServer)
+    _bluetoothNetworking->StartServer();
+  else
+    _bluetoothNetworking->StartClient();
 }
 
 void LobbyManager::StartBluetoothServer() {
@@ -325,8 +343,16 @@ void LobbyManager::StartBluetoothClient() {
 }
 
 void LobbyManager::StartNewBluetooth() {
+  if (!engine::Handle<NetworkTestScript>(networkTestScript)) networkTestScript = gameObject().GetComponentInChildren<NetworkTestScript>(true);
+  if (!networkTestScript) {
+    runtime().log().Warning("LobbyManager: no Bluetooth test panel");
+    return;
+  }
+  networkTestScript->gameObject().SetActive(true);
   _wasConnected = false;
-  runtime().log().Log("LobbyManager: the Bluetooth test panel is not in this build");
+  testPanelSubscriptions_.clear();
+  testPanelSubscriptions_.push_back(networkTestScript->OnBytesRecieve.Subscribe([this](const std::vector<std::uint8_t>& b) { OnBytesRecieve(b); }));
+  testPanelSubscriptions_.push_back(networkTestScript->OnConnect.Subscribe([this] { OnConnect(); }));
 }
 
 engine::Routine LobbyManager::PairBluetooth() {

@@ -10,6 +10,8 @@
 #include "engine/scene/SceneManager.h"
 
 class BlueToothPlayer;
+class BluetoothNetworking;
+class NetworkTestScript;
 class GameSettingsSystem;
 class LobbySystemNotofier;
 namespace com::Network::Bluetooth {
@@ -38,7 +40,8 @@ class UserStatsHandler;
 // The Bluetooth entry points run over this build's simulated radio: hosting and joining through the
 // discovery, and the network menu's Bluetooth button, which listens for a game of this version and
 // joins it or else hosts one. Each marks the game a Bluetooth one; a cancel takes the link down.
-// The networking wrapper and the test panel are not in this build: their entry points log so.
+// The Bluetooth server and client starts switch the radio off and on and run the match over the
+// networking wrapper, added to this object on first use.
 class LobbyManager : public engine::Component {
  public:
   static constexpr const char* kTag = "LobbyManager";
@@ -116,6 +119,7 @@ class LobbyManager : public engine::Component {
   void StopPreviousRequest();
   void HideLocalNetworkMenu();
   void MarkBluetoothGame();
+  void UseDiscoveryLink();
   std::string UserName() const;
   int SkinID() const;
   engine::Routine RestartRadio(bool raiseWait, bool asServer);
@@ -127,5 +131,8 @@ class LobbyManager : public engine::Component {
   bool _wasConnected = false;
   std::string m_searchName;
   bool subscribed_ = false;
+  BluetoothNetworking* _bluetoothNetworking = nullptr;  // added to this object on first use
+  NetworkTestScript* networkTestScript = nullptr;       // the Bluetooth test panel, found among the children
+  std::vector<engine::Subscription> testPanelSubscriptions_;
 
 };

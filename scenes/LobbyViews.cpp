@@ -25,6 +25,8 @@
 #include "presentation/ships/ShipLooksLibrary.h"
 #include "profile/UserStats/Common/UserStatInstaller.h"
 #include "profile/UserStats/Common/UserStatsHandler.h"
+#include "scenes/BluetoothTestViews.h"
+#include "scenes/DeveloperRun.h"
 #include "scenes/GameAssets.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/SpritePart.h"
@@ -169,6 +171,11 @@ void BuildErrorPopup(GameObject& canvas, LobbyGui& gui) {
   gui.m_ErrorPanel = window;
 }
 
+bool DeveloperBuild(engine::Runtime& runtime) {
+  auto* dev = runtime.injector().TryResolve<DeveloperRun>();
+  return dev ? dev->developerBuild : false;
+}
+
 }  // namespace
 
 // The Bluetooth side of the lobby: this device's radio (a test may bind its own), the pump that
@@ -176,7 +183,11 @@ void BuildErrorPopup(GameObject& canvas, LobbyGui& gui) {
 static void PlaceBluetooth(engine::Runtime& runtime, GameObject& root, LobbyManager& manager) {
   auto& assets = runtime.Module<GameAssets>();
   platform::ble::IBlePlugin* plugin = runtime.injector().TryResolve<platform::ble::IBlePlugin>();
-  if (!plugin) plugin = &runtime.Module<platform::ble::LocalBle>().device;
+  if (!plugin) {
+    plugin = &runtime.Module<platform::ble::LocalBle>().device;
+    // What the lobby adds later (the networking wrapper) finds the same radio.
+    runtime.injector().Bind<platform::ble::IBlePlugin>(plugin);
+  }
   root.AddComponent<BleAirPump>();
   auto* discovery = root.AddComponent<com::Network::Bluetooth::BlueToothDiscovery>();
   discovery->plugin = plugin;
@@ -223,6 +234,7 @@ void EnsureLobby(engine::Runtime& runtime) {
   gui->_botNameList = tables.bots ? &*tables.bots : nullptr;
   BuildWaitPopup(*canvas, *gui, assets, stats, looks.characters());
   BuildErrorPopup(*canvas, *gui);
+  if (DeveloperBuild(runtime)) BuildBluetoothTestPanels(runtime, *canvas, manager->blePlugin);
 }
 
 void BuildNetworkMenu(engine::Runtime& runtime) {
@@ -284,6 +296,7 @@ void BuildNetworkMenu(engine::Runtime& runtime) {
     if (held) held->ShowHideLobby(false);
   });
   panel->SetActive(false);
+  if (DeveloperBuild(runtime)) BuildBluetoothDeveloperRow(runtime, *panel);
 
   if (auto* gui = runtime.FindObjectOfType<LobbyGui>(true)) gui->m_startPanel = panel;
 }

@@ -10,6 +10,12 @@
 #include "common/BattleSystemNotofier.h"
 #include "engine/core/Log.h"
 #include "multiplayer/bluetooth/BlueToothPlayer.h"
+#include "multiplayer/bluetooth/BluetoothNetworking.h"
+#include "multiplayer/bluetooth/testscreens/MouseDragRotate.h"
+#include "multiplayer/bluetooth/testscreens/NetworkTestScript.h"
+#include "multiplayer/bluetooth/testscreens/ScannedItemScript.h"
+#include "multiplayer/bluetooth/testscreens/ScannerTestScript.h"
+#include "engine/ui/Text.h"
 #include "scenes/GameAssets.h"
 #include "shell/flow/SceneConstsName.h"
 #include "tests/multiplayer/BluetoothMatchWorld.h"
@@ -127,6 +133,73 @@ TEST(BluetoothMatch, TwoDevicesPairPlayABattleOverALossyAirToOneWinnerWithTheSam
     ASSERT_TRUE(w.RunUntil([&] { return loads[0] == 1 && loads[1] == 1; }, 10));
     EXPECT_TRUE(w.a->peer()->IsSetUp() && w.b->peer()->IsSetUp()) << "the link stays up through the rematch";
   }
+}
+
+TEST(BluetoothMatch, TheDeveloperStartsPairTwoDevicesOverTheNetworkingWrapperIntoABattle) {
+  BluetoothMatchWorld w(0.1);
+  // One searches as a central, the other advertises; the radio is switched off and on first.
+  ASSERT_TRUE(w.Tap(*w.a, "OnlineButton"));
+  ASSERT_TRUE(w.Tap(*w.a, "BluetoothSearchButton"));
+  ASSERT_TRUE(w.Tap(*w.b, "OnlineButton"));
+  ASSERT_TRUE(w.Tap(*w.b, "BluetoothAdvertiseButton"));
+  ASSERT_TRUE(w.RunUntil([&] { return InBluetoothBattle(*w.a) && InBluetoothBattle(*w.b); }, 40));
+  EXPECT_TRUE(w.a->peer()->IsServer()) << "the searching side hosts";
+  EXPECT_FALSE(w.b->peer()->IsServer());
+  auto* wrapper = w.a->runtime().FindObjectOfType<BluetoothNetworking>();
+  ASSERT_NE(wrapper, nullptr);
+  EXPECT_EQ(wrapper->networking()->NetworkDeviceList().size(), 1u) << "a device the scan reports again connects once";
+  PlayOut(w);
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(Differences(w.a->assets().playerBoard, w.b->assets().enemyBoard), "");
+  EXPECT_EQ(Differences(w.b->assets().playerBoard, w.a->assets().enemyBoard), "");
+  EXPECT_EQ(Problems(*w.a), std::vector<std::string>{});
+  EXPECT_EQ(Problems(*w.b), std::vector<std::string>{});
+}
+
+TEST(BluetoothMatch, TheScannerListsTheAdvertiserAndTheLinkTestMirrorsTheDraggedCube) {
+  BluetoothMatchWorld w;
+  // a advertises from the link test; b hears it in the scanner.
+  ASSERT_TRUE(w.Tap(*w.a, "OnlineButton"));
+  ASSERT_TRUE(w.Tap(*w.a, "BluetoothLinkTestButton"));
+  ASSERT_TRUE(w.Tap(*w.a, "ButtonStartClient"));
+  ASSERT_TRUE(w.Tap(*w.b, "OnlineButton"));
+  ASSERT_TRUE(w.Tap(*w.b, "BluetoothScannerButton"));
+  auto* scanner = w.b->runtime().FindObjectOfType<ScannerTestScript>();
+  ASSERT_NE(scanner, nullptr);
+  ASSERT_TRUE(w.RunUntil([&] { return scanner->scannedItems().size() == 1; }, 5));
+  const ScannedItemScript* row = scanner->scannedItems().begin()->second;
+  EXPECT_EQ(row->TextNameValue->text, "Tuvrik:Client");
+  EXPECT_EQ(row->TextAddressValue->text, w.a->radio->address());
+  EXPECT_EQ(row->TextRSSIValue->text, std::to_string(platform::ble::SimulatedRadio::SignalStrength(
+                                          w.a->radio->address(), w.b->radio->address())));
+  w.AdvanceSeconds(3);
+  EXPECT_EQ(scanner->scannedItems().size(), 1u) << "one row per address";
+  ASSERT_TRUE(w.Tap(*w.b, "BluetoothScannerClose"));
+
+  // b searches from its link test, connects to a, and the two cubes turn together.
+  int connects = 0, blocks = 0;
+  ASSERT_TRUE(w.Tap(*w.b, "BluetoothLinkTestButton"));
+  auto* central = NetworkTestScript::Instance;
+  ASSERT_TRUE(w.Tap(*w.b, "ButtonStartServer"));
+  engine::Subscription c = central->OnConnect.Subscribe([&] { ++connects; });
+  ASSERT_TRUE(w.RunUntil([&] { return w.Shown(*w.a, "Cube") && w.Shown(*w.b, "Cube"); }, 15));
+  EXPECT_EQ(connects, 1);
+  auto cubeOf = [](BluetoothDevice& d) {
+    return d.runtime().Find("Cube")->GetComponent<MouseDragRotate>()->rotation();
+  };
+  engine::Subscription bytes = central->OnBytesRecieve.Subscribe([&](const std::vector<std::uint8_t>&) { ++blocks; });
+  for (BluetoothDevice* from : {w.a.get(), w.b.get()}) {
+    SCOPED_TRACE(from == w.a.get() ? "dragged on the advertiser" : "dragged on the central");
+    w.Drag(*from, "Cube", {60, 25});
+    w.AdvanceSeconds(1);
+    const CubeRotation mine = cubeOf(*from), theirs = cubeOf(from == w.a.get() ? *w.b : *w.a);
+    EXPECT_FALSE(mine.IsIdentity());
+    EXPECT_NEAR(mine.x, theirs.x, 1e-5);
+    EXPECT_NEAR(mine.y, theirs.y, 1e-5);
+    EXPECT_NEAR(mine.z, theirs.z, 1e-5);
+    EXPECT_NEAR(mine.w, theirs.w, 1e-5);
+  }
+  EXPECT_GT(blocks, 0) << "what arrives is handed on to the lobby";
 }
 
 }  // namespace

@@ -224,4 +224,12 @@ bool BluetoothMatchWorld::Tap(BluetoothDevice& device, const std::string& name, 
   return true;
 }
 
+void BluetoothMatchWorld::Drag(BluetoothDevice& device, const std::string& name, engine::Vec2 by) {
+  engine::GameObject* go = device.runtime().Find(name);
+  if (!go) return;
+  const engine::Vec2 from = testing_support::ScreenCentreOf(*go);
+  device.runtime().Module<engine::Input>().Drag(from, {from.x + by.x, from.y + by.y}, 10);
+  Step(14);
+}
+
 }  // namespace multiplayer_test

@@ -89,6 +89,8 @@ class BluetoothMatchWorld {
   // shown; false when it is not within `seconds`.
   bool Tap(BluetoothDevice& device, const std::string& name, double seconds = 10, const std::string& window = "");
   bool Shown(BluetoothDevice& device, const std::string& name);
+  // Drags from the centre of the named object of `device` by `by` screen pixels.
+  void Drag(BluetoothDevice& device, const std::string& name, engine::Vec2 by);
 
   std::unique_ptr<BluetoothDevice> a, b;
 };
