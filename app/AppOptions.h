@@ -25,6 +25,7 @@ struct AppOptions {
   std::string battleLog;            // write every battle event here as JSON lines
   std::optional<relay::RelayAddress> relay;  // play online through this relay, not the default one
   std::string pin;                  // play a network game in this relay room
+  std::uint16_t bluetoothPort = 0;  // play a Bluetooth game with the run met on this loopback port
   bool verbose = false;             // every log line on the terminal, not only warnings and errors
   std::string script;               // a window script: timed pointer, key, size and screenshot steps
 };

@@ -16,11 +16,14 @@ struct DeveloperRun {
   bool developerBuild = TUVRIK_DEVELOPER_TOOLS != 0;
 
   std::string pin;  // play a pin game in this relay room: create it, or join it when it exists
+  // Play a Bluetooth game with the run whose simulated radio meets this one's on this loopback port.
+  std::uint16_t bluetoothPort = 0;
 
   // Filled in when an autoplayed battle ends.
   bool battleOver = false;
   std::string summary;
-  // Why a pin game ended without its battle's end (a refused room, the opponent or the relay gone).
+  // Why a pin or Bluetooth game ended without its battle's end (a refused room, the opponent, the
+  // relay or the other run's radio gone).
   std::string networkFailure;
 };
 

@@ -12,6 +12,7 @@
 #include "multiplayer/relay/PhotonLobbyManger.h"
 #include "multiplayer/relay/PhotonLobbyPlayer.h"
 #include "platform/relay/RelayClientSource.h"
+#include "scenes/DeveloperBluetoothGame.h"
 #include "scenes/DeveloperPinGame.h"
 #include "scenes/GameAssets.h"
 #include "scenes/LoaderOverlay.h"
@@ -69,6 +70,7 @@ void EnsureRunServices(engine::Runtime& runtime, RunStart start) {
   if (!UniversalNetworkAPI::Instance) {
     CreateNetworkFacade(runtime);
     StartDeveloperPinGame(runtime);
+    StartDeveloperBluetoothGame(runtime);
   }
   if (!runtime.FindObjectOfType<AndroidBackButton>(true)) {
     engine::GameObject* back = runtime.CreateGameObject("AndroidBackButton");

@@ -87,7 +87,7 @@ std::optional<RadioFrame> DecodeFrameBody(const std::uint8_t* data, std::size_t 
   RadioFrame f;
   std::uint8_t kind = 0;
   if (!r.Byte(kind) || kind < static_cast<std::uint8_t>(RadioFrame::Kind::Connect) ||
-      kind > static_cast<std::uint8_t>(RadioFrame::Kind::Advert))
+      kind > static_cast<std::uint8_t>(RadioFrame::Kind::Clock))
     return std::nullopt;
   f.kind = static_cast<RadioFrame::Kind>(kind);
   for (std::string* s : {&f.from, &f.to, &f.service, &f.characteristic, &f.name})

@@ -23,6 +23,7 @@ struct RadioFrame {
     Notify,           // peripheral -> central
     Disconnect,       // either way
     Advert,           // bridge only: name empty = the address stopped advertising
+    Clock,            // bridge only: the sender's air time, in milliseconds, in the token
   };
   Kind kind = Kind::Connect;
   std::string from, to;

@@ -349,6 +349,7 @@ void SimulatedBleDevice::Receive(const RadioFrame& in) {
       LinkLost(in.from);
       return;
     case Kind::Advert:
+    case Kind::Clock:
       return;
   }
 }

@@ -56,7 +56,10 @@ void SimulatedRadio::Advance(double seconds) {
   if (bridge_) {
     bridge_->Poll([this](const RadioFrame& f) { FromBridge(f); });
     if (bridge_->up() && !bridgeWasUp_) OfferAdverts();
-    if (!bridge_->up() && bridgeWasUp_) remoteAdverts_.clear();
+    if (!bridge_->up() && bridgeWasUp_) {
+      remoteAdverts_.clear();
+      remoteNow_.reset();
+    }
     bridgeWasUp_ = bridge_->up();
   }
   while (!calls_.empty() && calls_.begin()->first.first <= now_) {
@@ -80,6 +83,16 @@ void SimulatedRadio::Advance(double seconds) {
       for (const Advertiser& a : heard)
         if (a.address != scanner->address() && devices_.count(scanner->address())) scanner->Heard(a.address, a.name);
   }
+  if (bridge_ && bridge_->up()) {
+    RadioFrame clock;
+    clock.kind = RadioFrame::Kind::Clock;
+    clock.token = static_cast<std::uint32_t>(now_ * 1000);
+    bridge_->Send(clock);
+  }
+  PollBridge();
+}
+
+void SimulatedRadio::PollBridge() {
   if (bridge_) bridge_->Poll([this](const RadioFrame& f) { FromBridge(f); });
 }
 
@@ -93,6 +106,10 @@ void SimulatedRadio::Deliver(const RadioFrame& frame) {
 }
 
 void SimulatedRadio::FromBridge(const RadioFrame& frame) {
+  if (frame.kind == RadioFrame::Kind::Clock) {
+    remoteNow_ = frame.token / 1000.0;
+    return;
+  }
   if (frame.kind == RadioFrame::Kind::Advert) {
     if (devices_.count(frame.from)) return;  // our own address: a stranger is echoing us
     if (frame.name.empty())

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -36,7 +37,8 @@ struct RadioSettings {
 // reliably, as the link layer would. Time moves only with Advance, so a test runs it on the frame
 // clock. Frames for an address no radio here holds go over the bridge when one is up, where the
 // other process delivers them at once (the latency was spent here); adverts of this process are
-// offered over the bridge as they change and the other's are heard back.
+// offered over the bridge as they change and the other's are heard back, and each side tells the
+// other its air time, so a run can wait for the other instead of running away from it.
 class SimulatedRadio {
  public:
   explicit SimulatedRadio(RadioSettings settings = {});
@@ -72,6 +74,10 @@ class SimulatedRadio {
   bool ConnectOverLoopback(std::uint16_t port, std::string& error);
   std::uint16_t bridgePort() const;
   bool bridgeUp() const;
+  // The other process's air time as it last told it (it tells it every Advance); none before.
+  std::optional<double> remoteNow() const { return remoteNow_; }
+  // Sends and takes what is waiting on the bridge without moving the air.
+  void PollBridge();
 
  private:
   void Deliver(const RadioFrame& frame);
@@ -94,6 +100,7 @@ class SimulatedRadio {
   std::map<std::string, std::string> remoteAdverts_;  // address -> name
   std::unique_ptr<RadioBridge> bridge_;
   bool bridgeWasUp_ = false;
+  std::optional<double> remoteNow_;
 };
 
 }  // namespace platform::ble
