@@ -13,23 +13,6 @@ namespace {
 
 using testing_support::GameExit;
 
-struct Summary {
-  std::string winner;
-  int own = -1, other = -1;
-};
-
-// The run's last line: "battle over: winner W, shots player N computer M, ...".
-Summary Read(const GameExit& run) {
-  Summary s;
-  const std::size_t at = run.output.rfind("battle over: ");
-  if (at == std::string::npos) return s;
-  char winner[16] = {};
-  if (std::sscanf(run.output.c_str() + at, "battle over: winner %15[a-z], shots player %d computer %d", winner, &s.own,
-                  &s.other) == 3)
-    s.winner = winner;
-  return s;
-}
-
 std::string Tail(const GameExit& run) { return run.output.substr(run.output.size() > 3000 ? run.output.size() - 3000 : 0); }
 
 TEST(BluetoothRun, TwoHeadlessRunsPairOverTheirRadiosAndPlayOneBattle) {
@@ -44,7 +27,7 @@ TEST(BluetoothRun, TwoHeadlessRunsPairOverTheirRadiosAndPlayOneBattle) {
   const GameExit ra = first.get(), rb = second.get();
   ASSERT_EQ(ra.status, 0) << Tail(ra);
   ASSERT_EQ(rb.status, 0) << Tail(rb);
-  const Summary sa = Read(ra), sb = Read(rb);
+  const auto sa = testing_support::ReadBattleSummary(ra), sb = testing_support::ReadBattleSummary(rb);
   EXPECT_TRUE((sa.winner == "player") != (sb.winner == "player")) << sa.winner << " " << sb.winner;
   EXPECT_EQ(sa.own, sb.other) << "every shot of one side heard by the other";
   EXPECT_EQ(sa.other, sb.own);

@@ -20,23 +20,6 @@ using testing_support::WaitForLoopbackPort;
 
 constexpr const char* kRedisServer = "/usr/bin/redis-server";
 
-struct Summary {
-  std::string winner;
-  int own = -1, other = -1;
-};
-
-// The run's last line: "battle over: winner W, shots player N computer M, ...".
-Summary Read(const GameExit& run) {
-  Summary s;
-  const std::size_t at = run.output.rfind("battle over: ");
-  if (at == std::string::npos) return s;
-  char winner[16] = {};
-  if (std::sscanf(run.output.c_str() + at, "battle over: winner %15[a-z], shots player %d computer %d", winner, &s.own,
-                  &s.other) == 3)
-    s.winner = winner;
-  return s;
-}
-
 std::unique_ptr<ChildProcess> StartNode(std::uint16_t port, std::optional<std::uint16_t> redis = std::nullopt) {
   std::vector<std::string> args{TUVRIK_RELAY_BINARY, "--listen", "127.0.0.1:" + std::to_string(port)};
   if (redis) args.insert(args.end(), {"--redis", "127.0.0.1:" + std::to_string(*redis)});
@@ -61,7 +44,7 @@ void ExpectOnePinGame(std::uint16_t nodeA, std::uint16_t nodeB, const std::strin
   const bool aCreated = ra.output.find("Pin game: created room " + pin) != std::string::npos;
   const bool bCreated = rb.output.find("Pin game: created room " + pin) != std::string::npos;
   EXPECT_NE(aCreated, bCreated) << "one run creates the room, the other joins it";
-  const Summary sa = Read(ra), sb = Read(rb);
+  const auto sa = testing_support::ReadBattleSummary(ra), sb = testing_support::ReadBattleSummary(rb);
   // One battle seen from both sides: one win and one loss, every shot of one side heard by the other.
   EXPECT_TRUE((sa.winner == "player") != (sb.winner == "player")) << sa.winner << " " << sb.winner;
   EXPECT_EQ(sa.own, sb.other);

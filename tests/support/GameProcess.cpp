@@ -18,4 +18,15 @@ GameExit RunGameProcess(const std::string& binary, const std::string& args) {
   return r;
 }
 
+BattleSummary ReadBattleSummary(const GameExit& run) {
+  BattleSummary s;
+  const std::size_t at = run.output.rfind("battle over: ");
+  if (at == std::string::npos) return s;
+  char winner[16] = {};
+  if (std::sscanf(run.output.c_str() + at, "battle over: winner %15[a-z], shots player %d computer %d", winner, &s.own,
+                  &s.other) == 3)
+    s.winner = winner;
+  return s;
+}
+
 }  // namespace testing_support

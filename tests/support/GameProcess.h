@@ -13,4 +13,12 @@ struct GameExit {
 // Runs `binary args` through the shell and waits for it to end.
 GameExit RunGameProcess(const std::string& binary, const std::string& args);
 
+// The autoplayed battle's last summary line of a run ("battle over: winner W, shots player N
+// computer M, ..."); an empty winner when there is none.
+struct BattleSummary {
+  std::string winner;
+  int own = -1, other = -1;
+};
+BattleSummary ReadBattleSummary(const GameExit& run);
+
 }  // namespace testing_support
