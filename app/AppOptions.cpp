@@ -41,6 +41,9 @@ std::string Usage() {
          "                    this data directory, the link is handed to it and this run ends\n"
          "  --invite          create an invitation from the network menu and share its link (with\n"
          "                    --autoplay both sides of an invitation can play headless)\n"
+         "  --bluetooth PORT  play a Bluetooth game with the run whose simulated radio meets this\n"
+         "                    one on loopback port PORT (the first run listens, the second connects;\n"
+         "                    with --autoplay both sides can play headless)\n"
          "  --verbose         print every log line on the terminal (by default only warnings and\n"
          "                    errors; every line goes to tuvrik.log in the data directory)\n"
          "  --script FILE     play a window script: timed pointer, key, window size and\n"
@@ -115,6 +118,10 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
       o.pinPopups = true;
     } else if (a == "--invite") {
       o.invite = true;
+    } else if (a == "--bluetooth") {
+      int port = 0;
+      if (!value(v) || !ParseNumber(v, port) || port < 1 || port > 65535) return fail("--bluetooth needs a port (1 to 65535)");
+      o.bluetoothPort = static_cast<std::uint16_t>(port);
     } else if (a == "--script") {
       if (!value(v) || v.empty()) return fail("--script needs a file");
       o.script = v;

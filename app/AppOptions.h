@@ -29,6 +29,7 @@ struct AppOptions {
   std::string openLink;             // a link that opens the game (handed to the running one if any)
   bool pinPopups = false;           // the pin game goes through the network menu's pin popups
   bool invite = false;              // create an invitation from the network menu and share its link
+  std::uint16_t bluetoothPort = 0;  // play a Bluetooth game with the run met on this loopback port
   bool verbose = false;             // every log line on the terminal, not only warnings and errors
   std::string script;               // a window script: timed pointer, key, size and screenshot steps
   // Run on this day (year, month, day) of the device clock, at the device's time of day.

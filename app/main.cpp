@@ -22,6 +22,7 @@
 #include "engine/storage/FilePreferences.h"
 #include "platform/links/LinkHandOver.h"
 #include "platform/links/LocalDynamicLinks.h"
+#include "platform/ble/LocalBle.h"
 #include "scenes/DeveloperRun.h"
 #include "scenes/GameScene.h"
 #include "scenes/GameScenes.h"
@@ -32,6 +33,8 @@ namespace {
 constexpr const char* kLogFileName = "tuvrik.log";
 // How many times faster than the wall clock a headless network game runs.
 constexpr double kNetworkPace = 10;
+constexpr double kBluetoothLead = 0.5;              // seconds of air time
+constexpr std::chrono::seconds kBluetoothWait{30};  // of the wall clock
 
 // Scene names are only known once registered; a throwaway runtime answers before anything is
 // written, so a wrong name is refused like any other bad option.
@@ -39,6 +42,22 @@ bool SceneExists(const std::string& name) {
   engine::Runtime probe;
   scenes::RegisterGameScenes(probe);
   return probe.scenes().IsRegistered(name);
+}
+
+// A headless Bluetooth game keeps step with the other run as well: while this run's air is more
+// than kBluetoothLead seconds ahead of the other's it waits for it, so a run held up (by its disk,
+// by a busy machine) is never taken for a silent device by the other. Neither can be ahead of the
+// other, so they never both wait; a bridge that goes down, or kBluetoothWait, ends the wait.
+void KeepStepWithTheOtherRadio(engine::Runtime& runtime) {
+  auto* ble = runtime.FindModule<platform::ble::LocalBle>();
+  if (!ble) return;
+  platform::ble::SimulatedRadio& radio = ble->radio;
+  const auto start = std::chrono::steady_clock::now();
+  while (radio.bridgeUp() && radio.remoteNow() && radio.Now() - *radio.remoteNow() > kBluetoothLead &&
+         std::chrono::steady_clock::now() - start < kBluetoothWait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    radio.PollBridge();
+  }
 }
 
 }  // namespace
@@ -58,7 +77,7 @@ int main(int argc, char** argv) {
   // The battle switches only act in the battle scene: given without a scene, the run starts there.
   const bool battleSwitches = options.autoplay || !options.battleLog.empty();
   // A pin game waits in the main menu for its room; the room manager then loads the battle.
-  const bool menuGame = !options.pin.empty() || options.pinPopups || options.invite;
+  const bool menuGame = !options.pin.empty() || options.pinPopups || options.invite || options.bluetoothPort;
   const std::string sceneName = !options.scene.empty() ? options.scene
                                 : menuGame             ? std::string(Common::SceneConstsName::MainMenu)
                                 : battleSwitches       ? scenes::kGameScene
@@ -210,6 +229,7 @@ int main(int argc, char** argv) {
       const auto due = pacingStart + std::chrono::duration<double>(frame * dt / kNetworkPace);
       std::this_thread::sleep_until(std::chrono::time_point_cast<std::chrono::steady_clock::duration>(due));
     }
+    if (networkPaced && options.bluetoothPort) KeepStepWithTheOtherRadio(runtime);
     if (scriptPlayer) scriptPlayer->BeforeEvents(frame);
     if (window && !window->PumpEvents()) break;
     runtime.Step(dt);
@@ -230,7 +250,8 @@ int main(int argc, char** argv) {
   if (window && std::getenv("TUVRIK_DRAW_TIMING")) std::cout << window->DrawReport() << "\n";
   int status = 0;
   if (!developerRun.networkFailure.empty()) {
-    std::cerr << "tuvrik: pin game: " << developerRun.networkFailure << "\n";
+    std::cerr << "tuvrik: " << (options.pin.empty() ? "bluetooth game: " : "pin game: ") << developerRun.networkFailure
+              << "\n";
     status = 1;
   }
   if (options.autoplay) {

@@ -24,6 +24,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/routines/Wait.h"
 #include "engine/services/Injector.h"
+#include "multiplayer/INetworkGameManager.h"
 #include "multiplayer/UniversalNetworkAPI.h"
 #include "presentation/battle/AvatarHandler.h"
 #include "presentation/effects/HitEffectConfig.h"
@@ -97,7 +98,11 @@ void BattleController::Start() {
     IsHost = true;
   } else {
     const bool isServer = UniversalNetworkAPI::Instance && UniversalNetworkAPI::Instance->isServer();
-    if (m_GameSettings->GameFinish && _needToChangeHost) {
+    const std::optional<bool> opens =
+        INetworkGameManager::Instance ? INetworkGameManager::Instance->OpensBattle() : std::nullopt;
+    if (opens) {
+      firstMove = *opens;
+    } else if (m_GameSettings->GameFinish && _needToChangeHost) {
       firstMove = !isServer;
       _needToChangeHost = false;
     } else {

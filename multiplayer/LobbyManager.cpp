@@ -10,6 +10,12 @@
 #include "multiplayer/LobbySystemNotofier.h"
 #include "multiplayer/LobbyUIManager.h"
 #include "multiplayer/UniversalNetworkAPI.h"
+#include "multiplayer/bluetooth/BlueToothDiscovery.h"
+#include "multiplayer/bluetooth/BlueToothPlayer.h"
+#include "multiplayer/bluetooth/BluetoothNetworking.h"
+#include "multiplayer/bluetooth/testscreens/NetworkTestScript.h"
+#include "platform/ble/IBlePlugin.h"
+#include "profile/UserStats/Data/UserData.h"
 #include "profile/UserStats/Common/UserStatsHandler.h"
 #include "shell/GameSettingsSystem.h"
 #include "shell/analytics/TimeAnalitics.h"
@@ -23,6 +29,7 @@ using Common::SceneConstsName;
 constexpr float kQuickConnectDelay = 0.5f;  // seconds between a re-started quick match's cancel and its start
 constexpr float kLocalGameDelay = 0.1f;     // seconds
 constexpr double kRadioSwitch = 2.0;        // seconds the radio is given to switch off, then on
+constexpr double kPairListen = 4.0;         // seconds the Bluetooth button listens for a game before hosting one
 
 void LoadMainMenu(engine::Runtime& runtime) {
   if (Common::SceneLoader::Instance)
@@ -188,7 +195,9 @@ void LobbyManager::SafeLoadMain() {
 void LobbyManager::CancelLocalNetwork() {
   if (!_startForbidden)
     if (LobbyUIManager* ui = LobbyUIManager::Instance(runtime())) ui->ShowMainNetworkMenu(true);
-  Unavailable("BlueToothDiscovery.Disconnect");
+  // A cancel takes the link down: nothing keeps advertising or holding the other device.
+  if (blueToothDiscovery) blueToothDiscovery->Disconnect();
+  if (_bluetoothNetworking) _bluetoothNetworking->Stop();
   if (m_gameSettings && m_gameSettings->IsBlueTooth &&
       runtime().scenes().activeSceneName() == SceneConstsName::Game) {
     m_gameSettings->IsBlueTooth = false;
@@ -238,9 +247,26 @@ void LobbyManager::HideLocalNetworkMenu() {
   if (LobbyUIManager* ui = LobbyUIManager::Instance(runtime())) ui->ShowLocalNetworkMenu(false);
 }
 
-void LobbyManager::Unavailable(const std::string& call) {
-  runtime().log().Log("LobbyManager: " + call + " is not available in this build");
+void LobbyManager::UseDiscoveryLink() {
+  // A game found through the discovery runs over its service, not over the wrapper's link.
+  if (_bluetoothNetworking) _bluetoothNetworking->Stop();
+  if (m_localNetPlayer) m_localNetPlayer->packetSender = nullptr;
 }
+
+void LobbyManager::MarkBluetoothGame() {
+  if (m_gameSettings) {
+    m_gameSettings->IsBlueTooth = true;
+    m_gameSettings->SetLocalGame(false);
+    m_gameSettings->SetIsInvitation(false);
+  }
+  if (m_lobbyNotifier) {
+    m_lobbyNotifier->OneMoreGame = false;
+    m_lobbyNotifier->LastGame = NET_GAME_TYPE::LOCAL;
+  }
+}
+
+std::string LobbyManager::UserName() const { return _userStats ? _userStats->UserData().UserName : "Player"; }
+int LobbyManager::SkinID() const { return _userStats ? _userStats->UserData().SkinID : 0; }
 
 void LobbyManager::StartBlueToothClick() {
   TimeAnalitics::Instance(runtime()).SelectedBluetooth();
@@ -254,6 +280,9 @@ void LobbyManager::RefreshBluetooth() {
     if (!self) return;
     self->HideLocalNetworkMenu();
     if (self->m_lobbyNotifier) self->m_lobbyNotifier->CreateMatchWait(true);
+    // The network menu's Bluetooth button pairs two devices side by side: listen for a game of
+    // this version first, join the first one heard, else host one.
+    self->StartCoroutine(self->PairBluetooth(), "PairBluetooth");
   });
 }
 
@@ -262,14 +291,24 @@ void LobbyManager::StartHostBluetoothGame(const std::string& serverName) {
   runtime().log().Log("Start StartHostBluetoothGame");
   HideLocalNetworkMenu();
   if (m_lobbyNotifier) m_lobbyNotifier->CreateMatchWait(true);
-  Unavailable("BlueToothDiscovery.StartServer(" + serverName + ")");
+  MarkBluetoothGame();
+  UseDiscoveryLink();
+  if (blueToothDiscovery)
+    blueToothDiscovery->StartServer(UserName(), SkinID(), serverName, m_localNetPlayer, m_enemyNetPlayer);
+  else
+    runtime().log().Error("LobbyManager: no Bluetooth discovery to host with");
 }
 
 void LobbyManager::JointClientBluethooth(const std::string& address) {
   StopPreviousRequest();
   if (m_lobbyNotifier) m_lobbyNotifier->LastGame = NET_GAME_TYPE::LOCAL;
   runtime().log().Log("Start bluetooth connection: " + address);
-  Unavailable("BlueToothDiscovery.JoinAsClient(" + address + ")");
+  MarkBluetoothGame();
+  UseDiscoveryLink();
+  if (blueToothDiscovery)
+    blueToothDiscovery->JoinAsClient(UserName(), SkinID(), address, m_localNetPlayer, m_enemyNetPlayer);
+  else
+    runtime().log().Error("LobbyManager: no Bluetooth discovery to join with");
   HideLocalNetworkMenu();
   if (m_lobbyNotifier) m_lobbyNotifier->JoinMatchWait(true);
 }
@@ -277,12 +316,21 @@ void LobbyManager::JointClientBluethooth(const std::string& address) {
 void LobbyManager::JoinLocalGameClick(const std::string&) { runtime().log().Log("Disconnect bluetooth"); }
 
 engine::Routine LobbyManager::RestartRadio(bool raiseWait, bool asServer) {
-  Unavailable("the Bluetooth radio (off)");
+  MarkBluetoothGame();
+  if (blePlugin) blePlugin->BluetoothEnable(false);
   co_await engine::Wait::Seconds(kRadioSwitch);
-  Unavailable("the Bluetooth radio (on)");
+  if (blePlugin) blePlugin->BluetoothEnable(true);
   co_await engine::Wait::Seconds(kRadioSwitch);
   if (raiseWait && m_lobbyNotifier) m_lobbyNotifier->CreateMatchWait(true);
-  Unavailable(asServer ? "BluetoothNetworking.StartServer" : "BluetoothNetworking.StartClient");
+  if (!_bluetoothNetworking) {
+    _bluetoothNetworking = gameObject().GetComponent<BluetoothNetworking>();
+    if (!_bluetoothNetworking) _bluetoothNetworking = gameObject().AddComponent<BluetoothNetworking>();
+  }
+  _bluetoothNetworking->SetPlayers(m_localNetPlayer, m_enemyNetPlayer);
+  if (asServer)
+    _bluetoothNetworking->StartServer();
+  else
+    _bluetoothNetworking->StartClient();
 }
 
 void LobbyManager::StartBluetoothServer() {
@@ -299,8 +347,35 @@ void LobbyManager::StartBluetoothClient() {
 }
 
 void LobbyManager::StartNewBluetooth() {
+  if (!engine::Handle<NetworkTestScript>(networkTestScript)) networkTestScript = gameObject().GetComponentInChildren<NetworkTestScript>(true);
+  if (!networkTestScript) {
+    runtime().log().Warning("LobbyManager: no Bluetooth test panel");
+    return;
+  }
+  networkTestScript->gameObject().SetActive(true);
   _wasConnected = false;
-  Unavailable("the Bluetooth test panel");
+  testPanelSubscriptions_.clear();
+  testPanelSubscriptions_.push_back(networkTestScript->OnBytesRecieve.Subscribe([this](const std::vector<std::uint8_t>& b) { OnBytesRecieve(b); }));
+  testPanelSubscriptions_.push_back(networkTestScript->OnConnect.Subscribe([this] { OnConnect(); }));
+}
+
+engine::Routine LobbyManager::PairBluetooth() {
+  MarkBluetoothGame();
+  if (!blueToothDiscovery) co_return;
+  const std::string prefix = std::string(NetworkName) + NetworkVersion;
+  auto heard = std::make_shared<std::string>();
+  const int subscriber = blueToothDiscovery->AddSubscriber([heard, prefix](const std::string& address, const std::string& name) {
+    if (heard->empty() && name.rfind(prefix, 0) == 0) *heard = address;
+  });
+  blueToothDiscovery->StartScan(subscriber);
+  const double until = runtime().time().unscaledTime + kPairListen;
+  co_await engine::Wait::Until([this, heard, until] { return !heard->empty() || runtime().time().unscaledTime >= until; });
+  blueToothDiscovery->RemoveSubscriber(subscriber);
+  blueToothDiscovery->ForceStopScan();
+  if (!heard->empty())
+    JointClientBluethooth(*heard);
+  else
+    StartHostBluetoothGame(prefix + UserName());
 }
 
 void LobbyManager::OnConnect() {
@@ -310,8 +385,14 @@ void LobbyManager::OnConnect() {
 
 void LobbyManager::OnBytesRecieve(const std::vector<std::uint8_t>& data) {
   runtime().log().Log("OnBytesRecieve");
-  Unavailable("the Bluetooth match bridge (" + std::to_string(data.size()) + " bytes, " +
-              (_wasConnected ? "as host" : "as joiner") + ")");
+  if (!m_localNetPlayer || !m_enemyNetPlayer) return;
+  // The test panel's link carries the bytes; the peers only need to be up to read them.
+  if (!m_localNetPlayer->IsSetUp()) {
+    m_localNetPlayer->packetSender = [](const std::vector<std::uint8_t>&) {};
+    m_localNetPlayer->SetUp("User", 1, "connection", _wasConnected);
+    m_enemyNetPlayer->SetUp("User", 1, "connection", !_wasConnected);
+  }
+  m_localNetPlayer->ReceiveBytesUpdateAch(data);
 }
 
 void LobbyManager::InvokeStartLocalGameClick() {

@@ -9,8 +9,17 @@
 #include "engine/core/Component.h"
 #include "engine/scene/SceneManager.h"
 
+class BlueToothPlayer;
+class BluetoothNetworking;
+class NetworkTestScript;
 class GameSettingsSystem;
 class LobbySystemNotofier;
+namespace com::Network::Bluetooth {
+class BlueToothDiscovery;
+}
+namespace platform::ble {
+class IBlePlugin;
+}
 class LobbyUIEvents;
 namespace UserStats::Common {
 class UserStatsHandler;
@@ -28,9 +37,11 @@ class UserStatsHandler;
 // once; they go when the component is destroyed. A new request stops the routines and delayed
 // calls of the previous one first.
 //
-// The Bluetooth and local-network entry points go as far as this build has machinery: the radio,
-// its discovery, its networking wrapper and the match bridge are not here, so each call to them is
-// logged as unavailable and the lobby's own part (the wait screen, the flags) still happens.
+// The Bluetooth entry points run over this build's simulated radio: hosting and joining through the
+// discovery, and the network menu's Bluetooth button, which listens for a game of this version and
+// joins it or else hosts one. Each marks the game a Bluetooth one; a cancel takes the link down.
+// The Bluetooth server and client starts switch the radio off and on and run the match over the
+// networking wrapper, added to this object on first use.
 class LobbyManager : public engine::Component {
  public:
   static constexpr const char* kTag = "LobbyManager";
@@ -55,6 +66,11 @@ class LobbyManager : public engine::Component {
   LobbyUIEvents* lobbyUIEvents = nullptr;
   LobbySystemNotofier* m_lobbyNotifier = nullptr;
   GameSettingsSystem* m_gameSettings = nullptr;
+  com::Network::Bluetooth::BlueToothDiscovery* blueToothDiscovery = nullptr;
+  platform::ble::IBlePlugin* blePlugin = nullptr;
+  // The two Bluetooth peers of the match bridge, which live on this object.
+  BlueToothPlayer* m_localNetPlayer = nullptr;
+  BlueToothPlayer* m_enemyNetPlayer = nullptr;
   // When set the component stays passive: no subscriptions, the local-game flag untouched.
   bool _DoNotInied = false;
 
@@ -102,9 +118,12 @@ class LobbyManager : public engine::Component {
   void OnSceneLoaded(const std::string& name, engine::LoadSceneMode mode);
   void StopPreviousRequest();
   void HideLocalNetworkMenu();
-  // A call to the Bluetooth machinery, which this build does not have.
-  void Unavailable(const std::string& call);
+  void MarkBluetoothGame();
+  void UseDiscoveryLink();
+  std::string UserName() const;
+  int SkinID() const;
   engine::Routine RestartRadio(bool raiseWait, bool asServer);
+  engine::Routine PairBluetooth();
 
   static inline bool _startForbidden = false;
   std::string _prevSceneSceneLoad;
@@ -112,4 +131,8 @@ class LobbyManager : public engine::Component {
   bool _wasConnected = false;
   std::string m_searchName;
   bool subscribed_ = false;
+  BluetoothNetworking* _bluetoothNetworking = nullptr;  // added to this object on first use
+  NetworkTestScript* networkTestScript = nullptr;       // the Bluetooth test panel, found among the children
+  std::vector<engine::Subscription> testPanelSubscriptions_;
+
 };

@@ -21,7 +21,8 @@ engine::Routine NextFrame(engine::Handle<LobbyUIManager> self) {
 }  // namespace
 
 LobbyUIManager* LobbyUIManager::Instance(engine::Runtime& runtime) {
-  if (!instance) instance = runtime.FindObjectOfType<LobbyUIManager>(true);
+  // The cache is one run's: another runtime in this process has its own.
+  if (!instance || &instance->runtime() != &runtime) instance = runtime.FindObjectOfType<LobbyUIManager>(true);
   return instance;
 }
 

@@ -25,11 +25,14 @@ struct DeveloperRun {
   bool pinPopups = false;
   bool invite = false;           // press the network menu's invite button once the menu is up
   bool awaitInvitation = false;  // wait in the main menu for an invitation link to be handed over
+  // Play a Bluetooth game with the run whose simulated radio meets this one's on this loopback port.
+  std::uint16_t bluetoothPort = 0;
 
   // Filled in when an autoplayed battle ends.
   bool battleOver = false;
   std::string summary;
-  // Why a pin game ended without its battle's end (a refused room, the opponent or the relay gone).
+  // Why a pin or Bluetooth game ended without its battle's end (a refused room, the opponent, the
+  // relay or the other run's radio gone).
   std::string networkFailure;
 };
 

@@ -34,6 +34,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "multiplayer/UniversalNetworkAPI.h"
+#include "multiplayer/LobbyManager.h"
+#include "multiplayer/bluetooth/BlueToothGameManager.h"
+#include "multiplayer/bluetooth/BlueToothPlayer.h"
 #include "multiplayer/relay/NetworkGameManager.h"
 #include "presentation/battle/BoardAnimation.h"
 #include "presentation/effects/RandomSprite.h"
@@ -227,8 +230,12 @@ void BuildGameScene(engine::Runtime& runtime, engine::Scene& scene) {
   auto* stats = runtime.Module<UserStats::Common::UserStatInstaller>().handler();
   // A battle is a network one only when the lobby said so and the opponent is in the room; any
   // other (a developer start, a room the opponent has left) is against the computer.
-  const bool network = !assets.gameSettings.LocalGame() && UniversalNetworkAPI::Instance &&
-                       UniversalNetworkAPI::Instance->IsConnectedAtLeastOnPlayer();
+  LobbyManager* lobby = nullptr;
+  if (engine::GameObject* o = runtime.FindWithTag(LobbyManager::kTag)) lobby = o->GetComponent<LobbyManager>();
+  BlueToothPlayer* bluetoothPeer = lobby ? lobby->m_localNetPlayer : nullptr;
+  const bool bluetooth = assets.gameSettings.IsBlueTooth && bluetoothPeer && bluetoothPeer->IsSetUp();
+  const bool network = !assets.gameSettings.LocalGame() &&
+                       (bluetooth || (UniversalNetworkAPI::Instance && UniversalNetworkAPI::Instance->IsConnectedAtLeastOnPlayer()));
   if (!network) assets.gameSettings.SetLocalGame(true);
   Installers::GameSettingsInstallers(assets.playerHub(), assets.gameSettings, assets.settings)
       .InstallBindings(scene.container());
@@ -334,6 +341,16 @@ void BuildGameScene(engine::Runtime& runtime, engine::Scene& scene) {
   matchManager->m_gameSettings = &assets.gameSettings;
   matchManager->m_lobbyNotifier = &assets.lobby;
   matchManager->m_battleController = driver;
+
+  // The Bluetooth match bridge (passive outside a Bluetooth match).
+  auto* bluetoothBridge = runtime.CreateGameObject("BlueToothGameManager")->AddComponent<BlueToothGameManager>();
+  bluetoothBridge->m_localPlayer = &assets.playerHub();
+  bluetoothBridge->m_enemyPlayer = &assets.enemyHub();
+  bluetoothBridge->m_gameSettings = &assets.gameSettings;
+  bluetoothBridge->m_lobbyNotifier = &assets.lobby;
+  bluetoothBridge->m_battleController = driver;
+  bluetoothBridge->m_localNetPlayer = bluetoothPeer;
+  bluetoothBridge->m_EnemyNetPlayer = lobby ? lobby->m_enemyNetPlayer : nullptr;
 
   // The computer.
   auto* bot = runtime.CreateGameObject("AiBot")->AddComponent<AiBot>();

@@ -18,10 +18,16 @@
 #include "multiplayer/LobbyManager.h"
 #include "multiplayer/LobbyUIManager.h"
 #include "multiplayer/desktop/SteamLobby.h"
+#include "multiplayer/bluetooth/BleAirPump.h"
+#include "multiplayer/bluetooth/BlueToothDiscovery.h"
+#include "multiplayer/bluetooth/BlueToothPlayer.h"
+#include "platform/ble/LocalBle.h"
 #include "presentation/battle/AvatarHandler.h"
 #include "presentation/ships/ShipLooksLibrary.h"
 #include "profile/UserStats/Common/UserStatInstaller.h"
 #include "profile/UserStats/Common/UserStatsHandler.h"
+#include "scenes/BluetoothTestViews.h"
+#include "scenes/DeveloperRun.h"
 #include "scenes/GameAssets.h"
 #include "scenes/LocalGameViews.h"
 #include "scenes/MenuWidgets.h"
@@ -166,7 +172,41 @@ void BuildErrorPopup(GameObject& canvas, LobbyGui& gui) {
   gui.m_ErrorPanel = window;
 }
 
+bool DeveloperBuild(engine::Runtime& runtime) {
+  auto* dev = runtime.injector().TryResolve<DeveloperRun>();
+  return dev ? dev->developerBuild : false;
+}
+
 }  // namespace
+
+// The Bluetooth side of the lobby: this device's radio (a test may bind its own), the pump that
+// moves the simulated air, the discovery and the match bridge's two peers.
+static void PlaceBluetooth(engine::Runtime& runtime, GameObject& root, LobbyManager& manager) {
+  auto& assets = runtime.Module<GameAssets>();
+  platform::ble::IBlePlugin* plugin = runtime.injector().TryResolve<platform::ble::IBlePlugin>();
+  if (!plugin) {
+    plugin = &runtime.Module<platform::ble::LocalBle>().device;
+    // What the lobby adds later (the networking wrapper) finds the same radio.
+    runtime.injector().Bind<platform::ble::IBlePlugin>(plugin);
+  }
+  root.AddComponent<BleAirPump>();
+  auto* discovery = root.AddComponent<com::Network::Bluetooth::BlueToothDiscovery>();
+  discovery->plugin = plugin;
+  discovery->m_lobbyNotifier = &assets.lobby;
+  auto peer = [&](const char* name, bool local) {
+    GameObject* o = runtime.CreateGameObject(name);
+    o->transform().SetParent(&root.transform(), false);
+    auto* p = o->AddComponent<BlueToothPlayer>();
+    p->isLocalPlayer = local;
+    p->plugin = plugin;
+    p->m_lobbyNotifier = &assets.lobby;
+    return p;
+  };
+  manager.blueToothDiscovery = discovery;
+  manager.blePlugin = plugin;
+  manager.m_localNetPlayer = peer(kLocalBluetoothPeer, true);
+  manager.m_enemyNetPlayer = peer(kEnemyBluetoothPeer, false);
+}
 
 void EnsureLobby(engine::Runtime& runtime) {
   if (runtime.FindWithTag(LobbyManager::kTag)) return;
@@ -183,6 +223,7 @@ void EnsureLobby(engine::Runtime& runtime) {
   manager->lobbyUIEvents = &assets.lobbyUi;
   manager->m_lobbyNotifier = &assets.lobby;
   manager->m_gameSettings = &assets.gameSettings;
+  PlaceBluetooth(runtime, *root, *manager);
 
   GameObject* canvas = MakeCanvasObject(runtime, "LobbyCanvas", kLobbyOrder, root);
   auto* gui = canvas->AddComponent<LobbyGui>();
@@ -200,6 +241,7 @@ void EnsureLobby(engine::Runtime& runtime) {
   BuildWaitPopup(*canvas, *gui, assets, stats, looks.characters());
   BuildErrorPopup(*canvas, *gui);
   AddLocalPairing(*root);
+  if (DeveloperBuild(runtime)) BuildBluetoothTestPanels(runtime, *canvas, manager->blePlugin);
 }
 
 void BuildNetworkMenu(engine::Runtime& runtime) {
@@ -270,6 +312,7 @@ void BuildNetworkMenu(engine::Runtime& runtime) {
   panel->SetActive(false);
   BuildOnlineModes(runtime, canvas, panels);
   BuildLocalGameBrowser(*local, *ui);
+  if (DeveloperBuild(runtime)) BuildBluetoothDeveloperRow(runtime, *panel);
 
   if (auto* gui = runtime.FindObjectOfType<LobbyGui>(true)) gui->m_startPanel = panel;
 }

@@ -8,6 +8,10 @@ class Runtime;
 
 namespace scenes {
 
+// The names of the lobby's two Bluetooth peers (this device's and the opponent's).
+inline constexpr const char* kLocalBluetoothPeer = "LocalBluetoothPlayer";
+inline constexpr const char* kEnemyBluetoothPeer = "EnemyBluetoothPlayer";
+
 // Makes (once per run) the object "Lobby", tagged "LobbyManager" and kept across scenes: the lobby
 // manager and, on a canvas over every scene's own, the wait screen with its wait popup (phase
 // text, the two names, the opponent's avatar, the timer, a cancel button) and its error popup

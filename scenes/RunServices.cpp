@@ -15,6 +15,7 @@
 #include "multiplayer/relay/PhotonPunPinCode.h"
 #include "multiplayer/relay/PunPinCode.h"
 #include "platform/relay/RelayClientSource.h"
+#include "scenes/DeveloperBluetoothGame.h"
 #include "scenes/DeveloperPinGame.h"
 #include "scenes/GameAssets.h"
 #include "scenes/LoaderOverlay.h"
@@ -87,6 +88,7 @@ void EnsureRunServices(engine::Runtime& runtime, RunStart start) {
       if (engine::GameObject* handler = runtime.Instantiate(SteamInvitationHandler::kPrefab))
         runtime.DontDestroyOnLoad(handler);
     }
+    StartDeveloperBluetoothGame(runtime);
   }
   if (!runtime.FindObjectOfType<AndroidBackButton>(true)) {
     engine::GameObject* back = runtime.CreateGameObject("AndroidBackButton");

@@ -28,7 +28,8 @@ constexpr int kSequenceCapacity = 50;
 }  // namespace
 
 StartMenu* StartMenu::Instance(engine::Runtime& runtime) {
-  if (!instance) instance = runtime.FindObjectOfType<StartMenu>(true);
+  // The cache is one run's: another runtime in this process has its own.
+  if (!instance || &instance->runtime() != &runtime) instance = runtime.FindObjectOfType<StartMenu>(true);
   return instance;
 }
 

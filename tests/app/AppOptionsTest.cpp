@@ -20,7 +20,7 @@ using app::ParseAppOptions;
 TEST(AppOptions, ReadsEveryOption) {
   auto r = ParseAppOptions({"--headless", "--data-dir", "/tmp/x", "--frames", "300", "--seed", "7", "--scene", "Game",
                             "--screenshot", "/tmp/s.png", "--remote-config", "/tmp/r.json", "--test-scenario", "2",
-                            "--autoplay", "--battle-log", "/tmp/b.jsonl"});
+                            "--autoplay", "--battle-log", "/tmp/b.jsonl", "--bluetooth", "47210"});
   ASSERT_TRUE(r.options);
   EXPECT_TRUE(r.options->headless);
   EXPECT_EQ(r.options->dataDir, "/tmp/x");
@@ -32,6 +32,7 @@ TEST(AppOptions, ReadsEveryOption) {
   EXPECT_EQ(r.options->testScenario, 2);
   EXPECT_TRUE(r.options->autoplay);
   EXPECT_EQ(r.options->battleLog, "/tmp/b.jsonl");
+  EXPECT_EQ(r.options->bluetoothPort, 47210);
   EXPECT_TRUE(ParseAppOptions({"--help"}).options->help);
   EXPECT_FALSE(ParseAppOptions({}).options->frames.has_value());
 }
@@ -41,7 +42,7 @@ TEST(AppOptions, RefusesUnknownAndMalformedOptions) {
       {"--bogus"},      {"--frames"},         {"--frames", "ten"}, {"--frames", "-1"},       {"--frames", "5x"},
       {"--seed"},       {"--seed", "-3"},     {"--data-dir"},      {"--data-dir", ""},       {"headless"},
       {"--scene"},      {"--screenshot"},     {"--remote-config"}, {"--test-scenario", "x"}, {"--test-scenario", "-2"},
-      {"--battle-log"}, {"--battle-log", ""},
+      {"--battle-log"}, {"--battle-log", ""},   {"--bluetooth"},      {"--bluetooth", "0"}, {"--bluetooth", "70000"},
   };
   for (const auto& args : bad) {
     auto r = ParseAppOptions(args);
