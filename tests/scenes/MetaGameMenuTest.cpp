@@ -211,11 +211,12 @@ TEST_F(QuestPopup, DeletingAsksFirstPaysNothingAndTheVideoRefillsTheSlotAtOnce) 
 TEST_F(MetaMenu, TheHolidayCalendarMarksMissedDaysAndPaysEachDayOnceThroughItsWindow) {
   world.clock().SetNow(DateTime(2020, 6, 27, 10));  // the third day of the calendar
   Enter();
-  HolidayEvent& holiday = *rt().FindObjectOfType<HolidayEvent>(true);
+  // Each visit is a new menu scene with its own calendar.
+  HolidayEvent* calendar = nullptr;
   using S = HolidayEvent::DailyRewardStatus;
   auto statuses = [&] {
     std::string out;
-    for (int d = 0; d < 15; ++d) out += "c-xm"[static_cast<int>(holiday.StatusOf(d))];
+    for (int d = 0; d < 15; ++d) out += "c-xm"[static_cast<int>(calendar->StatusOf(d))];
     return out;  // c closed, - today's, x collected, m missed
   };
   struct Visit {
@@ -236,6 +237,9 @@ TEST_F(MetaMenu, TheHolidayCalendarMarksMissedDaysAndPaysEachDayOnceThroughItsWi
     SCOPED_TRACE(v.what);
     if (!first) ComeBack(v.at);
     first = false;
+    calendar = rt().FindObjectOfType<HolidayEvent>(true);
+    ASSERT_NE(calendar, nullptr);
+    HolidayEvent& holiday = *calendar;
     ASSERT_TRUE(Shown("HolidayButton"));
     Tap("HolidayButton");
     world.AdvanceSeconds(1.2);  // the popup, the scroll to today and the collect button
