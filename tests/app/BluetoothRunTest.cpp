@@ -13,8 +13,6 @@ namespace {
 
 using testing_support::GameExit;
 
-std::string Tail(const GameExit& run) { return run.output.substr(run.output.size() > 3000 ? run.output.size() - 3000 : 0); }
-
 TEST(BluetoothRun, TwoHeadlessRunsPairOverTheirRadiosAndPlayOneBattle) {
   const std::uint16_t port = testing_support::FreeLoopbackPort();
   testing_support::ScratchDataDir a, b;
@@ -25,16 +23,9 @@ TEST(BluetoothRun, TwoHeadlessRunsPairOverTheirRadiosAndPlayOneBattle) {
   auto first = std::async(std::launch::async, run, a.path().string(), 3);
   auto second = std::async(std::launch::async, run, b.path().string(), 4);
   const GameExit ra = first.get(), rb = second.get();
-  ASSERT_EQ(ra.status, 0) << Tail(ra);
-  ASSERT_EQ(rb.status, 0) << Tail(rb);
-  const auto sa = testing_support::ReadBattleSummary(ra), sb = testing_support::ReadBattleSummary(rb);
-  EXPECT_TRUE((sa.winner == "player") != (sb.winner == "player")) << sa.winner << " " << sb.winner;
-  EXPECT_EQ(sa.own, sb.other) << "every shot of one side heard by the other";
-  EXPECT_EQ(sa.other, sb.own);
-  EXPECT_GT(sa.own + sa.other, 0);
+  testing_support::ExpectOneBattle(ra, rb);
   for (const GameExit* r : {&ra, &rb}) {
-    EXPECT_EQ(r->output.find("Refused "), std::string::npos);
-    EXPECT_EQ(r->output.find("Dropped Bluetooth"), std::string::npos);
+    EXPECT_EQ(r->output.find("Dropped Bluetooth"), std::string::npos) << testing_support::Tail(*r);
   }
 }
 
