@@ -197,6 +197,7 @@ int main(int argc, char** argv) {
   developerRun.pin = options.pin;
   developerRun.pinPopups = options.pinPopups;
   developerRun.invite = options.invite;
+  developerRun.bluetoothPort = options.bluetoothPort;
   // Autoplay in the main menu without a room of its own: the run waits for an invitation link.
   developerRun.awaitInvitation = options.autoplay && !menuGame && sceneName == Common::SceneConstsName::MainMenu;
   runtime.injector().Bind(&developerRun);
