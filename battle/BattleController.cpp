@@ -238,15 +238,7 @@ void BattleController::StartBattle() {
   if (_wasCalled || !m_battleSystem) return;
   _wasCalled = true;
   if (_boardShipHandler) _boardShipHandler->UpdateEnemyData();
-  if (!_wasSent && m_PlayerBoard) {
-    if (IsNetworkGame()) {
-      _wasSent = true;
-      BattleControllerUtils::SendAllShipSetups(*m_PlayerBoard, *m_battleSystem, true, &runtime().log());
-    } else if (m_enemyBattleSystem) {
-      _wasSent = true;
-      BattleControllerUtils::SendAllShipSetups(*m_PlayerBoard, *m_enemyBattleSystem, false, &runtime().log());
-    }
-  }
+  SendFleet();
   SetEnemyBoardColliders(true);
   CancelInvoke(kReadyResend);
 
@@ -264,6 +256,17 @@ void BattleController::StartBattle() {
     MoveToShootPos(true);
   else
     MoveToWatchEnemyMovePos();
+}
+
+void BattleController::SendFleet() {
+  if (_wasSent || !m_PlayerBoard || !m_battleSystem) return;
+  if (IsNetworkGame()) {
+    _wasSent = true;
+    BattleControllerUtils::SendAllShipSetups(*m_PlayerBoard, *m_battleSystem, true, &runtime().log());
+  } else if (m_enemyBattleSystem) {
+    _wasSent = true;
+    BattleControllerUtils::SendAllShipSetups(*m_PlayerBoard, *m_enemyBattleSystem, false, &runtime().log());
+  }
 }
 
 void BattleController::MoveToShootPos(bool /*firstMove*/) {

@@ -119,6 +119,9 @@ class BattleController : public engine::Component, public StateSystem::IStateSub
   void OnStartGame() override {}
 
   virtual void StartBattle();
+  // Tells the opponent where the laid fleet stands, once a battle. A network game sends it before
+  // the player's ready, so the other device holds the whole fleet before it may open the battle.
+  void SendFleet();
   virtual void MoveToShootPos(bool firstMove);
   virtual void WaitPlayerShoot();
   virtual void MoveToPlayPlayerShootAnimPos();

@@ -81,7 +81,12 @@ std::optional<bool> BlueToothGameManager::OpensBattle() const {
 void BlueToothGameManager::Subscribe() {
   BattleSystemNotofier& own = *m_localPlayer;
   BlueToothPlayer* net = m_localNetPlayer;
-  Listen(own.OnPlayerReady, [net] { net->CmdPlayerReady(); });
+  // The fleet goes ahead of the ready on the ordered link: the other device may open the battle
+  // the moment it hears the ready, and it answers its own shots from the fleet it holds.
+  Listen(own.OnPlayerReady, [this, net] {
+    if (m_battleController) m_battleController->SendFleet();
+    net->CmdPlayerReady();
+  });
   Listen(own.OnPlayerShoot, [this](int cell, int type) {
     const BombingController* bombing = m_battleController ? m_battleController->GetBombingController() : nullptr;
     m_localNetPlayer->CmdSendShoot(cell, type, type == kBombingRun && bombing ? bombing->angleIndex : 0);
