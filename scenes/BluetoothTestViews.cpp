@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "multiplayer/LobbyManager.h"
@@ -56,6 +57,11 @@ void BuildLinkTest(GameObject& canvas, platform::ble::IBlePlugin* radio) {
   auto* link = panel.AddComponent<Velquor::Networking>();
   link->plugin = radio;
   auto* test = panel.AddComponent<NetworkTestScript>();
+  // Built shown, so its Start runs and hides it: until then it neither draws nor takes a tap meant
+  // for the menu beneath.
+  test->veil = panel.AddComponent<engine::CanvasGroup>();
+  test->veil->alpha = 0;
+  test->veil->blocksRaycasts = false;
   test->NetworkName = pw::AddLabel(panel, "NetworkName", Placement::Centered({560, 34}, {0, 200}), "Tuvrik", 24, kInk);
   test->ClientName = pw::AddLabel(panel, "ClientName", Placement::Centered({560, 34}, {0, 166}), "Client", 24, kInk);
   test->TextStatus = pw::AddLabel(panel, "TextStatus", Placement::Centered({560, 34}, {0, 126}), "", 22, kInk);

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "multiplayer/bluetooth/testscreens/MouseDragRotate.h"
 
@@ -47,6 +48,10 @@ void NetworkTestScript::Start() {
       panel->deviceToSkip.reset();
       panel->SendCubeRotation(r.x, r.y, r.z, r.w, nullptr);
     });
+  }
+  if (veil) {
+    veil->alpha = 1;
+    veil->blocksRaycasts = true;
   }
   gameObject().SetActive(false);
 }

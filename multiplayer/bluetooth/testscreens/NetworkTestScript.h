@@ -10,6 +10,7 @@
 #include "multiplayer/bluetooth/testscreens/CubeRotation.h"
 
 namespace engine {
+class CanvasGroup;
 class Text;
 }
 
@@ -20,7 +21,9 @@ class Text;
 // once the send is done, so every cube ends where the drag ended.
 // What arrives is handed on through OnBytesRecieve whatever it is, and turns the cube only when it
 // is a cube message (16 bytes). OnConnect tells that a device is ready. The panel hides itself when
-// it starts; the lobby shows it. Instance is the panel created last.
+// it starts; the lobby shows it. Until then `veil` (a group at alpha 0 that lets the pointer
+// through) keeps its first frame from drawing or catching a tap, and it is lifted as the panel
+// hides. Instance is the panel created last.
 class NetworkTestScript : public engine::Component {
  public:
   using Bytes = Velquor::Networking::Bytes;
@@ -44,6 +47,7 @@ class NetworkTestScript : public engine::Component {
   engine::GameObject* ButtonStartServer = nullptr;
   engine::GameObject* ButtonStartClient = nullptr;
   engine::GameObject* ButtonStopNetwork = nullptr;
+  engine::CanvasGroup* veil = nullptr;
 
   engine::Event<> OnConnect;
   engine::Event<const Bytes&> OnBytesRecieve;
