@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "multiplayer/LobbyManager.h"
+#include "multiplayer/bluetooth/BlueToothDiscovery.h"
 #include "multiplayer/local/LocalDiscovery.h"
 #include "platform/device/IDevice.h"
 #include "shell/GameSettingsSystem.h"
@@ -35,8 +36,8 @@ void LocalNetworkMenu::Inject(engine::Injector& injector) {
 
 bool LocalNetworkMenu::BlueTooth() const { return GameSettingsSystem_ && GameSettingsSystem_->IsBlueTooth; }
 
-void LocalNetworkMenu::Unavailable(const std::string& call) const {
-  runtime().log().Log("LocalNetworkMenu: " + call + " is not available in this build");
+com::Network::Bluetooth::BlueToothDiscovery* LocalNetworkMenu::Bluetooth() const {
+  return lobbyManager ? lobbyManager->blueToothDiscovery : nullptr;
 }
 
 void LocalNetworkMenu::Start() {
@@ -54,6 +55,10 @@ void LocalNetworkMenu::OnEnable() {
 
 void LocalNetworkMenu::Unsubscribe() {
   localSubscription_ = {};
+  if (bluetoothSubscriber_ >= 0) {
+    if (auto* bluetooth = Bluetooth()) bluetooth->RemoveSubscriber(bluetoothSubscriber_);
+    bluetoothSubscriber_ = -1;
+  }
   if (DiscoveryServise && DiscoveryServise->isClient()) DiscoveryServise->StopBroadcast();
 }
 
@@ -84,7 +89,7 @@ void LocalNetworkMenu::Update() {
   if (_clearTime <= kRefreshEvery) return;
   _clearTime = 0;
   if (BlueTooth()) {
-    Unavailable("BlueToothDiscovery.ForceStopScan");
+    if (auto* bluetooth = Bluetooth()) bluetooth->ForceStopScan();
     ClearUnusedButtons();
     StartBluetoothScan();
   } else {
@@ -175,7 +180,11 @@ void LocalNetworkMenu::OnJoinStart(engine::GameObject* button) {
 
 void LocalNetworkMenu::Refresh() {
   if (!BlueTooth()) return;
-  Unavailable("BlueToothDiscovery.Disconnect");
+  if (auto* bluetooth = Bluetooth()) {
+    bluetooth->Disconnect();
+    bluetooth->ClearSubscribers();
+    bluetoothSubscriber_ = -1;
+  }
   if (lobbyManager) lobbyManager->RefreshBluetooth();
 }
 
@@ -184,10 +193,20 @@ void LocalNetworkMenu::Cancel() {
   ClearAllServers();
 }
 
-void LocalNetworkMenu::StartBluetoothScan() { Unavailable("BlueToothDiscovery.StartScan"); }
+void LocalNetworkMenu::StartBluetoothScan() {
+  auto* bluetooth = Bluetooth();
+  if (!bluetooth) return;
+  if (bluetoothSubscriber_ < 0) {
+    engine::Handle<LocalNetworkMenu> self(this);
+    bluetoothSubscriber_ = bluetooth->AddSubscriber([self](const std::string& from, const std::string& name) {
+      if (self) self->OnReceivedBroadcast(from, name);
+    });
+  }
+  bluetooth->StartScan(bluetoothSubscriber_);
+}
 
 void LocalNetworkMenu::StopBlueToothScan() {
-  Unavailable("BlueToothDiscovery.StopScan");
+  if (auto* bluetooth = Bluetooth()) bluetooth->StopScan();
   ClearAllServers();
 }
 

@@ -28,6 +28,10 @@ class IDevice;
 // announces this device's name on the local network (Bluetooth hosting goes to the lobby
 // manager); joining a listed game passes its address to the lobby manager, "127.0.0.1" when the
 // button names no listed game.
+namespace com::Network::Bluetooth {
+class BlueToothDiscovery;
+}
+
 class LocalNetworkMenu : public engine::Component {
  public:
   struct ButtonData {
@@ -76,10 +80,11 @@ class LocalNetworkMenu : public engine::Component {
  private:
   bool BlueTooth() const;
   void Unsubscribe();
-  void Unavailable(const std::string& call) const;
+  com::Network::Bluetooth::BlueToothDiscovery* Bluetooth() const;
 
   std::vector<ButtonData> _buttonsDictionary;
   bool _readyForAction = false;
   float _clearTime = 0;
   engine::Subscription localSubscription_;
+  int bluetoothSubscriber_ = -1;  // this browser's handle on the Bluetooth discovery, -1 when none
 };

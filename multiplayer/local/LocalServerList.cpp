@@ -8,18 +8,33 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/Dropdown.h"
 #include "multiplayer/LobbyManager.h"
+#include "multiplayer/bluetooth/BlueToothDiscovery.h"
 #include "multiplayer/local/LocalDiscovery.h"
 #include "shell/GameSettingsSystem.h"
 
-void LocalServerList::Awake() { LobbyManager_ = runtime().FindObjectOfType<LobbyManager>(true); }
+void LocalServerList::Awake() {
+  LobbyManager_ = runtime().FindObjectOfType<LobbyManager>(true);
+  if (LobbyManager_) _blueToothDiscovery = LobbyManager_->blueToothDiscovery;
+}
 
 void LocalServerList::OnEnable() {
   if (_localDiscovery)
     KeepUntilDisabled(_localDiscovery->m_OnReceiveAction.Subscribe(
         [this](const std::string& from, const std::string& name) { OnReceivedBroadcastNetwork(from, name); }));
+  if (_blueToothDiscovery && engine::Handle<com::Network::Bluetooth::BlueToothDiscovery>(_blueToothDiscovery)) {
+    engine::Handle<LocalServerList> self(this);
+    bluetoothSubscriber_ = _blueToothDiscovery->AddSubscriber([self](const std::string& from, const std::string& name) {
+      if (self) self->OnReceivedBroadcastBluetooth(from, name);
+    });
+  }
 }
 
-void LocalServerList::OnDisable() { ClearAllServers(); }
+void LocalServerList::OnDisable() {
+  if (bluetoothSubscriber_ >= 0 && engine::Handle<com::Network::Bluetooth::BlueToothDiscovery>(_blueToothDiscovery))
+    _blueToothDiscovery->RemoveSubscriber(bluetoothSubscriber_);
+  bluetoothSubscriber_ = -1;
+  ClearAllServers();
+}
 
 void LocalServerList::OnReceivedBroadcastNetwork(const std::string& fromAddress, const std::string& name) {
   if ((GamesSettings && GamesSettings->IsBlueTooth) || name.find(LobbyManager::NetworkName) == std::string::npos)

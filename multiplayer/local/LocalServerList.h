@@ -9,6 +9,9 @@
 class GameSettingsSystem;
 class LobbyManager;
 class LocalDiscovery;
+namespace com::Network::Bluetooth {
+class BlueToothDiscovery;
+}
 namespace engine {
 class Dropdown;
 }
@@ -45,5 +48,7 @@ class LocalServerList : public engine::Component {
 
  private:
   LobbyManager* LobbyManager_ = nullptr;
+  com::Network::Bluetooth::BlueToothDiscovery* _blueToothDiscovery = nullptr;  // the lobby manager's
+  int bluetoothSubscriber_ = -1;
   std::map<std::string, std::string> _gameDictionary;
 };

@@ -16,9 +16,13 @@
 #include "engine/ui/Text.h"
 #include "multiplayer/LobbyManager.h"
 #include "multiplayer/LobbySystemNotofier.h"
+#include "multiplayer/bluetooth/BleAirPump.h"
+#include "multiplayer/bluetooth/BlueToothDiscovery.h"
+#include "multiplayer/bluetooth/BlueToothPlayer.h"
 #include "multiplayer/local/FakeLoader.h"
 #include "multiplayer/local/LocalDiscovery.h"
 #include "multiplayer/local/LocalServerList.h"
+#include "platform/ble/LocalBle.h"
 #include "platform/local/PlaceholderWidgets.h"
 #include "shell/GameSettingsSystem.h"
 #include "tests/multiplayer/local/LocalNetKit.h"
@@ -235,3 +239,45 @@ TEST_F(LocalGameBrowserTest, TheDropDownKeepsThisDeviceFirstSelectsTheFirstGameA
 }
 
 }  // namespace
+
+// In Bluetooth mode the browser lists what its scan hears: a host advertising nearby on the
+// simulated air shows as one button and in the drop-down; closing the browser lets go of the scan.
+TEST_F(LocalGameBrowserTest, InBluetoothModeAHostAdvertisingNearbyIsListedFromTheScan) {
+  using com::Network::Bluetooth::BlueToothDiscovery;
+  platform::ble::LocalBle& ble = world.runtime().Module<platform::ble::LocalBle>();
+  platform::ble::SimulatedBleDevice hostRadio{ble.radio, &world.runtime().log()};
+  LobbySystemNotofier hostHub;
+  world.CreateWith<BleAirPump>("Air");
+  auto* scanner = world.CreateWith<BlueToothDiscovery>("Discovery");
+  scanner->plugin = &ble.device;
+  scanner->m_lobbyNotifier = &hub;
+  lobby->blueToothDiscovery = scanner;
+  auto* host = world.CreateWith<BlueToothDiscovery>("HostDiscovery");
+  host->plugin = &hostRadio;
+  host->m_lobbyNotifier = &hostHub;
+  auto* hostPeer = world.CreateWith<BlueToothPlayer>("HostPeer");
+  hostPeer->plugin = &hostRadio;
+  hostPeer->m_lobbyNotifier = &hostHub;
+  world.Step();
+  host->StartServer("Hal", 1, "Sea Wolf_Version2_", hostPeer, nullptr);
+  ASSERT_TRUE(world.RunUntil([&] { return hostRadio.advertising(); }, 5));
+
+  settings.IsBlueTooth = true;
+  Open();
+  ASSERT_TRUE(world.RunUntil([&] { return menu->GetAmountOfButtons() == 1; }, 5));
+  EXPECT_EQ(menu->games()[0].Name, "Sea Wolf");
+  EXPECT_EQ(menu->games()[0].Address, hostRadio.address());
+  EXPECT_EQ(servers->games(), 1u) << "the drop-down hears the same scan";
+  // Still listed across the 2 s rescans while the host keeps advertising.
+  world.AdvanceSeconds(5);
+  EXPECT_EQ(Buttons(), std::vector<std::string>{"Sea Wolf"});
+
+  panel->SetActive(false);
+  world.Step();
+  EXPECT_EQ(menu->GetAmountOfButtons(), 0);
+  EXPECT_EQ(servers->games(), 0u);
+  // The host's objects go before the radio and the hub they hold.
+  world.runtime().Destroy(&host->gameObject());
+  world.runtime().Destroy(&hostPeer->gameObject());
+  world.Step();
+}
