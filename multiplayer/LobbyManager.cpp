@@ -369,7 +369,10 @@ engine::Routine LobbyManager::PairBluetooth() {
   });
   blueToothDiscovery->StartScan(subscriber);
   const double until = runtime().time().unscaledTime + kPairListen;
-  co_await engine::Wait::Until([this, heard, until] { return !heard->empty() || runtime().time().unscaledTime >= until; });
+  // The wait holds a plain pointer: the frame keeps `heard` alive while it waits, and a shared
+  // pointer caught in a lambda made inside a co_await expression was released twice by the compiler.
+  const std::string* got = heard.get();
+  co_await engine::Wait::Until([this, got, until] { return !got->empty() || runtime().time().unscaledTime >= until; });
   blueToothDiscovery->RemoveSubscriber(subscriber);
   blueToothDiscovery->ForceStopScan();
   if (!heard->empty())
