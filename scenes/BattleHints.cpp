@@ -34,7 +34,10 @@ constexpr Vec2 kHandSize{44, 50};
 // The panel: under the top edge, between the avatars and left of the coin counter, above the
 // board's frame; each row is the picture of one size and its count.
 constexpr Vec2 kPanelSize{420, 64};
-constexpr Vec2 kPanelPosition{-100, -42};
+// Between the player's avatar and the advert banner at the top centre, drawn at three quarters of
+// its size so neither covers the other.
+constexpr Vec2 kPanelPosition{-365, -36};
+constexpr float kPanelScale = 0.75f;
 constexpr float kRowWidth = 105;
 constexpr float kCellWidth = 13;  // of a ship's picture, per cell
 constexpr float kPictureHeight = 16;
@@ -71,6 +74,7 @@ void MakeFleetPanel(engine::Runtime& rt, GameObject* canvas, BattleController* d
   at.size = kPanelSize;
   at.position = kPanelPosition;
   GameObject* panel = pw::AddElement(*canvas, "EnemyFleetPanel", at);
+  panel->transform().SetLocalScale({kPanelScale, kPanelScale, 1});
   pw::AddImage(*panel, "Backdrop", Placement::Stretched(), "panel_dark", NamedColor(rt, "fleet_panel"));
   auto* counter = driver->gameObject().AddComponent<Systems::BoardHintOfEnemy>();
   counter->playerNotifier = driver->m_battleSystem;
