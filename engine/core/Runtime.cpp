@@ -203,7 +203,7 @@ void Runtime::ReportException(Component& c, const char* what, const char* messag
 // ---- lifecycle ----
 
 void Runtime::OnComponentAttached(Component& c) {
-  Transform::NoteLayoutChange();
+  Transform::NoteChange(c.gameObject().transform());
   if (constructionDepth_ > 0) {
     constructed_.push_back(&c);
     return;
@@ -266,7 +266,7 @@ void Runtime::DisableCall(Component& c) {
 void Runtime::SetComponentEnabled(Component& c, bool enabled) {
   if (c.enabled_ == enabled) return;
   c.enabled_ = enabled;
-  Transform::NoteLayoutChange();
+  Transform::NoteChange(c.gameObject().transform());
   if (!c.awoken_ || c.IsDestroyRequested()) return;
   if (!c.gameObject().activeInHierarchy()) return;
   if (enabled)
@@ -276,7 +276,7 @@ void Runtime::SetComponentEnabled(Component& c, bool enabled) {
 }
 
 void Runtime::OnActiveChanged(GameObject& top) {
-  Transform::NoteLayoutChange();
+  Transform::NoteChange(top.transform());
   // Recompute active-in-hierarchy down the subtree, then call the components whose state changed:
   // disables first (parents before children), then wakes and enables.
   std::vector<GameObject*> turnedOn, turnedOff;
@@ -397,7 +397,7 @@ void Runtime::ApplyDestroys() {
     auto components = std::move(destroyComponents_);
     destroyComponents_.clear();
 
-    if (!components.empty()) Transform::NoteLayoutChange();
+    for (Component* c : components) Transform::NoteChange(c->gameObject_->transform());
     for (Component* c : components) {
       if (c->gameObject_->IsDestroyRequested()) continue;  // goes with its object
       DestroyComponentNow(*c);
@@ -413,7 +413,7 @@ void Runtime::ApplyDestroys() {
     }
     for (GameObject* go : tops) DestroyNow(*go);
 
-    if (!components.empty()) Transform::NoteLayoutChange();
+    for (Component* c : components) Transform::NoteChange(c->gameObject_->transform());
     for (Component* c : components) {
       if (c->gameObject_->IsDestroyRequested()) continue;
       GameObject* owner = c->gameObject_;

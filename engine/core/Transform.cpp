@@ -121,7 +121,7 @@ Transform* Transform::root() {
 }
 
 void Transform::Detach() {
-  NoteLayoutChange();
+  NoteChange(*this);
   if (parent_) {
     std::erase(parent_->children_, this);
     parent_ = nullptr;
@@ -194,7 +194,7 @@ void MoveTo(std::vector<T*>& list, T* item, int index) {
 }  // namespace
 
 void Transform::SetSiblingIndex(int index) {
-  NoteLayoutChange();
+  NoteChange(*this);
   if (parent_) {
     MoveTo(parent_->children_, this, index);
   } else if (Scene* s = owner_.scene()) {

@@ -24,10 +24,8 @@ class Transform {
   GameObject& gameObject() const { return owner_; }
 
   Vec3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec3 p) {
-    if (uiElement_ && !(p == localPosition_)) NoteLayoutChange();
-    localPosition_ = p;
-  }
+  // A move sizes nothing: the UI reads a moved rectangle's place when it asks for it.
+  void SetLocalPosition(Vec3 p) { localPosition_ = p; }
   Vec3 localScale() const { return localScale_; }
   void SetLocalScale(Vec3 s) { localScale_ = s; }
   Vec3 localEulerAngles() const { return localEuler_; }
@@ -58,10 +56,20 @@ class Transform {
   bool IsChildOf(const Transform* other) const;
   Transform* root();
 
-  // Counts what can move a UI element: a new local position of a transform that carries a UI
-  // rectangle, and anywhere a change of the hierarchy, of activation or of components (scale and
-  // rotation size nothing). The UI lays its canvases out again only when the count moved on.
+  // Counts the changes of the hierarchy, of activation and of components anywhere: what can show
+  // or hide an object (a sleeping tween looks at its targets again only when this moved on).
+  static std::uint64_t hierarchyChanges() { return hierarchyChanges_.load(std::memory_order_relaxed); }
+  // Counts what can size or place a UI element: the changes above where they touch a transform
+  // that carries a UI rectangle or is a direct child of one, and a rectangle's own settings. A
+  // world object's changes leave it alone (the layout never walks below a node without a
+  // rectangle), and so do moves (they size nothing). The UI lays its canvases out again only
+  // when this count moved on.
   static std::uint64_t layoutChanges() { return layoutChanges_.load(std::memory_order_relaxed); }
+  // A change of the hierarchy, activation or components at `at`.
+  static void NoteChange(const Transform& at) {
+    hierarchyChanges_.fetch_add(1, std::memory_order_relaxed);
+    if (at.uiElement_ || (at.parent_ && at.parent_->uiElement_)) NoteLayoutChange();
+  }
   static void NoteLayoutChange() { layoutChanges_.fetch_add(1, std::memory_order_relaxed); }
   // Set by the UI rectangle on its transform: from then on its moves count as layout changes.
   void MarkUiElement() { uiElement_ = true; }
@@ -76,6 +84,7 @@ class Transform {
   friend class Runtime;
   void Detach();
 
+  static inline std::atomic<std::uint64_t> hierarchyChanges_{0};
   static inline std::atomic<std::uint64_t> layoutChanges_{0};
   GameObject& owner_;
   Transform* parent_ = nullptr;

@@ -88,7 +88,8 @@ void SequenceNode::Forward(double from, double to) {
     const Entry& e = entries_[i];
     if (e.at > to + kTweenEpsilon) break;
     if (e.at + e.footprint < from - kTweenEpsilon) continue;  // passed before; it finished then
-    std::shared_ptr<TweenNode> child = e.node;
+    // No copy of the handle: a started sequence takes no new entries, so entries_ stays put.
+    TweenNode* child = e.node.get();
     if (child->killed) continue;
     child->SeekTo(std::clamp(to - e.at, 0.0, e.footprint));
     if (killed) return;
@@ -100,7 +101,7 @@ void SequenceNode::Backward(double from, double to) {
     const Entry& e = entries_[i];
     if (e.at > from + kTweenEpsilon) continue;              // not reached yet
     if (e.at + e.footprint < to - kTweenEpsilon) continue;  // wholly before `to`: stays finished
-    std::shared_ptr<TweenNode> child = e.node;
+    TweenNode* child = e.node.get();
     if (child->killed) continue;
     if (e.footprint <= kTweenEpsilon) {
       // A callback or an instant tween runs again the next time the timeline passes it forwards.

@@ -62,7 +62,7 @@ class TweenNode {
   int cycle = 0;
   double cyclePos = 0;
   bool asleep = false;  // top level: elapsed ran on while nothing was written
-  std::uint64_t sleptAt = 0;  // Transform::layoutChanges() when it was last found unseen
+  std::uint64_t sleptAt = 0;  // Transform::hierarchyChanges() when it was last found unseen
 
   // Nothing it would do from now on shows or calls back: it has started, owes no callback, and
   // all it writes is hidden (see TweenTarget::Hidden).

@@ -115,7 +115,7 @@ Vec2 RectTransform::anchoredPosition() const {
 }
 
 void RectTransform::SetAnchoredPosition(Vec2 v) {
-  // Apply moves the transform, which counts as a layout change when it does.
+  // A move sizes nothing, so it is no layout change: what reads the place absorbs it.
   Absorb();
   anchored_ = v;
   Apply();

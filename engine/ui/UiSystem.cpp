@@ -64,6 +64,8 @@ void UiSystem::RefreshLayout() {
 
 bool UiSystem::LayoutStale() {
   if (!settled_ || Transform::layoutChanges() != settledAt_) return true;
+  // A canvas that came, went or turned may sit on a world object, whose changes are not counted.
+  if (layoutCanvases_ != passCanvases_) return true;
   for (const Canvas* c : layoutCanvases_)
     if (c->DriveChanged()) return true;
   {
@@ -77,6 +79,7 @@ bool UiSystem::LayoutStale() {
 std::uint64_t UiSystem::BeginPass() {
   ++layoutPass_;
   passGroups_.clear();
+  passCanvases_ = layoutCanvases_;
   return Transform::layoutChanges();
 }
 

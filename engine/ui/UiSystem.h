@@ -78,7 +78,8 @@ class UiSystem {
                         std::vector<Visit>& out, bool collecting);
   // Whether a ray cast at the point hits the visited graphic.
   static bool Hits(const Visit& v, Vec2 screen);
-  // Whether layoutCanvases_ need a pass: anything changed since the last one. A layout group's
+  // Whether layoutCanvases_ need a pass: anything changed since the last one, or they are not
+  // the canvases it laid out. A layout group's
   // settings are plain fields, so the groups of the last pass are asked again here (they move
   // their children, which counts as a change, only when their places differ).
   bool LayoutStale();
@@ -94,6 +95,7 @@ class UiSystem {
   std::vector<Canvas*> rayCanvases_;
   std::vector<std::size_t> canvasEnds_;  // where each canvas's visits end in rayVisits_
   std::vector<LayoutGroup*> passGroups_;  // the groups the last pass applied, in its order
+  std::vector<Canvas*> passCanvases_;     // the canvases the last pass laid out, in its order
   bool settled_ = false;                  // the last pass moved nothing
   std::uint64_t settledAt_ = 0;           // Transform::layoutChanges() then
 

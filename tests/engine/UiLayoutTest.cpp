@@ -7,6 +7,7 @@
 
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -248,3 +249,53 @@ TEST_F(UiLayoutGroups, TheLayoutIsPassedOverUntilSomethingItReadsChanges) {
 }
 
 }  // namespace
+
+TEST_F(UiLayoutGroups, WorldChangesAndMovesLeaveTheLayoutAloneButANewCanvasIsLaidOut) {
+  group->AddComponent<engine::HorizontalLayoutGroup>();
+  w.runtime().Module<engine::RenderSystem>().nullBackend();
+  GameObject* world = w.Create("world");  // a plain object, as the boards and ships are
+  GameObject* piece = w.Create("piece", world);
+  w.Step(3);
+
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+  };
+  const Case quiet[] = {
+      {"a world object added, hidden and shown",
+       [&] {
+         GameObject* extra = w.Create("extra", world);
+         extra->SetActive(false);
+         extra->SetActive(true);
+       }},
+      {"a component on a world object enabled and disabled",
+       [&] {
+         auto* sprite = piece->AddComponent<engine::SpriteRenderer>();
+         sprite->SetEnabled(false);
+         sprite->SetEnabled(true);
+       }},
+      {"a world object destroyed", [&] { w.runtime().Destroy(piece); }},
+      {"a UI element moved", [&] { RectOf(items[0])->SetAnchoredPosition({3, -4}); }},
+  };
+  for (const Case& c : quiet) {
+    SCOPED_TRACE(c.name);
+    const auto passes = engine::UiSystem::layoutPass();
+    c.change();
+    w.Step(2);
+    EXPECT_EQ(engine::UiSystem::layoutPass(), passes);
+  }
+  EXPECT_NEAR(RectOf(items[0])->anchoredPosition().x, 3, 1e-3f) << "the move is kept and read back";
+
+  // A canvas below a world object comes into the layout with that object.
+  world->SetActive(false);
+  GameObject* holder = w.Create("holder", world);
+  GameObject* late = &MakeCanvas(w, "Late")->gameObject();
+  late->transform().SetParent(&holder->transform(), false);
+  GameObject* box = MakeElement(w, "box", late, {10, 10, 100, 100});
+  w.Step(2);
+  const auto passes = engine::UiSystem::layoutPass();
+  world->SetActive(true);
+  w.Step();
+  EXPECT_GT(engine::UiSystem::layoutPass(), passes);
+  ExpectRect(RectOf(box)->screenRect(), {10, 10, 100, 100});
+}
