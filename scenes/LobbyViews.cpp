@@ -285,7 +285,7 @@ void BuildNetworkMenu(engine::Runtime& runtime) {
       {"BluetoothPlayButton", "Lobby_Bluetooth", "Bluetooth", &LobbyUIManager::BlueToothPlay, false},
       {"LocalNetworkButton", "Lobby_LocalNetwork", "Local network", &LobbyUIManager::OpenLocalGameBrowser, false},
   };
-  float y = 150;
+  float y = 162;  // the last button clears Back
   for (const Play& play : plays) {
     engine::Button* button = MenuButton(*mobile, play.name, Placement::Centered(kPlayButton, {0, y}), "button",
                                         play.textId, play.fallback, 28);
