@@ -138,11 +138,30 @@ void AddRegion(std::vector<Rect>& regions, Rect r, std::size_t cap) {
 
 }  // namespace
 
+namespace {
+
+bool Inside(const Rect& box, const Rect& cover) {
+  return !Empty(cover) && box.x >= cover.x && box.y >= cover.y && box.x + box.width <= cover.x + cover.width &&
+         box.y + box.height <= cover.y + cover.height;
+}
+
+// Whether the box of command `k` is hidden by a later command of the same frame that is kept in
+// both frames.
+bool Hidden(const std::vector<Footprint>& frame, const std::vector<char>& changed, std::size_t k,
+            const std::vector<std::size_t>& covers) {
+  const Rect& box = frame[k].bounds;
+  for (auto it = std::upper_bound(covers.begin(), covers.end(), k); it != covers.end(); ++it)
+    if (!changed[*it] && Inside(box, frame[*it].cover)) return true;
+  return false;
+}
+
+}  // namespace
+
 std::vector<Rect> ChangedRegions(const std::vector<Footprint>& before, const std::vector<Footprint>& after,
                                  std::size_t maxRegions, std::size_t lookahead) {
   maxRegions = std::max<std::size_t>(maxRegions, 1);
-  std::vector<Rect> regions;
-  auto add = [&](const Rect& r) { AddRegion(regions, r, maxRegions); };
+  // First which commands are kept, in order, and which appeared, went or changed.
+  std::vector<char> wentOut(before.size(), 0), cameIn(after.size(), 0);
   std::size_t i = 0, j = 0;
   while (i < before.size() && j < after.size()) {
     if (before[i].fingerprint == after[j].fingerprint) {
@@ -154,21 +173,34 @@ std::vector<Rect> ChangedRegions(const std::vector<Footprint>& before, const std
     std::size_t k = i + 1;
     while (k < before.size() && k <= i + lookahead && before[k].fingerprint != after[j].fingerprint) ++k;
     if (k < before.size() && k <= i + lookahead) {
-      for (; i < k; ++i) add(before[i].bounds);
+      for (; i < k; ++i) wentOut[i] = 1;
       continue;
     }
     // Put in: the old command comes a little later in the new frame.
     k = j + 1;
     while (k < after.size() && k <= j + lookahead && after[k].fingerprint != before[i].fingerprint) ++k;
     if (k < after.size() && k <= j + lookahead) {
-      for (; j < k; ++j) add(after[j].bounds);
+      for (; j < k; ++j) cameIn[j] = 1;
       continue;
     }
-    add(before[i++].bounds);
-    add(after[j++].bounds);
+    wentOut[i++] = 1;
+    cameIn[j++] = 1;
   }
-  for (; i < before.size(); ++i) add(before[i].bounds);
-  for (; j < after.size(); ++j) add(after[j].bounds);
+  for (; i < before.size(); ++i) wentOut[i] = 1;
+  for (; j < after.size(); ++j) cameIn[j] = 1;
+
+  // Then the boxes of the changes, less those hidden under a kept cover.
+  std::vector<Rect> regions;
+  std::vector<std::size_t> covers;
+  auto collect = [&](const std::vector<Footprint>& frame, const std::vector<char>& changed) {
+    covers.clear();
+    for (std::size_t k = 0; k < frame.size(); ++k)
+      if (!changed[k] && !Empty(frame[k].cover)) covers.push_back(k);
+    for (std::size_t k = 0; k < frame.size(); ++k)
+      if (changed[k] && !Hidden(frame, changed, k, covers)) AddRegion(regions, frame[k].bounds, maxRegions);
+  };
+  collect(before, wentOut);
+  collect(after, cameIn);
   return regions;
 }
 

@@ -11,11 +11,13 @@ namespace engine {
 struct SpriteCommand;
 struct TextCommand;
 
-// One drawn command: a fingerprint of everything that decides its pixels, and the screen box
-// (pixels, y up) it may touch.
+// One drawn command: a fingerprint of everything that decides its pixels, the screen box (pixels,
+// y up) it may touch, and a box inside which it paints every pixel fully opaque whatever lies
+// beneath (empty when there is none, as for anything translucent, turned or an image).
 struct Footprint {
   std::uint64_t fingerprint = 0;
   Rect bounds;
+  Rect cover{};
 };
 
 // Fingerprints of a command's look: position, size, turn, colour, sprite or text, clip. Two
@@ -34,6 +36,11 @@ Rect SpriteBounds(const SpriteCommand& command, float margin);
 // looking up to `lookahead` commands ahead for one that was inserted or taken out. Regions that
 // overlap are joined, and past `maxRegions` the pair whose union grows least, so they never
 // overlap (no pixel is drawn twice). Empty: nothing changed.
+//
+// A change that lies wholly under the cover of a command drawn later in the same frame, one found
+// unchanged in both frames, is left out: such a cover paints those pixels alike in both frames, and
+// whatever is drawn over it that changed brings its own box. So a ship blinking behind an opaque
+// dialog costs nothing.
 std::vector<Rect> ChangedRegions(const std::vector<Footprint>& before, const std::vector<Footprint>& after,
                                  std::size_t maxRegions = 4, std::size_t lookahead = 32);
 

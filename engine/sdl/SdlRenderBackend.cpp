@@ -7,6 +7,7 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/core/Runtime.h"
 #include "engine/render/FrameDiff.h"
@@ -14,6 +15,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteTable.h"
 #include "engine/sdl/PngFile.h"
+#include "engine/sdl/SdlFill.h"
 #include "engine/sdl/SdlRenderText.h"
 #include "engine/sdl/SdlShapeCache.h"
 
@@ -32,6 +34,11 @@ Vec2 AlignedOrigin(const TextCommand& t, float w, float h) {
   return {x, y};
 }
 
+// A shape of no alpha draws nothing on any path: it is skipped, and changes nothing on screen.
+bool Invisible(const SpriteCommand& c) {
+  return c.sprite && c.sprite->imagePath.empty() && Channel(c.FinalColor().a) == 0;
+}
+
 }  // namespace
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, Runtime& runtime, bool shapeCache)
@@ -42,6 +49,7 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, Runtime& runtime, boo
   SDL_RendererInfo info;
   retained_ = shapeCache && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  fromWindow_ = std::getenv("TUVRIK_SCREENSHOT_FROM_WINDOW") != nullptr;
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
@@ -74,7 +82,10 @@ void SdlRenderBackend::Present(const DrawList& list, Color clear) {
   }
   DrawCursor(screen.height());
   const bool overlay = beforePresent && beforePresent();
-  SDL_RenderPresent(renderer_);
+  if (whole || overlay)
+    SDL_RenderPresent(renderer_);
+  else
+    PresentRegions(screen.height());
   text_->EndFrame();
   if (shapes_) shapes_->EndFrame();
   last_ = list;
@@ -88,6 +99,32 @@ void SdlRenderBackend::Present(const DrawList& list, Color clear) {
   drawTimes_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
 }
 
+void SdlRenderBackend::PresentRegions(int height) {
+  // The window's own pixels were drawn into where they changed: only those go to the screen (the
+  // X server copies a whole 1280 × 720 frame otherwise), and a frame where nothing changed sends
+  // nothing at all.
+  if (regions_.empty()) return;
+  SDL_RenderFlush(renderer_);
+  SDL_Window* window = SDL_RenderGetWindow(renderer_);
+  int windowW = 0, windowH = 0;
+  SDL_GetWindowSize(window, &windowW, &windowH);
+  rects_.clear();
+  for (const Rect& region : regions_) {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    SDL_RenderLogicalToWindow(renderer_, region.x, static_cast<float>(height) - region.y - region.height, &left, &top);
+    SDL_RenderLogicalToWindow(renderer_, region.x + region.width, static_cast<float>(height) - region.y, &right,
+                              &bottom);
+    // A pixel more on every side for the rounding of both conversions.
+    left = std::max(0, left - 1);
+    top = std::max(0, top - 1);
+    right = std::min(windowW, right + 2);
+    bottom = std::min(windowH, bottom + 2);
+    if (right > left && bottom > top) rects_.push_back({left, top, right - left, bottom - top});
+  }
+  if (rects_.empty() || SDL_UpdateWindowSurfaceRects(window, rects_.data(), static_cast<int>(rects_.size())) != 0)
+    SDL_RenderPresent(renderer_);
+}
+
 void SdlRenderBackend::Footprints(const DrawList& list, int height, float textScale, std::vector<Footprint>& out) {
   out.clear();
   if (!retained_) return;
@@ -98,14 +135,35 @@ void SdlRenderBackend::Footprints(const DrawList& list, int height, float textSc
       out.push_back({Fingerprint(t), TextBounds(t, height, textScale)});
     } else {
       const SpriteCommand& c = list.sprites()[item.index];
+      if (Invisible(c)) {
+        out.push_back({Fingerprint(c), {}});
+        continue;
+      }
       // Soft edges and SDL's cut to whole pixels stay within two pixels; a line is as wide as
       // its thickness past its points.
       float margin = 2;
       if (c.sprite && c.sprite->shape == SpriteShape::Line)
         margin += c.sprite->thickness * std::min(c.size.x, c.size.y) / 2;
-      out.push_back({Fingerprint(c), SpriteBounds(c, margin)});
+      out.push_back({Fingerprint(c), SpriteBounds(c, margin), Cover(c)});
     }
   }
+}
+
+Rect SdlRenderBackend::Cover(const SpriteCommand& c) {
+  // Only plain shapes of an opaque colour, square to the screen, are sure to hide what is beneath.
+  if (!c.sprite || !c.sprite->imagePath.empty()) return {};
+  const SpriteShape shape = c.sprite->shape;
+  if (shape != SpriteShape::Rectangle && shape != SpriteShape::RoundedRectangle) return {};
+  if (std::fmod(std::abs(c.rotation), 90.f) > 0.01f || Channel(c.FinalColor().a) != 255) return {};
+  // A pixel and a half in from the edge clears the soft edge and SDL's cut to whole pixels; a
+  // rounded rectangle's box stays inside the arcs, which pass its corners 0.29 of the radius in.
+  float inset = 1.5f;
+  if (shape == SpriteShape::RoundedRectangle)
+    inset += 0.3f * std::clamp(c.sprite->cornerRadius, 0.f, 0.5f) * std::min(std::abs(c.size.x), std::abs(c.size.y));
+  Rect r = SpriteBounds(c, 0);
+  r = {r.x + inset, r.y + inset, r.width - 2 * inset, r.height - 2 * inset};
+  if (r.width <= 0 || r.height <= 0) return {};
+  return c.clip ? Intersection(r, *c.clip) : r;
 }
 
 void SdlRenderBackend::Draw(const DrawList& list, Color clear, int height, float textScale,
@@ -155,6 +213,7 @@ void SdlRenderBackend::DrawItems(const DrawList& list, int height, float textSca
       continue;
     }
     const SpriteCommand& cmd = list.sprites()[item.index];
+    if (Invisible(cmd)) continue;
     if (shapes_) {
       if (SdlShapeCache::Stamp stamp = shapes_->Find(item.index); stamp.texture) {
         Flush();
@@ -162,7 +221,7 @@ void SdlRenderBackend::DrawItems(const DrawList& list, int height, float textSca
         continue;
       }
     }
-    if (shapes_ && FillOpaqueRectangle(cmd, textScale, height)) continue;
+    if (shapes_ && FillRectangle(cmd, textScale, height)) continue;
     if (cmd.sprite && !cmd.sprite->imagePath.empty()) {
       if (SDL_Texture* texture = Image(cmd.sprite->imagePath)) {
         Flush();
@@ -184,14 +243,14 @@ void SdlRenderBackend::DrawItems(const DrawList& list, int height, float textSca
   Flush();  // under this region's clip
 }
 
-bool SdlRenderBackend::FillOpaqueRectangle(const SpriteCommand& cmd, float scale, int height) {
+bool SdlRenderBackend::FillRectangle(const SpriteCommand& cmd, float scale, int height) {
   if (!cmd.sprite || cmd.sprite->shape != SpriteShape::Rectangle || !cmd.sprite->imagePath.empty()) return false;
   if (std::fmod(std::abs(cmd.rotation), 90.f) > 0.01f) return false;
   const Color c = cmd.FinalColor();
-  if (Channel(c.a) != 255) return false;
-  // SDL would draw the two triangles blended, through a scratch surface each; an opaque fill of
-  // the very pixels they cover looks the same. SDL cuts each corner to a whole device pixel and
-  // fills the pixel centres inside, so the corners are taken from the same geometry and cut alike.
+  // SDL would draw the two triangles through a scratch surface each; a fill of the very pixels
+  // they cover, opaque or blended alike, looks the same. SDL cuts each corner to a whole device
+  // pixel and fills the pixel centres inside, so the corners are taken from the same geometry and
+  // cut alike.
   corners_.Clear();
   corners_.Append(cmd);
   if (corners_.empty()) return true;
@@ -206,13 +265,7 @@ bool SdlRenderBackend::FillOpaqueRectangle(const SpriteCommand& cmd, float scale
   }
   if (right <= left || bottom <= top) return true;
   Flush();
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, Channel(c.r), Channel(c.g), Channel(c.b), 255);
-  // A quarter pixel in keeps SDL's own conversion to whole pixels on these ones.
-  SDL_FRect r{(static_cast<float>(left) + 0.25f) / scale, (static_cast<float>(top) + 0.25f) / scale,
-              (static_cast<float>(right - left) + 0.25f) / scale, (static_cast<float>(bottom - top) + 0.25f) / scale};
-  SDL_RenderFillRectF(renderer_, &r);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  FillDeviceRect(renderer_, {left, top, right - left, bottom - top}, {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)});
   return true;
 }
 
@@ -347,6 +400,19 @@ bool SdlRenderBackend::ReadPixels(RgbaImage& out) {
   if (!presented_) return false;
   const Screen& screen = runtime_.Module<Screen>();
   const int w = screen.width(), h = screen.height();
+  if (fromWindow_) {
+    // The picture the window kept, as drawn frame by frame (tests compare it with a fresh one).
+    int outputW = 0, outputH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
+    out.width = outputW;
+    out.height = outputH;
+    out.pixels.assign(static_cast<std::size_t>(outputW) * static_cast<std::size_t>(outputH) * 4, 0);
+    SDL_RenderSetLogicalSize(renderer_, 0, 0);
+    const bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.pixels.data(), outputW * 4) == 0;
+    SDL_RenderSetLogicalSize(renderer_, w, h);
+    for (std::size_t i = 3; i < out.pixels.size(); i += 4) out.pixels[i] = 255;
+    return ok;
+  }
   SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
   if (!target) {
     runtime_.log().Error(std::string("screenshot: no off-screen texture: ") + SDL_GetError());

@@ -13,12 +13,11 @@
 #include "engine/render/FrameDiff.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/ShapeMesh.h"
+#include <SDL_rect.h>
 
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
-struct SDL_FRect;
-struct SDL_Rect;
 
 namespace engine {
 
@@ -51,6 +50,8 @@ class SdlRenderBackend final : public RenderBackend {
   // Runs after the frame is drawn and before it is shown (the developer overlay draws here);
   // true when it drew over the frame, which then is drawn whole next time.
   std::function<bool()> beforePresent;
+  // The window lost its picture (uncovered, say): the next frame draws and sends every pixel.
+  void Invalidate() { lastValid_ = false; }
 
   // Milliseconds each Present took (drawing and presenting, not the frame-rate wait).
   const std::vector<double>& drawTimes() const { return drawTimes_; }
@@ -63,6 +64,8 @@ class SdlRenderBackend final : public RenderBackend {
   void Draw(const DrawList& list, Color clear, int height, float textScale, const std::vector<Rect>* regions);
   void DrawItems(const DrawList& list, int height, float textScale, const Rect* region);
   void Footprints(const DrawList& list, int height, float textScale, std::vector<Footprint>& out);
+  // Where the command paints every pixel opaque, whatever lies beneath (empty: nowhere sure).
+  static Rect Cover(const SpriteCommand& command);
   void DrawText(const TextCommand& text, int height, float textScale);
   // The text's texture and where it goes (logical pixels, y down); null when nothing shows.
   SDL_Texture* PlaceText(const TextCommand& text, int height, float textScale, SDL_FRect& dst);
@@ -70,8 +73,10 @@ class SdlRenderBackend final : public RenderBackend {
   static SDL_Rect ClipRect(const Rect& clip, int height);
   void DrawImage(const SpriteCommand& cmd, SDL_Texture* texture, int height);
   // Fills an opaque rectangle square to the screen without blending; false when it is not one.
-  bool FillOpaqueRectangle(const SpriteCommand& cmd, float scale, int height);
+  bool FillRectangle(const SpriteCommand& cmd, float scale, int height);
   void DrawCursor(int height);
+  // Sends only this frame's changed regions to the window.
+  void PresentRegions(int height);
   void Flush();
   void SetClip(const std::optional<Rect>& clip, int height);
   SDL_Texture* Image(const std::string& path);
@@ -92,10 +97,12 @@ class SdlRenderBackend final : public RenderBackend {
   // The kept picture: the commands it was drawn from, and what it depends on besides them.
   bool retained_ = false;
   bool lastValid_ = false;
+  bool fromWindow_ = false;  // TUVRIK_SCREENSHOT_FROM_WINDOW: screenshots read the window's own pixels
   int lastOutputW_ = 0, lastOutputH_ = 0;
   float lastScale_ = 0;
   std::vector<Footprint> prints_, lastPrints_;
   std::vector<Rect> regions_;
+  std::vector<SDL_Rect> rects_;
   std::vector<double> drawTimes_;
 };
 

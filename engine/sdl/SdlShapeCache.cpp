@@ -1,6 +1,8 @@
 // Shape textures: keys, making them with ShapeMesh, and freeing the unused ones.
 #include "engine/sdl/SdlShapeCache.h"
 
+#include "engine/sdl/SdlFill.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -178,9 +180,9 @@ void SdlShapeCache::Prepare(const std::vector<SpriteCommand>& commands, float sc
       // A different shape with the same hash is drawn as geometry rather than wrongly.
       if (!it->second->Matches(key, cmd)) continue;
       entry = it->second.get();
-    } else if (auto seen = seen_.find(SeenHash(key, hash)); seen != seen_.end() &&
-                                                                frame_ - seen->second <= SeenWithin(key) &&
-                                                                bytes_ < byteBudget_) {
+    } else if (auto seen = seen_.find(SeenHash(key, hash));
+               (Sliced(key) || (seen != seen_.end() && frame_ - seen->second <= SeenWithin(key))) &&
+               bytes_ < byteBudget_) {
       if (!switched) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
       switched = true;
       std::unique_ptr<Entry> made = Make(key, cmd, scale);
@@ -288,6 +290,7 @@ SdlShapeCache::Stamp SdlShapeCache::StampOf(const Entry& e, const Key& key, floa
   s.width = (static_cast<float>(e.width + e.slice.extraX) + 0.25f) / scale;
   s.height = (static_cast<float>(e.height + e.slice.extraY) + 0.25f) / scale;
   s.slice = e.slice;
+  s.centre = {key.r, key.g, key.b, key.a};
   s.textureWidth = e.width;
   s.textureHeight = e.height;
   s.scale = scale;
@@ -313,15 +316,47 @@ void SdlShapeCache::Draw(const Stamp& s) const {
   const Span rows[3] = {{0, c.y, 0, c.y},
                         {c.y, 1, c.y, 1 + c.extraY},
                         {c.y + 1, s.textureHeight - c.y - 1, c.y + 1 + c.extraY, s.textureHeight - c.y - 1}};
+  // SDL cuts a stretched copy to the clip by cutting its source in proportion, and a one-texel
+  // source cut to a fraction is no source at all: a piece only partly inside the clip (a frame
+  // drawing only what changed) would vanish. Along the stretch every pixel is that texel, so the
+  // piece is cut to the clip here, and SDL is left nothing to cut but unstretched pixels.
+  int outputW = 0, outputH = 0;
+  SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
+  int clipLeft = 0, clipTop = 0, clipRight = outputW, clipBottom = outputH;
+  if (SDL_RenderIsClipEnabled(renderer_)) {
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    clipLeft = std::max(clipLeft, static_cast<int>(std::floor(static_cast<float>(clip.x) * s.scale)));
+    clipTop = std::max(clipTop, static_cast<int>(std::floor(static_cast<float>(clip.y) * s.scale)));
+    clipRight = std::min(clipRight, static_cast<int>(std::ceil(static_cast<float>(clip.x + clip.w) * s.scale)));
+    clipBottom = std::min(clipBottom, static_cast<int>(std::ceil(static_cast<float>(clip.y + clip.h) * s.scale)));
+  }
+  const int left = static_cast<int>(std::lround(x0)), top = static_cast<int>(std::lround(y0));
   for (const Span& row : rows)
     for (const Span& column : columns) {
       if (row.count <= 0 || column.count <= 0) continue;
+      int x = left + column.to, y = top + row.to, w = column.length, h = row.length;
+      if (&row == &rows[1] && &column == &columns[1]) {
+        // The middle: the shape's own colour, as its one texel would be stretched.
+        FillDeviceRect(renderer_, {x, y, w, h}, s.centre);
+        continue;
+      }
+      if (column.count == 1 && w > 1) {
+        const int from = std::max(x, clipLeft), to = std::min(x + w, clipRight);
+        if (to <= from) continue;
+        x = from;
+        w = to - from;
+      }
+      if (row.count == 1 && h > 1) {
+        const int from = std::max(y, clipTop), to = std::min(y + h, clipBottom);
+        if (to <= from) continue;
+        y = from;
+        h = to - from;
+      }
       const SDL_Rect from{column.from, row.from, column.count, row.count};
       // A quarter pixel in, as for a whole stamp, keeps each piece on its own pixels.
-      const SDL_FRect to{(x0 + static_cast<float>(column.to) + 0.25f) / s.scale,
-                         (y0 + static_cast<float>(row.to) + 0.25f) / s.scale,
-                         (static_cast<float>(column.length) + 0.25f) / s.scale,
-                         (static_cast<float>(row.length) + 0.25f) / s.scale};
+      const SDL_FRect to{(static_cast<float>(x) + 0.25f) / s.scale, (static_cast<float>(y) + 0.25f) / s.scale,
+                         (static_cast<float>(w) + 0.25f) / s.scale, (static_cast<float>(h) + 0.25f) / s.scale};
       SDL_RenderCopyF(renderer_, s.texture, &from, &to);
     }
 }

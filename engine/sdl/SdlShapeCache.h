@@ -12,6 +12,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
+#include <SDL_pixels.h>
 
 namespace engine {
 
@@ -35,6 +36,9 @@ struct SpriteCommand;
 // shape a few pixels wider than its corners, at the same sub-pixel offsets, whose middle column
 // and row are stretched to the full size when drawn. Along a straight edge every pixel is the
 // same, so the nine copies are the shape's own pixels, from a texture of kilobytes, not megabytes.
+// The middle is one colour and is filled (stretching a texture is SDL's slowest copy). Such a
+// texture is so small that it is made the first time, moving or not: a board sliding in or a
+// dialog growing is drawn from slices rather than as geometry.
 //
 // The geometry is the same ShapeMesh the direct path draws, at the same sub-pixel offset (to an
 // eighth of a device pixel) and written into the texture unblended, so a stamp looks like the
@@ -50,6 +54,7 @@ class SdlShapeCache {
     SDL_Texture* texture = nullptr;
     float x = 0, y = 0, width = 0, height = 0;  // logical pixels, y down, as SDL_RenderCopyF wants
     Slice slice;  // x < 0: drawn whole
+    SDL_Color centre{0, 0, 0, 0};  // a sliced stamp's middle, one colour, filled rather than stretched
     int textureWidth = 0, textureHeight = 0;
     float scale = 1;
   };

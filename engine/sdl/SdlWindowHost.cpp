@@ -71,12 +71,16 @@ class SdlWindowHost final : public WindowHost {
     debugGui_.emplace(*window_);
     runtime.Module<DebugGuiHost>().SetBackend(&*debugGui_);
     render_->beforePresent = [this] { return debugGui_->Render(); };
+    exposed_ = window_->events().Subscribe([this](const SDL_Event& e) {
+      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED && render_) render_->Invalidate();
+    });
     input_->SetPointerCapture([this] { return debugGui_->WantsPointer(); });
     if (std::unique_ptr<AudioBackend> sound = OpenSound(runtime.log()))
       runtime.Module<AudioSystem>().SetBackend(std::move(sound));
   }
 
   void Detach(Runtime& runtime) override {
+    exposed_.Reset();
     // The overlay goes before the runtime that points at it.
     if (debugGui_) {
       runtime.Module<DebugGuiHost>().SetBackend(nullptr);
@@ -145,6 +149,7 @@ class SdlWindowHost final : public WindowHost {
   SdlRenderBackend* render_ = nullptr;  // owned by the runtime's render system
   std::optional<SdlInput> input_;
   std::optional<SdlDebugGui> debugGui_;
+  Subscription exposed_;
 };
 
 }  // namespace

@@ -96,6 +96,45 @@ TEST(FrameDiff, ManyChangesBecomeFewRegionsThatNeverOverlap) {
   for (const Footprint& p : Prints(after)) EXPECT_TRUE(Covers(regions, p.bounds));
 }
 
+// A change under an opaque dialog that stays put changes no pixel: only what the dialog does not
+// hide, or a dialog that itself moved, is drawn again.
+TEST(FrameDiff, AChangeHiddenUnderAnUnchangedCoverDrawnLaterIsLeftOut) {
+  const Rect dialogCover{200, 200, 400, 300};
+  auto prints = [&](const std::vector<SpriteCommand>& frame, std::size_t coverAt, Rect cover) {
+    std::vector<Footprint> out = Prints(frame);
+    out[coverAt].cover = cover;
+    return out;
+  };
+  struct Case {
+    std::string what;
+    std::vector<SpriteCommand> before, after;
+    std::size_t coverAt;  // the dialog's place in both frames
+    Rect cover;           // the dialog's cover in the new frame (the old one has dialogCover)
+    bool redrawn;  // whether the blinking box's place is drawn again
+    Rect alsoDrawn{};
+  };
+  const SpriteCommand dialog = Box(400, 350, 500), movedDialog = Box(420, 350, 500);
+  const std::vector<Case> cases{
+      {"a blink under the dialog", {Box(300, 300), dialog}, {Box(304, 300), dialog}, 1, dialogCover, false},
+      {"the same blink over the dialog", {dialog, Box(300, 300)}, {dialog, Box(304, 300)}, 0, dialogCover, true},
+      {"a move out from under it", {Box(300, 300), dialog}, {Box(700, 300), dialog}, 1, dialogCover, false,
+       engine::SpriteBounds(Box(700, 300), 2)},
+      {"a blink under a dialog that moved", {Box(300, 300), dialog}, {Box(304, 300), movedDialog}, 1,
+       Rect{220, 200, 400, 300}, true},
+      {"a blink under a translucent dialog", {Box(300, 300), dialog}, {Box(304, 300), dialog}, 1, Rect{}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<Footprint> before = prints(c.before, c.coverAt, c.cover.width > 0 ? dialogCover : Rect{});
+    std::vector<Footprint> after = prints(c.after, c.coverAt, c.cover);
+    const std::vector<Rect> regions = engine::ChangedRegions(before, after);
+    EXPECT_EQ(Meets(regions, engine::SpriteBounds(Box(300, 300), 2)), c.redrawn);
+    if (c.alsoDrawn.width > 0) {
+      EXPECT_TRUE(Covers(regions, c.alsoDrawn));
+    }
+  }
+}
+
 TEST(FrameDiff, ABoxIsCutToItsClip) {
   SpriteCommand c = Box(100, 100, 40);
   c.clip = Rect{100, 100, 50, 50};

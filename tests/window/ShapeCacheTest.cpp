@@ -162,6 +162,37 @@ TEST_F(ShapeCacheTest, ASlicedPanelLooksLikeThePanelDrawnInPlace) {
   }
 }
 
+// A frame that draws only what changed clips everything to a few regions, cutting through a
+// panel's stretched edges and middle: each piece still shows inside the clip as it does whole.
+TEST_F(ShapeCacheTest, ASlicedPanelCutByTheClipShowsTheSamePixelsInsideIt) {
+  engine::SpriteDef def = panel_;
+  def.color = {0.9f, 0.85f, 0.7f, 1};
+  engine::SpriteCommand cmd;
+  cmd.sprite = &def;
+  cmd.position = {640.3f, 360.6f};
+  cmd.size = {900.2f, 560.7f};
+  engine::SdlShapeCache unclipped(renderer_);
+  const std::vector<std::uint8_t> whole = Picture(cmd, &unclipped);
+  const int pitch = surface_->pitch;
+  // Boxes across the top edge, a side, the middle and a corner (x, y down, w, h).
+  for (const SDL_Rect clip : {SDL_Rect{300, 70, 200, 40}, SDL_Rect{180, 300, 30, 100}, SDL_Rect{500, 300, 120, 90},
+                              SDL_Rect{180, 70, 60, 60}}) {
+    SCOPED_TRACE(testing::Message() << "clip at " << clip.x << ", " << clip.y);
+    engine::SdlShapeCache cache(renderer_);
+    SDL_RenderSetClipRect(renderer_, &clip);
+    const std::vector<std::uint8_t> cut = Picture(cmd, &cache);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    int worst = 0;
+    for (int y = clip.y; y < clip.y + clip.h; ++y)
+      for (int x = clip.x; x < clip.x + clip.w; ++x)
+        for (int k = 0; k < 3; ++k) {
+          const std::size_t i = static_cast<std::size_t>(y * pitch + x * 4 + k);
+          worst = std::max(worst, std::abs(cut[i] - whole[i]));
+        }
+    EXPECT_LE(worst, 2) << "a piece of the panel is missing inside the clip";
+  }
+}
+
 // A large texture left behind (a board that slid away, a dialog that closed) goes within a few
 // frames, not the usual sixty.
 TEST_F(ShapeCacheTest, ALargeTextureUnusedForAFewFramesIsFreed) {

@@ -303,6 +303,28 @@ TEST_F(WindowRun, AWindowRunOfSomeFramesShowsTheSameMomentEveryTime) {
   EXPECT_TRUE(images[0].pixels == images[1].pixels) << "the two runs showed different moments";
 }
 
+// Pixels of `now` more than a step of anti-aliasing from `before`, at their place and at every
+// neighbour's (an edge a pixel over is explained).
+int UnexplainedPixels(const engine::RgbaImage& now, const engine::RgbaImage& before) {
+  auto distance = [](const std::uint8_t* a, const std::uint8_t* b) {
+    return std::max({std::abs(a[0] - b[0]), std::abs(a[1] - b[1]), std::abs(a[2] - b[2])});
+  };
+  int unexplained = 0;
+  for (int y = 0; y < now.height; ++y)
+    for (int x = 0; x < now.width; ++x) {
+      if (distance(now.At(x, y), before.At(x, y)) <= 8) continue;
+      int best = 255;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          const int nx = x + dx, ny = y + dy;
+          if (nx >= 0 && ny >= 0 && nx < now.width && ny < now.height)
+            best = std::min(best, distance(now.At(x, y), before.At(nx, ny)));
+        }
+      if (best > 24) ++unexplained;
+    }
+  return unexplained;
+}
+
 // The cheap frame (shapes from textures, plain fills, only changes drawn again) looks like the
 // frame that rasterised every shape: the same moment drawn both ways differs only where an edge's
 // anti-aliasing falls a pixel over.
@@ -327,25 +349,41 @@ TEST_F(WindowRun, TheBattleLooksTheSameDrawnTheOldWay) {
   const engine::RgbaImage &now = images[0], &before = images[1];
   ASSERT_EQ(now.width, before.width);
   ASSERT_EQ(now.height, before.height);
-  auto distance = [](const std::uint8_t* a, const std::uint8_t* b) {
-    return std::max({std::abs(a[0] - b[0]), std::abs(a[1] - b[1]), std::abs(a[2] - b[2])});
-  };
-  int unexplained = 0;
-  for (int y = 0; y < now.height; ++y)
-    for (int x = 0; x < now.width; ++x) {
-      if (distance(now.At(x, y), before.At(x, y)) <= 8) continue;
-      // An edge a pixel over: some neighbour of the old picture has this colour.
-      int best = 255;
-      for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx) {
-          const int nx = x + dx, ny = y + dy;
-          if (nx >= 0 && ny >= 0 && nx < now.width && ny < now.height)
-            best = std::min(best, distance(now.At(x, y), before.At(nx, ny)));
-        }
-      if (best > 24) ++unexplained;
-    }
+  const int unexplained = UnexplainedPixels(now, before);
   // A few hundred pixels of 921,600: the corners where two soft edges meet.
   EXPECT_LT(unexplained, 400);
+}
+
+// The window keeps its picture and draws again only what changed, less what an opaque panel
+// hides: what it shows after many such frames is what a frame drawn afresh shows. A weapons
+// dialog grows in over the placement board (every piece of its edges cut by the changing
+// regions) while ships blink behind it; a battle plays on.
+TEST_F(WindowRun, TheWindowsKeptPictureIsTheFrameDrawnAfresh) {
+  ASSERT_FALSE(X().display().empty()) << "no X server: Xvfb did not start";
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+  };
+  for (const Case& c : {Case{"the weapons dialog", {"--scene", "Game", "--seed", "3", "--frames", "250"}},
+                        Case{"a battle", {"--scene", "Game", "--autoplay", "--seed", "4", "--frames", "330"}}}) {
+    SCOPED_TRACE(c.what);
+    std::vector<engine::RgbaImage> images;
+    for (bool kept : {true, false}) {
+      fs::remove_all(dir_ / "data");
+      const fs::path shot = dir_ / (kept ? "kept.png" : "afresh.png");
+      std::vector<std::string> args = c.args, env;
+      args.insert(args.end(), {"--screenshot", shot.string()});
+      if (kept) env.push_back("TUVRIK_SCREENSHOT_FROM_WINDOW=1");
+      ASSERT_EQ(Run(args, true, 500, env), 0) << output_;
+      std::string error;
+      std::optional<engine::RgbaImage> image = engine::PngFile::Read(shot, &error);
+      ASSERT_TRUE(image) << error << "\n" << output_;
+      images.push_back(std::move(*image));
+    }
+    ASSERT_EQ(images[0].width, images[1].width);
+    ASSERT_EQ(images[0].height, images[1].height);
+    EXPECT_LT(UnexplainedPixels(images[0], images[1]), 400);
+  }
 }
 
 // Left alone, the main menu keeps moving: five seconds apart, the sky (a drifting cloud, the
