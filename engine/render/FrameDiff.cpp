@@ -94,6 +94,11 @@ Rect Intersection(const Rect& a, const Rect& b) {
 
 bool Overlaps(const Rect& a, const Rect& b) { return !Empty(Intersection(a, b)); }
 
+bool Encloses(const Rect& outer, const Rect& inner) {
+  return !Empty(outer) && inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+         inner.y + inner.height <= outer.y + outer.height;
+}
+
 namespace {
 
 // Joins the two regions whose union adds least area.
@@ -140,18 +145,13 @@ void AddRegion(std::vector<Rect>& regions, Rect r, std::size_t cap) {
 
 namespace {
 
-bool Inside(const Rect& box, const Rect& cover) {
-  return !Empty(cover) && box.x >= cover.x && box.y >= cover.y && box.x + box.width <= cover.x + cover.width &&
-         box.y + box.height <= cover.y + cover.height;
-}
-
 // Whether the box of command `k` is hidden by a later command of the same frame that is kept in
 // both frames.
 bool Hidden(const std::vector<Footprint>& frame, const std::vector<char>& changed, std::size_t k,
             const std::vector<std::size_t>& covers) {
   const Rect& box = frame[k].bounds;
   for (auto it = std::upper_bound(covers.begin(), covers.end(), k); it != covers.end(); ++it)
-    if (!changed[*it] && Inside(box, frame[*it].cover)) return true;
+    if (!changed[*it] && Encloses(frame[*it].cover, box)) return true;
   return false;
 }
 

@@ -49,5 +49,7 @@ Rect Union(const Rect& a, const Rect& b);
 // The overlap of both (zero size when they do not meet).
 Rect Intersection(const Rect& a, const Rect& b);
 bool Overlaps(const Rect& a, const Rect& b);
+// Whether `inner` lies wholly inside `outer` (nothing lies inside an empty one).
+bool Encloses(const Rect& outer, const Rect& inner);
 
 }  // namespace engine

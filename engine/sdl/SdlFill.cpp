@@ -1,6 +1,10 @@
 // Filling with one colour over the window's pixels.
 #include "engine/sdl/SdlFill.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -27,20 +31,49 @@ SDL_Surface* DirectSurface(SDL_Renderer* renderer) {
 
 }  // namespace
 
+namespace {
+
+// One channel: d + (s - d) * a / 256, rounded down, as SDL's alpha blit does it.
+inline Uint32 BlendChannel(Uint32 d, Uint32 s, int a) {
+  const int dv = static_cast<int>(d), sv = static_cast<int>(s);
+  return static_cast<Uint32>(dv + (((sv - dv) * a) >> 8));
+}
+
+}  // namespace
+
 void BlendRows(Uint32* first, int count, int rows, int stride, Uint32 color, Uint8 alpha) {
-  const Uint32 a = alpha, inverse = 255u - alpha;
-  const Uint32 redBlue = color & 0xff00ffu, green = color & 0xff00u;
+  // The alpha byte blends towards opaque, so a picture with alpha stays as opaque as SDL leaves it.
+  const Uint32 source = color | 0xff000000u;
+  const int a = alpha;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i s16 = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(source)), zero);
+  const __m128i a16 = _mm_set1_epi16(static_cast<short>(a));
+  // Eight channels in sixteen-bit lanes: (s - d) * a is seventeen bits, so its bits 8..23 are
+  // put together from the low and the high half of the product.
+  auto blend = [&](__m128i d16) {
+    const __m128i diff = _mm_sub_epi16(s16, d16);
+    const __m128i low = _mm_mullo_epi16(diff, a16), high = _mm_mulhi_epi16(diff, a16);
+    return _mm_add_epi16(d16, _mm_or_si128(_mm_slli_epi16(high, 8), _mm_srli_epi16(low, 8)));
+  };
+#endif
   auto* row = reinterpret_cast<Uint8*>(first);
   for (int y = 0; y < rows; ++y, row += stride) {
     Uint32* p = reinterpret_cast<Uint32*>(row);
-    for (int x = 0; x < count; ++x) {
+    int x = 0;
+#if defined(__SSE2__)
+    for (; x + 4 <= count; x += 4) {
+      const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + x));
+      const __m128i out = _mm_packus_epi16(blend(_mm_unpacklo_epi8(d, zero)), blend(_mm_unpackhi_epi8(d, zero)));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(p + x), out);
+    }
+#endif
+    for (; x < count; ++x) {
       const Uint32 d = p[x];
-      // Two channels at once, sixteen bits apart: the same arithmetic as SDL's alpha blit.
-      Uint32 rb = d & 0xff00ffu, g = d & 0xff00u;
-      rb = (rb + ((redBlue - rb) * a >> 8)) & 0xff00ffu;
-      g = (g + ((green - g) * a >> 8)) & 0xff00u;
-      const Uint32 da = d >> 24;
-      p[x] = rb | g | ((a + (da * inverse >> 8)) << 24);
+      Uint32 out = 0;
+      for (int shift = 0; shift < 32; shift += 8)
+        out |= BlendChannel(d >> shift & 0xffu, source >> shift & 0xffu, a) << shift;
+      p[x] = out;
     }
   }
 }

@@ -39,6 +39,10 @@ bool Invisible(const SpriteCommand& c) {
   return c.sprite && c.sprite->imagePath.empty() && Channel(c.FinalColor().a) == 0;
 }
 
+// Covers smaller than this (a cell, say) are not looked for: there are hundreds and they hide
+// little.
+constexpr float kBigCover = 4096;
+
 }  // namespace
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, Runtime& runtime, bool shapeCache)
@@ -75,10 +79,10 @@ void SdlRenderBackend::Present(const DrawList& list, Color clear) {
   const bool whole = !retained_ || !lastValid_ || !(clear == lastClear_) || outputW != lastOutputW_ ||
                      outputH != lastOutputH_ || scale != lastScale_ || !screen.cursorSprite().empty();
   if (whole) {
-    Draw(list, clear, screen.height(), scale, nullptr);
+    Draw(list, clear, screen.height(), scale, nullptr, prints_);
   } else {
     regions_ = ChangedRegions(lastPrints_, prints_);
-    if (!regions_.empty()) Draw(list, clear, screen.height(), scale, &regions_);
+    if (!regions_.empty()) Draw(list, clear, screen.height(), scale, &regions_, prints_);
   }
   DrawCursor(screen.height());
   const bool overlay = beforePresent && beforePresent();
@@ -167,8 +171,15 @@ Rect SdlRenderBackend::Cover(const SpriteCommand& c) {
 }
 
 void SdlRenderBackend::Draw(const DrawList& list, Color clear, int height, float textScale,
-                            const std::vector<Rect>* regions) {
+                            const std::vector<Rect>* regions, const std::vector<Footprint>& prints) {
   height_ = height;
+  // The footprints of this very list (none when the picture is not kept), and the big opaque
+  // covers among them: what lies wholly under one drawn later need not be drawn.
+  drawPrints_ = prints.size() == list.items().size() ? &prints : nullptr;
+  bigCovers_.clear();
+  if (drawPrints_)
+    for (std::size_t k = 0; k < prints.size(); ++k)
+      if (prints[k].cover.width * prints[k].cover.height >= kBigCover) bigCovers_.push_back(k);
   clip_.reset();
   SDL_RenderSetClipRect(renderer_, nullptr);
   // Shape textures are made first: making one switches the render target.
@@ -196,10 +207,23 @@ void SdlRenderBackend::Draw(const DrawList& list, Color clear, int height, float
   clip_.reset();
 }
 
+bool SdlRenderBackend::HiddenLater(std::size_t k, const Rect* region) const {
+  Rect box = (*drawPrints_)[k].bounds;
+  if (region) box = Intersection(box, *region);
+  if (box.width <= 0 || box.height <= 0) return false;
+  for (auto it = std::upper_bound(bigCovers_.begin(), bigCovers_.end(), k); it != bigCovers_.end(); ++it)
+    if (Encloses((*drawPrints_)[*it].cover, box)) return true;
+  return false;
+}
+
 void SdlRenderBackend::DrawItems(const DrawList& list, int height, float textScale, const Rect* region) {
   for (std::size_t k = 0; k < list.items().size(); ++k) {
     const DrawList::Item& item = list.items()[k];
-    if (region && !Overlaps(prints_[k].bounds, *region)) continue;
+    if (drawPrints_) {
+      if (region && !Overlaps((*drawPrints_)[k].bounds, *region)) continue;
+      // Under a dialog or a board, the board beneath and its cells cost nothing.
+      if (HiddenLater(k, region)) continue;
+    }
     const DrawOrder& order = list.OrderOf(item);
     std::optional<Rect> clip = order.clip;
     if (region) clip = clip ? Intersection(*clip, *region) : *region;
@@ -419,7 +443,7 @@ bool SdlRenderBackend::ReadPixels(RgbaImage& out) {
     return false;
   }
   SDL_SetRenderTarget(renderer_, target);
-  Draw(last_, lastClear_, h, 1, nullptr);
+  Draw(last_, lastClear_, h, 1, nullptr, lastPrints_);
   // The developer overlay is part of what the window shows (drawn in window pixels).
   if (beforePresent) beforePresent();
   out.width = w;

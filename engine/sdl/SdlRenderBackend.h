@@ -61,8 +61,11 @@ class SdlRenderBackend final : public RenderBackend {
 
  private:
   // Draws the whole list, or with `regions` only what falls inside them (over the kept picture).
-  void Draw(const DrawList& list, Color clear, int height, float textScale, const std::vector<Rect>* regions);
+  void Draw(const DrawList& list, Color clear, int height, float textScale, const std::vector<Rect>* regions,
+            const std::vector<Footprint>& prints);
   void DrawItems(const DrawList& list, int height, float textScale, const Rect* region);
+  // Whether command `k` (within the region, when there is one) lies under a big cover drawn later.
+  bool HiddenLater(std::size_t k, const Rect* region) const;
   void Footprints(const DrawList& list, int height, float textScale, std::vector<Footprint>& out);
   // Where the command paints every pixel opaque, whatever lies beneath (empty: nowhere sure).
   static Rect Cover(const SpriteCommand& command);
@@ -103,6 +106,8 @@ class SdlRenderBackend final : public RenderBackend {
   std::vector<Footprint> prints_, lastPrints_;
   std::vector<Rect> regions_;
   std::vector<SDL_Rect> rects_;
+  const std::vector<Footprint>* drawPrints_ = nullptr;  // the footprints of the list being drawn
+  std::vector<std::size_t> bigCovers_;                  // indices into them, in drawing order
   std::vector<double> drawTimes_;
 };
 

@@ -29,6 +29,10 @@ constexpr std::int64_t kLargeBytes = 256 << 10;
 // Frames a large texture is kept unused: a board that slid away leaves its old one behind, and a
 // dialog that closed does not come back within a few frames.
 constexpr std::int64_t kLargeMaxAge = 8;
+// A rounded rectangle bigger than this is kept as a slice (a ship's body, a button, a board). Its
+// slices are made the moment they are asked for, so they too are freed after kLargeMaxAge frames
+// unused: one moving leaves one behind each frame.
+constexpr std::int64_t kSliceFrom = 16 << 10;
 // A texture wider or taller than this is not worth its memory: such a shape is drawn directly.
 constexpr int kMaxSide = 2048;
 
@@ -149,7 +153,7 @@ std::uint64_t SdlShapeCache::Hash(const Key& k, const SpriteCommand& cmd) {
 
 bool SdlShapeCache::Sliced(const Key& k) const {
   return slicePanels_ && k.shape == SpriteShape::RoundedRectangle && k.rotation == 0 && !k.flipX && !k.flipY &&
-         std::min(k.width, k.height) > 0 && std::int64_t{k.width} * k.height / 64 * 4 > kLargeBytes;
+         std::min(k.width, k.height) > 0 && std::int64_t{k.width} * k.height / 64 * 4 > kSliceFrom;
 }
 
 bool SdlShapeCache::Large(const Key& k) const {
@@ -366,7 +370,7 @@ void SdlShapeCache::EndFrame(int maxAge) {
   if (frame_ % kSeenWithin == 0) std::erase_if(seen_, [this](const auto& s) { return frame_ - s.second > kSeenWithin; });
   for (auto it = entries_.begin(); it != entries_.end();) {
     const Entry& e = *it->second;
-    const bool large = e.bytes > static_cast<std::size_t>(kLargeBytes);
+    const bool large = e.bytes > static_cast<std::size_t>(kLargeBytes) || Sliced(e.key);
     if (frame_ - e.lastUsed > (large ? std::min<std::int64_t>(maxAge, kLargeMaxAge) : maxAge)) {
       if (e.texture) SDL_DestroyTexture(e.texture);
       bytes_ -= e.bytes;

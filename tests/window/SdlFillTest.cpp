@@ -23,7 +23,7 @@ int Distance(Uint32 a, Uint32 b) {
 // The blend over a picture of many colours equals SDL blending a surface of that colour over it
 // (how a translucent shape was drawn before), to a step of rounding.
 TEST(SdlFill, TheBlendIsSdlsBlendOfTheColour) {
-  const int w = 256, h = 4;
+  const int w = 255, h = 4;  // not a multiple of four: the last pixels of a row go one by one
   for (const SDL_Color c : {SDL_Color{255, 255, 255, 102}, SDL_Color{9, 80, 120, 1}, SDL_Color{200, 30, 0, 128},
                             SDL_Color{0, 0, 0, 254}, SDL_Color{17, 250, 99, 64}}) {
     SCOPED_TRACE(testing::Message() << "alpha " << int(c.a));
