@@ -236,7 +236,8 @@ int main(int argc, char** argv) {
     runtime.Step(dt);
     if (scriptPlayer) scriptPlayer->AfterDraw(frame, screenshotTo);
     ++frame;
-    if (window) {
+    // After a counted run's last frame there is no next one to wait for.
+    if (window && !(options.frames && frame >= *options.frames)) {
       const double paced = window->PaceFrame();
       if (!fixedStep) dt = paced;
     }

@@ -1,6 +1,8 @@
 // Filling with one colour over the window's pixels.
 #include "engine/sdl/SdlFill.h"
 
+#include <algorithm>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -80,7 +82,7 @@ void BlendRows(Uint32* first, int count, int rows, int stride, Uint32 color, Uin
 
 void FillDeviceRect(SDL_Renderer* renderer, const SDL_Rect& pixels, SDL_Color color) {
   if (color.a == 0 || pixels.w <= 0 || pixels.h <= 0) return;
-  SDL_Surface* surface = color.a == 255 ? nullptr : DirectSurface(renderer);
+  SDL_Surface* surface = DirectSurface(renderer);
   if (!surface) {
     float scaleX = 1, scaleY = 1;
     SDL_RenderGetScale(renderer, &scaleX, &scaleY);
@@ -107,7 +109,15 @@ void FillDeviceRect(SDL_Renderer* renderer, const SDL_Rect& pixels, SDL_Color co
   SDL_RenderFlush(renderer);
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
   auto* first = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + area.y * surface->pitch) + area.x;
-  BlendRows(first, area.w, area.h, surface->pitch, SDL_MapRGB(surface->format, color.r, color.g, color.b), color.a);
+  const Uint32 mapped = SDL_MapRGB(surface->format, color.r, color.g, color.b);
+  if (color.a == 255) {
+    // Plain stores: SDL's own fill streams past the cache, and what is drawn next over these
+    // pixels then has to fetch them back from memory.
+    auto* row = reinterpret_cast<Uint8*>(first);
+    for (int y = 0; y < area.h; ++y, row += surface->pitch) std::fill_n(reinterpret_cast<Uint32*>(row), area.w, mapped);
+  } else {
+    BlendRows(first, area.w, area.h, surface->pitch, mapped, color.a);
+  }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
 }
 

@@ -194,10 +194,14 @@ void SdlRenderBackend::Draw(const DrawList& list, Color clear, int height, float
       // The region as the clip gives it, cleared like the whole target.
       const SDL_Rect r = ClipRect(region, height);
       SDL_RenderSetClipRect(renderer_, &r);
-      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-      SDL_SetRenderDrawColor(renderer_, Channel(clear.r), Channel(clear.g), Channel(clear.b), 255);
-      SDL_RenderFillRect(renderer_, &r);
-      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+      // Cleared, unless a backdrop drawn over the whole region paints it anyway.
+      if (!Backdropped(region)) {
+        const SDL_Rect pixels{static_cast<int>(std::floor(static_cast<float>(r.x) * textScale)),
+                              static_cast<int>(std::floor(static_cast<float>(r.y) * textScale)),
+                              static_cast<int>(std::ceil(static_cast<float>(r.w) * textScale)),
+                              static_cast<int>(std::ceil(static_cast<float>(r.h) * textScale))};
+        FillDeviceRect(renderer_, pixels, {Channel(clear.r), Channel(clear.g), Channel(clear.b), 255});
+      }
       clip_ = Rect{-1, -1, 0, 0};  // matches no command's clip: the first one sets its own
       DrawItems(list, height, textScale, &region);
     }
@@ -205,6 +209,12 @@ void SdlRenderBackend::Draw(const DrawList& list, Color clear, int height, float
   Flush();
   SDL_RenderSetClipRect(renderer_, nullptr);
   clip_.reset();
+}
+
+bool SdlRenderBackend::Backdropped(const Rect& region) const {
+  for (std::size_t k : bigCovers_)
+    if (Encloses((*drawPrints_)[k].cover, region)) return true;
+  return false;
 }
 
 bool SdlRenderBackend::HiddenLater(std::size_t k, const Rect* region) const {

@@ -66,6 +66,8 @@ class SdlRenderBackend final : public RenderBackend {
   void DrawItems(const DrawList& list, int height, float textScale, const Rect* region);
   // Whether command `k` (within the region, when there is one) lies under a big cover drawn later.
   bool HiddenLater(std::size_t k, const Rect* region) const;
+  // Whether some opaque command of the frame paints every pixel of the region.
+  bool Backdropped(const Rect& region) const;
   void Footprints(const DrawList& list, int height, float textScale, std::vector<Footprint>& out);
   // Where the command paints every pixel opaque, whatever lies beneath (empty: nowhere sure).
   static Rect Cover(const SpriteCommand& command);
