@@ -1,6 +1,8 @@
 // The window's render back end: draws a frame's commands with SDL2 geometry and SDL_ttf text.
 #pragma once
 
+#include <SDL_rect.h>
+
 #include <functional>
 
 #include <map>
@@ -13,7 +15,6 @@
 #include "engine/render/FrameDiff.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/ShapeMesh.h"
-#include <SDL_rect.h>
 
 struct SDL_Renderer;
 struct SDL_Texture;

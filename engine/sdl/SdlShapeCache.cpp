@@ -1,8 +1,6 @@
 // Shape textures: keys, making them with ShapeMesh, and freeing the unused ones.
 #include "engine/sdl/SdlShapeCache.h"
 
-#include "engine/sdl/SdlFill.h"
-
 #include <SDL.h>
 
 #include <algorithm>
@@ -11,6 +9,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
+#include "engine/sdl/SdlFill.h"
 
 namespace engine {
 

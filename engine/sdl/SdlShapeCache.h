@@ -1,6 +1,8 @@
 // Generated shapes kept as textures, so a frame copies pixels instead of rasterising geometry.
 #pragma once
 
+#include <SDL_pixels.h>
+
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -12,7 +14,6 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
-#include <SDL_pixels.h>
 
 namespace engine {
 
