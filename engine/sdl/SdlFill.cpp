@@ -43,6 +43,21 @@ inline Uint32 BlendChannel(Uint32 d, Uint32 s, int a) {
 
 }  // namespace
 
+void FillRows(Uint32* first, int count, int rows, int stride, Uint32 color) {
+#if defined(__SSE2__)
+  const __m128i four = _mm_set1_epi32(static_cast<int>(color));
+#endif
+  auto* row = reinterpret_cast<Uint8*>(first);
+  for (int y = 0; y < rows; ++y, row += stride) {
+    Uint32* p = reinterpret_cast<Uint32*>(row);
+    int x = 0;
+#if defined(__SSE2__)
+    for (; x + 4 <= count; x += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(p + x), four);
+#endif
+    std::fill(p + x, p + count, color);
+  }
+}
+
 void BlendRows(Uint32* first, int count, int rows, int stride, Uint32 color, Uint8 alpha) {
   // The alpha byte blends towards opaque, so a picture with alpha stays as opaque as SDL leaves it.
   const Uint32 source = color | 0xff000000u;
@@ -113,8 +128,7 @@ void FillDeviceRect(SDL_Renderer* renderer, const SDL_Rect& pixels, SDL_Color co
   if (color.a == 255) {
     // Plain stores: SDL's own fill streams past the cache, and what is drawn next over these
     // pixels then has to fetch them back from memory.
-    auto* row = reinterpret_cast<Uint8*>(first);
-    for (int y = 0; y < area.h; ++y, row += surface->pitch) std::fill_n(reinterpret_cast<Uint32*>(row), area.w, mapped);
+    FillRows(first, area.w, area.h, surface->pitch, mapped);
   } else {
     BlendRows(first, area.w, area.h, surface->pitch, mapped, color.a);
   }

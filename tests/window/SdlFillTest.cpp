@@ -49,6 +49,17 @@ TEST(SdlFill, TheBlendIsSdlsBlendOfTheColour) {
   }
 }
 
+// The opaque fill covers each row's pixels, four at a time and then one by one, and not a pixel
+// past them.
+TEST(SdlFill, TheOpaqueFillCoversItsRowsAndNoMore) {
+  std::vector<Uint32> picture(16 * 3, 0x11223344u);
+  engine::FillRows(picture.data() + 1, 7, 2, 16 * 4, 0xffa0b0c0u);
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 16; ++x)
+      EXPECT_EQ(picture[static_cast<std::size_t>(y * 16 + x)], y < 2 && x >= 1 && x < 8 ? 0xffa0b0c0u : 0x11223344u)
+          << x << ", " << y;
+}
+
 // Without a window to draw on directly SDL fills: opaque and translucent colours land inside the
 // clip only, and a colour of no alpha leaves the picture alone.
 TEST(SdlFill, AFillKeepsToTheClipAndNoAlphaDrawsNothing) {
