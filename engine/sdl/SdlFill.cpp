@@ -31,14 +31,17 @@ SDL_Surface* DirectSurface(SDL_Renderer* renderer) {
   return surface;
 }
 
-}  // namespace
-
-namespace {
-
 // One channel: d + (s - d) * a / 256, rounded down, as SDL's alpha blit does it.
 inline Uint32 BlendChannel(Uint32 d, Uint32 s, int a) {
   const int dv = static_cast<int>(d), sv = static_cast<int>(s);
   return static_cast<Uint32>(dv + (((sv - dv) * a) >> 8));
+}
+
+// Calls `row(pixels)` for each of `rows` rows, `stride` bytes apart, from `first`.
+template <typename Row>
+void EachRow(Uint32* first, int rows, int stride, Row row) {
+  auto* bytes = reinterpret_cast<Uint8*>(first);
+  for (int y = 0; y < rows; ++y, bytes += stride) row(reinterpret_cast<Uint32*>(bytes));
 }
 
 }  // namespace
@@ -47,15 +50,13 @@ void FillRows(Uint32* first, int count, int rows, int stride, Uint32 color) {
 #if defined(__SSE2__)
   const __m128i four = _mm_set1_epi32(static_cast<int>(color));
 #endif
-  auto* row = reinterpret_cast<Uint8*>(first);
-  for (int y = 0; y < rows; ++y, row += stride) {
-    Uint32* p = reinterpret_cast<Uint32*>(row);
+  EachRow(first, rows, stride, [&](Uint32* p) {
     int x = 0;
 #if defined(__SSE2__)
     for (; x + 4 <= count; x += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(p + x), four);
 #endif
     std::fill(p + x, p + count, color);
-  }
+  });
 }
 
 void BlendRows(Uint32* first, int count, int rows, int stride, Uint32 color, Uint8 alpha) {
@@ -74,9 +75,7 @@ void BlendRows(Uint32* first, int count, int rows, int stride, Uint32 color, Uin
     return _mm_add_epi16(d16, _mm_or_si128(_mm_slli_epi16(high, 8), _mm_srli_epi16(low, 8)));
   };
 #endif
-  auto* row = reinterpret_cast<Uint8*>(first);
-  for (int y = 0; y < rows; ++y, row += stride) {
-    Uint32* p = reinterpret_cast<Uint32*>(row);
+  EachRow(first, rows, stride, [&](Uint32* p) {
     int x = 0;
 #if defined(__SSE2__)
     for (; x + 4 <= count; x += 4) {
@@ -92,7 +91,7 @@ void BlendRows(Uint32* first, int count, int rows, int stride, Uint32 color, Uin
         out |= BlendChannel(d >> shift & 0xffu, source >> shift & 0xffu, a) << shift;
       p[x] = out;
     }
-  }
+  });
 }
 
 void FillDeviceRect(SDL_Renderer* renderer, const SDL_Rect& pixels, SDL_Color color) {

@@ -14,7 +14,7 @@ namespace engine {
 void FillDeviceRect(SDL_Renderer* renderer, const SDL_Rect& pixels, SDL_Color color);
 
 // The blend itself, over 32-bit pixels whose colour takes the low three bytes (alpha, if any, the
-// top one): each pixel of `row`, `count` long, `stride` bytes apart, for `rows` rows.
+// top one): `rows` rows of `count` pixels from `first`, each row `stride` bytes after the last.
 void BlendRows(Uint32* first, int count, int rows, int stride, Uint32 color, Uint8 alpha);
 // The opaque fill, over the same rows.
 void FillRows(Uint32* first, int count, int rows, int stride, Uint32 color);
