@@ -138,7 +138,7 @@ void CellKeeper::TweenSpriteColor(engine::Color to, float duration) {
   TakeRenderer();
   if (!renderer_) return;
   engine::SpriteRenderer* r = renderer_;
-  engine::Tween::To<engine::Color>(
+  tint_ = engine::Tween::To<engine::Color>(
       runtime(), r, [r] { return r->color; }, [r](engine::Color c) { r->color = c; }, to, duration);
 }
 
@@ -159,8 +159,8 @@ void CellKeeper::ShowSelectingAnimation() {
     return engine::Tween::To<engine::Color>(
         rt, r, [r] { return r->color; }, [r](engine::Color c) { r->color = c; }, to, d);
   };
-  engine::Tween::NewSequence(rt)
-      .Append(tint(kHoverColor, 0.3f))
+  selectingTint_ = engine::Tween::NewSequence(rt);
+  selectingTint_.Append(tint(kHoverColor, 0.3f))
       .Append(tint(engine::Color::White(), 0.4f))
       .Append(tint(kHoverColor, 1.3f))
       .Append(tint(engine::Color::White(), 0.8f));
@@ -176,5 +176,10 @@ void CellKeeper::OnHover() {
 
 void CellKeeper::OnRelease() {
   hover_ = false;
+  // Every cell of the board is released at each turn; one that is white and not being tinted has
+  // nothing to fade back from.
+  TakeRenderer();
+  if (renderer_ && renderer_->color == engine::Color::White() && !tint_.IsActive() && !selectingTint_.IsActive())
+    return;
   TweenSpriteColor(engine::Color::White(), 0.3f);
 }

@@ -8,6 +8,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/TweenHandle.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -73,4 +75,8 @@ class CellKeeper : public engine::Component, public ICellView {
   engine::Color m_defaultColor = engine::Color::White();
   engine::Vec3 scale_{1, 1, 1};
   bool hover_ = false;
+  // The keeper's own tints of the tile (only it tints the tile): a white tile with neither running
+  // needs no fade back to white.
+  engine::TweenHandle tint_;
+  engine::Sequence selectingTint_;
 };

@@ -9,6 +9,7 @@
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/TweenManager.h"
 #include "presentation/ships/ShipViewFactory.h"
 #include "tests/support/TestWorld.h"
 
@@ -103,6 +104,25 @@ TEST_F(CellLooks, HoverTintsOnceAndReleaseReturnsToWhite) {
   w.AdvanceSeconds(0.4);
   EXPECT_FALSE(cell->hover());
   ExpectColor(Shown("cell")->tint, CellKeeper::kAllowedColor);
+}
+
+// Every cell is released at each turn: a white one fades nothing, but one whose tint has only
+// just begun (still white on screen) is still brought back to white.
+TEST_F(CellLooks, ReleaseFadesOnlyACellThatIsOrIsBeingTinted) {
+  auto& tweens = w.runtime().Module<engine::TweenManager>();
+  const int before = tweens.ActiveCount();
+  cell->OnRelease();
+  EXPECT_EQ(tweens.ActiveCount(), before);
+  cell->OnHover();
+  ExpectColor(cell->spriteRenderer()->color, Color::White());
+  cell->OnRelease();
+  w.AdvanceSeconds(0.4);
+  ExpectColor(cell->spriteRenderer()->color, Color::White());
+  cell->ShowSelectingAnimation();
+  w.AdvanceSeconds(0.01);
+  cell->OnRelease();
+  w.AdvanceSeconds(4);
+  ExpectColor(cell->spriteRenderer()->color, Color::White());
 }
 
 TEST_F(CellLooks, DelayedCrackShowsAfterTwoSeconds) {
