@@ -11,11 +11,11 @@ template <class F>
 void ForEachGroup(const GameObject& go, F&& f) {
   for (const Transform* t = &go.transform(); t; t = t->parent()) {
     bool stop = false;
-    for (CanvasGroup* g : t->gameObject().GetComponents<CanvasGroup>()) {
-      if (!g->enabled()) continue;
+    t->gameObject().ForEachComponent<CanvasGroup>([&](CanvasGroup* g) {
+      if (!g->enabled()) return;
       f(*g);
       stop = stop || g->ignoreParentGroups;
-    }
+    });
     if (stop) return;
   }
 }

@@ -41,8 +41,13 @@ void UiDebug::Update() {
   deltaTime += (static_cast<float>(runtime().time().unscaledDeltaTime) - deltaTime) * kSmoothing;
   if (!_debugText) return;
   const long fps = deltaTime > 0 ? std::lround(1.0 / deltaTime) : 0;
+  const bool debug = IS_DEBUG(runtime());
+  if (fps == shownFps_ && debug == shownDebug_ && _debugText == shownOn_) return;
+  shownFps_ = fps;
+  shownDebug_ = debug;
+  shownOn_ = _debugText;
   std::string line = "Version: " + Version() + "|" + std::to_string(fps) + "fps|" +
-                     (IS_DEBUG(runtime()) ? "DEBUG ON" : "DEBUG OFF");
+                     (debug ? "DEBUG ON" : "DEBUG OFF");
   // The text is drawn anew only when it changes.
   if (line != _debugText->text) _debugText->text = std::move(line);
 }

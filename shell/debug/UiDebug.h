@@ -40,4 +40,8 @@ class UiDebug : public engine::Component {
 
   static inline bool is_debug = false;
   platform::IDevice* _device = nullptr;
+  // What the line was last made from: it is made again only when one of them moved.
+  long shownFps_ = -1;
+  bool shownDebug_ = false;
+  const engine::Text* shownOn_ = nullptr;
 };
