@@ -152,6 +152,21 @@ void AnimationState::Update(float dt) {
 }
 
 void AnimationState::UpdateTrack(std::size_t track, double real, std::int64_t frame) {
+  // Most frames only move a playing entry within its loop, firing nothing: no callback can then
+  // take the entry away, so it needs no keeping alive.
+  if (TrackEntry* e = tracks_[track].current.get();
+      e && e->started_ && !e->finished_ && tracks_[track].queue.empty() && (frame < 0 || e->frame_ != frame)) {
+    const double amount = real * e->timeScale_;
+    if (!(amount > 0)) return;
+    const SkeletonAnimationData& anim = *e->animation_;
+    const double pos = e->cyclePos_ + amount;
+    if (amount < anim.duration - e->cyclePos_ - kSlack &&
+        (e->cursor_ >= anim.events.size() || anim.events[e->cursor_].time > pos + kSlack)) {
+      e->trackTime_ += amount;
+      e->cyclePos_ = pos;
+      return;
+    }
+  }
   for (int handovers = 0; handovers < kMaxTracks * 4; ++handovers) {
     std::shared_ptr<TrackEntry> e = tracks_[track].current;
     if (!e || (frame >= 0 && e->frame_ == frame)) return;
