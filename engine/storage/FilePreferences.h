@@ -1,10 +1,9 @@
-// Preferences kept in a JSON file that every change rewrites atomically and a flush makes durable.
+// Preferences kept in a JSON file, every change appended to a journal beside it at once.
 #pragma once
 
 #include <chrono>
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,28 +13,36 @@ namespace engine {
 
 class Logger;
 
-// The game's saved preferences: a JSON object of key -> int or string in one file, rewritten on
-// every change through a fresh temporary file and a rename, so a crash or a kill at any moment
-// leaves either the old or the new file and never loses a change that was set. Syncing to the disk
-// is what costs (a battle changes the preferences well over a hundred times), so a change is not
-// synced at once: Flush syncs the file and its folder and then keeps the same text beside it as
-// "<file>.last-good", also synced; FlushIfDue does so once changes have waited kFlushDelay, and
-// the destructor flushes what is left. A power cut may so lose the last few seconds of changes
-// (or leave the file empty, which the last good copy then replaces), never tear the file. Loading
-// never loses data silently: stray temporary files from interrupted saves are dropped, and a
-// damaged file is moved aside to "<file>.damaged" (".damaged.N" when taken) and reported; the
-// store then starts from the last good copy (with a warning) when that one reads, else empty. I/O
-// failures are logged as errors and counted, never thrown; the values stay readable in memory.
-// Keys and strings are UTF-8 (invalid bytes become U+FFFD, so what is read back after a reload is
-// what was read before it).
+// The game's saved preferences: a JSON object of key -> int or string in one file. A change does
+// not rewrite the file (a battle changes the preferences well over a hundred times): it is
+// appended to "<file>.journal" as one JSON line in a single write, so a crash or a kill at any
+// moment never loses a change that was set. Flush replaces the file with the current values
+// through a fresh temporary file, a sync and a rename, syncs the folder, keeps the same text
+// beside it as "<file>.last-good" (also synced) and only then empties the journal; FlushIfDue
+// does so once changes have waited kFlushDelay, and the destructor flushes what is left, so once
+// the game has quit the file alone holds every value. Loading reads the file and replays the
+// journal's lines over it in order: a kill between a flush's rename and its emptying of the
+// journal leaves lines the file already holds, and setting and deleting them again in order comes
+// to the same values. A line cut short (a power cut in the middle of a write) or one that does not
+// read is dropped with a warning, and a load that replayed a journal flushes at once, so the next
+// start finds a sound file and an empty journal. A power cut may so lose the last few seconds of
+// changes, never tear the file. Loading never loses data silently: stray temporary files from
+// interrupted saves are dropped, and a damaged file is moved aside to "<file>.damaged"
+// (".damaged.N" when taken) and reported; the store then starts from the last good copy (with a
+// warning) when that one reads, else empty. I/O failures are logged as errors and counted, never
+// thrown; a change the journal does not take is saved by rewriting the whole file (unsynced, as
+// the rename alone keeps it whole through a crash), and the values stay readable in memory. Keys
+// and strings are UTF-8 (invalid bytes become U+FFFD, so what is read back after a reload is what
+// was read before it).
 class FilePreferences final : public Preferences {
  public:
   static constexpr const char* kLastGoodSuffix = ".last-good";
+  static constexpr const char* kJournalSuffix = ".journal";
 
-  // Called at points of a save: "written" once the temporary file is complete (before the rename)
-  // and "renamed" once it has replaced the file; and "synced" once a flush made them durable. A
-  // hook that throws simulates a crash there: the exception leaves the save half done, as a crash
-  // would (see WriteFileAtomically).
+  // Called at points of a flush (or of a whole-file save): "written" once the temporary file is
+  // complete (before the rename) and "renamed" once it has replaced the file; and "synced" once a
+  // flush made them durable, before it empties the journal. A hook that throws simulates a crash
+  // there: the exception leaves the save half done, as a crash would (see WriteFileAtomically).
   using FaultHook = std::function<void(std::string_view stage)>;
   // The clock FlushIfDue measures waits on. Only the disk's pace depends on it, never what the
   // game sees, so it is the real monotonic clock even in a headless run; tests set their own.
@@ -60,11 +67,13 @@ class FilePreferences final : public Preferences {
 
   const std::filesystem::path& path() const { return path_; }
   const PreferenceEntries& Entries() const { return values_.Entries(); }
-  // False after the last save failed (it is retried with the next change).
+  // False after the last change was not saved (it is retried with the next change).
   bool lastSaveSucceeded() const { return saved_; }
-  // How many saves failed since the store was opened.
+  // How many changes met a failed write since the store was opened (one the journal refused may
+  // still have been saved by the whole-file rewrite).
   int failedSaves() const { return failedSaves_; }
   std::filesystem::path lastGoodPath() const { return path_.string() + kLastGoodSuffix; }
+  std::filesystem::path journalPath() const { return path_.string() + kJournalSuffix; }
 
   void SetFaultHook(FaultHook hook) { hook_ = std::move(hook); }
   void SetClock(Clock clock) { clock_ = std::move(clock); }
@@ -73,16 +82,29 @@ class FilePreferences final : public Preferences {
   void Load();
   void KeepAside(std::string_view reason);
   bool RestoreLastGood();
-  void Save();
+  void ReplayJournal();
+  // Saves one change, given as its journal line.
+  void Save(const std::string& line);
+  bool Append(const std::string& line, std::string& error);
+  bool OpenJournal(std::string& error);
+  bool EmptyJournal(std::string& error);
+  std::string Text() const;
+  void MarkUnflushed();
 
   std::filesystem::path path_;
   Logger* log_;
   MemoryPreferences values_;
   FaultHook hook_;
   Clock clock_ = [] { return std::chrono::steady_clock::now(); };
-  // The text of the last save that replaced the file, while it is not yet synced.
-  std::optional<std::string> unsynced_;
-  std::chrono::steady_clock::time_point unsyncedSince_{};
+  // Open for appending from the first change on (or from a load that found lines to empty).
+  int journal_ = -1;
+  // Cleared while the journal may end in a line cut short (the next line would join it) or lacks a
+  // change the file holds (its older lines would undo that change when replayed); emptying it
+  // after the file has been replaced sets it again. Until then changes rewrite the whole file.
+  bool journalSound_ = true;
+  // Changes saved since the last flush, and when the first of them was.
+  bool unflushed_ = false;
+  std::chrono::steady_clock::time_point unflushedSince_{};
   bool saved_ = true;
   int failedSaves_ = 0;
   // Cleared when a damaged file could not be moved aside: saving over it would lose it.

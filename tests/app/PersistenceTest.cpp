@@ -32,6 +32,7 @@
 #include "shell/flow/AgreementPopup.h"
 #include "tests/support/GameProcess.h"
 #include "tests/support/ScratchDataDir.h"
+#include "tests/support/StoredPreferences.h"
 
 namespace {
 
@@ -207,23 +208,11 @@ TEST(Persistence, TwoDevicesOfOnePlayerEachStartWithWhatTheOtherLeft) {
   }
 }
 
-// The game's own files after a run was killed: every one reads whole, and the spent weapon stays
-// spent (the cloud still holds the older, higher stock).
+// The game's own files after a run was killed: every one reads whole as it lies (the preferences
+// journal beside them excepted: a kill may cut its last line), and the spent weapon stays spent in
+// the preferences as the next start reads them, journal and all (the cloud still holds the older,
+// higher stock).
 void ExpectWholeFiles(const fs::path& dir, int& lastRevision) {
-  std::ifstream in(dir / "preferences.json");
-  std::stringstream text;
-  text << in.rdbuf();
-  const auto prefs = nlohmann::ordered_json::parse(text.str(), nullptr, false);
-  ASSERT_TRUE(prefs.is_object()) << text.str();
-  const auto stats = nlohmann::ordered_json::parse(prefs.value("user_stats.data", ""), nullptr, false);
-  ASSERT_TRUE(stats.is_object());
-  int bombs = -1;
-  for (const auto& row : stats["Datas"])
-    if (row["Id"] == "TotalBombs1") bombs = row["value"].get<int>();
-  EXPECT_EQ(bombs, 3);
-  const int revision = stats.value("Revision", 0);
-  EXPECT_GE(revision, lastRevision);
-  lastRevision = revision;
   for (const auto& entry : fs::recursive_directory_iterator(dir)) {
     if (entry.path().extension() != ".json" || !entry.is_regular_file()) continue;
     std::ifstream file(entry.path());
@@ -231,6 +220,17 @@ void ExpectWholeFiles(const fs::path& dir, int& lastRevision) {
     body << file.rdbuf();
     EXPECT_FALSE(nlohmann::ordered_json::parse(body.str(), nullptr, false).is_discarded()) << entry.path();
   }
+  ASSERT_TRUE(ReadJson(dir / "preferences.json").contains("user_stats.data"));
+  const auto prefs = testing_support::StoredPreferences(dir / "preferences.json");
+  const auto stats = nlohmann::ordered_json::parse(prefs.value("user_stats.data", ""), nullptr, false);
+  ASSERT_TRUE(stats.is_object()) << prefs.dump();
+  int bombs = -1;
+  for (const auto& row : stats["Datas"])
+    if (row["Id"] == "TotalBombs1") bombs = row["value"].get<int>();
+  EXPECT_EQ(bombs, 3);
+  const int revision = stats.value("Revision", 0);
+  EXPECT_GE(revision, lastRevision);
+  lastRevision = revision;
 }
 
 TEST(Persistence, AGameKilledAtRandomMomentsNeverTearsAFileNorBringsBackASpentWeapon) {

@@ -1,6 +1,9 @@
 // The preference stores: shared behaviour, and the file store's crash safety and recovery.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <filesystem>
@@ -9,8 +12,9 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
-#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -27,13 +31,25 @@ using engine::FilePreferences;
 
 using testing_support::ScratchDataDir;
 
-struct SimulatedCrash : std::runtime_error {
-  SimulatedCrash() : std::runtime_error("simulated crash") {}
-};
+// A KillAt hook ends the process with this status at its stage.
+constexpr int kKilledAtStage = 3;
+
+FilePreferences::FaultHook KillAt(std::string stage) {
+  return [stage](std::string_view now) {
+    if (now == stage) ::_exit(kKilledAtStage);
+  };
+}
+
+// A file's JSON as it lies on disk (not an object when it does not read).
+nlohmann::json OnDisk(const fs::path& file) {
+  return nlohmann::json::parse(ScratchDataDir::ReadFile(file), nullptr, false);
+}
 
 class FilePreferencesTest : public ::testing::Test {
  protected:
   fs::path file() const { return dir_.path() / "prefs.json"; }
+  fs::path journal() const { return dir_.path() / "prefs.json.journal"; }
+  fs::path lastGood() const { return dir_.path() / "prefs.json.last-good"; }
   fs::path tmp() const { return dir_.path() / "prefs.json.tmp"; }
   // The temporary files of saves in flight or cut short (their names are made fresh per save).
   std::vector<fs::path> Temporaries() const {
@@ -44,6 +60,19 @@ class FilePreferencesTest : public ::testing::Test {
   }
   fs::path aside(const std::string& suffix = "") const { return dir_.path() / ("prefs.json.damaged" + suffix); }
   std::unique_ptr<FilePreferences> Open() { return std::make_unique<FilePreferences>(file(), log_); }
+  // Opens the store in a child process and runs `work` on it there; the child then ends as a
+  // killed game does, at once, with no destructor run and nothing flushed. Its exit status:
+  // kKilledAtStage when a KillAt hook fired, 0 when the work ran to its end.
+  int KilledRun(const std::function<void(FilePreferences&)>& work) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      work(*new FilePreferences(file(), log_));
+      ::_exit(0);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+  }
 
   ScratchDataDir dir_;
   engine::Logger log_;
@@ -158,13 +187,14 @@ TEST_F(FilePreferencesTest, EveryChangeIsOnDiskAtOnce) {
   EXPECT_FALSE(Open()->HasKey("coins"));
 }
 
-// A crash before the rename must leave the old file; after it, the new one. Never a torn file.
-TEST_F(FilePreferencesTest, ASaveInterruptedByACrashLeavesTheOldOrTheNewFile) {
+// A kill before the flush's rename leaves the old file, after it the new one, never a torn file;
+// and the change is in the journal either way.
+TEST_F(FilePreferencesTest, AFlushKilledHalfWayLeavesAWholeFileAndLosesNoChange) {
   struct Case {
     const char* stage;
-    int valueAfterRestart;
+    int coinsInTheFile;
   };
-  for (const Case& c : {Case{"written", 1}, Case{"renamed", 2}}) {
+  for (const Case& c : {Case{"written", 1}, Case{"renamed", 2}, Case{"synced", 2}}) {
     SCOPED_TRACE(c.stage);
     fs::remove(file());
     {
@@ -172,33 +202,156 @@ TEST_F(FilePreferencesTest, ASaveInterruptedByACrashLeavesTheOldOrTheNewFile) {
       prefs->SetInt("coins", 1);
       prefs->SetString("name", "Ada");
     }
-    const std::string before = ScratchDataDir::ReadFile(file());
-    bool tempWasComplete = false;
-    {
-      auto prefs = Open();
-      prefs->SetFaultHook([&](std::string_view stage) {
-        if (stage == "written") {
-          ASSERT_EQ(Temporaries().size(), 1u);
-          const auto pending =
-              nlohmann::ordered_json::parse(ScratchDataDir::ReadFile(Temporaries()[0]), nullptr, false);
-          tempWasComplete =
-              !pending.is_discarded() && pending.value("coins", 0) == 2 && pending.value("name", "") == "Ada";
-        }
-        if (stage == c.stage) throw SimulatedCrash();
-      });
-      EXPECT_THROW(prefs->SetInt("coins", 2), SimulatedCrash);
-    }
-    EXPECT_TRUE(tempWasComplete);
-    if (c.valueAfterRestart == 1) {
-      EXPECT_EQ(ScratchDataDir::ReadFile(file()), before);
-      EXPECT_EQ(Temporaries().size(), 1u);
+    EXPECT_EQ(KilledRun([&](FilePreferences& prefs) {
+                prefs.SetInt("coins", 2);
+                prefs.SetFaultHook(KillAt(c.stage));
+                prefs.Flush();
+              }),
+              kKilledAtStage);
+    const nlohmann::json inFile = OnDisk(file());
+    ASSERT_TRUE(inFile.is_object());
+    EXPECT_EQ(inFile.value("coins", 0), c.coinsInTheFile);
+    if (c.coinsInTheFile == 1) {
+      ASSERT_EQ(Temporaries().size(), 1u);
+      const nlohmann::json pending = OnDisk(Temporaries()[0]);
+      EXPECT_TRUE(pending.is_object() && pending.value("coins", 0) == 2 && pending.value("name", "") == "Ada")
+          << "the temporary file was complete before its rename";
     }
     auto restarted = Open();
-    EXPECT_EQ(restarted->GetInt("coins"), c.valueAfterRestart);
+    EXPECT_EQ(restarted->GetInt("coins"), 2);
     EXPECT_EQ(restarted->GetString("name"), "Ada");
     EXPECT_TRUE(Temporaries().empty());
     EXPECT_FALSE(fs::exists(aside()));
   }
+}
+
+TEST_F(FilePreferencesTest, AChangeSurvivesAKillAndTheNextStartPutsItIntoTheFile) {
+  EXPECT_EQ(KilledRun([](FilePreferences& prefs) {
+              prefs.SetInt("coins", 1);
+              prefs.SetString("name", "Ada");
+              prefs.Flush();
+              prefs.SetInt("coins", 2);
+              prefs.DeleteKey("name");
+              prefs.SetString("rank", "captain");
+            }),
+            0);
+  EXPECT_EQ(OnDisk(file()), (nlohmann::json{{"coins", 1}, {"name", "Ada"}})) << "the flush wrote every value";
+  const std::string journaled = ScratchDataDir::ReadFile(journal());
+  EXPECT_EQ(std::count(journaled.begin(), journaled.end(), '\n'), 3)
+      << "the flush emptied the journal, and the later changes were appended: " << journaled;
+  auto next = Open();
+  EXPECT_EQ(next->GetInt("coins"), 2);
+  EXPECT_FALSE(next->HasKey("name"));
+  EXPECT_EQ(next->GetString("rank"), "captain");
+  EXPECT_EQ(ScratchDataDir::ReadFile(journal()), "") << "the start flushed what it replayed";
+  EXPECT_EQ(OnDisk(file()), (nlohmann::json{{"coins", 2}, {"rank", "captain"}}));
+  EXPECT_EQ(ScratchDataDir::ReadFile(lastGood()), ScratchDataDir::ReadFile(file()));
+}
+
+// A kill after a flush replaced the file but before it emptied the journal: the journal's lines,
+// replayed in order over the file that already holds them, come to the same values.
+TEST_F(FilePreferencesTest, TheJournalReplaysOverTheFileItsFlushWroteToTheSameValues) {
+  struct Case {
+    const char* name;
+    std::function<void(engine::Preferences&)> changes;
+  };
+  const Case cases[] = {
+      {"sets and a delete",
+       [](engine::Preferences& p) {
+         p.SetInt("coins", 1);
+         p.SetInt("coins", 2);
+         p.SetString("name", "Ada");
+         p.DeleteKey("keep");
+       }},
+      {"everything deleted between sets",
+       [](engine::Preferences& p) {
+         p.SetInt("coins", 5);
+         p.SetString("name", "Ada");
+         p.DeleteAll();
+         p.SetInt("gems", 3);
+       }},
+      {"everything deleted last",
+       [](engine::Preferences& p) {
+         p.SetInt("gems", 3);
+         p.DeleteAll();
+       }},
+      {"a key that changes kind",
+       [](engine::Preferences& p) {
+         p.SetString("level", "3");
+         p.SetInt("level", 4);
+         p.DeleteKey("level");
+         p.SetInt("level", 5);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(file());
+    fs::remove(journal());
+    engine::MemoryPreferences expected;
+    expected.SetInt("keep", 7);
+    expected.SetInt("coins", 9);
+    {
+      auto prefs = Open();
+      prefs->SetInt("keep", 7);
+      prefs->SetInt("coins", 9);
+    }
+    c.changes(expected);
+    EXPECT_EQ(KilledRun([&](FilePreferences& prefs) {
+                c.changes(prefs);
+                prefs.SetFaultHook(KillAt("synced"));
+                prefs.Flush();
+              }),
+              kKilledAtStage);
+    nlohmann::json values = nlohmann::json::object();
+    for (const auto& [key, value] : expected.Entries()) std::visit([&](const auto& v) { values[key] = v; }, value);
+    ASSERT_EQ(OnDisk(file()), values) << "the flush's rename came before the kill";
+    ASSERT_FALSE(ScratchDataDir::ReadFile(journal()).empty());
+    EXPECT_EQ(Open()->Entries(), expected.Entries());
+  }
+}
+
+TEST_F(FilePreferencesTest, JournalLinesCutShortOrDamagedAreDroppedWithAWarningAndTheRestKept) {
+  ScratchDataDir::WriteFile(file(), R"({"coins": 1})");
+  const std::string dropped[] = {
+      "gems=4",
+      R"(["set","gems",4])",
+      R"({"set":"gems"})",
+      R"({"set":"gems","int":4294967296})",
+      R"({"set":"gems","int":4,"string":"4"})",
+      R"({"set":"gems","int":true})",
+      R"({"delete":5})",
+      R"({"deleteAll":false})",
+  };
+  std::string text = "{\"set\":\"name\",\"string\":\"Ada\"}\n";
+  for (const std::string& line : dropped) text += line + "\n";
+  text += "{\"set\":\"coins\",\"int\":3}\n";
+  text += "{\"set\":\"gems\",\"int\":4";  // the write a power cut cut short
+  ScratchDataDir::WriteFile(journal(), text);
+
+  auto prefs = Open();
+  EXPECT_EQ(prefs->GetInt("coins"), 3);
+  EXPECT_EQ(prefs->GetString("name"), "Ada");
+  EXPECT_FALSE(prefs->HasKey("gems"));
+  int warnings = 0;
+  for (const auto& e : sink_.Entries())
+    warnings += e.level == engine::LogLevel::Warning && e.message.find("dropped") != std::string::npos;
+  EXPECT_EQ(warnings, std::size(dropped) + 1);
+  EXPECT_TRUE(sink_.Contains("dropped the unfinished last line"));
+  EXPECT_EQ(ScratchDataDir::ReadFile(journal()), "");
+  // A change after the load is a line of its own, not the end of the one cut short.
+  prefs->SetInt("gems", 5);
+  EXPECT_EQ(Open()->GetInt("gems"), 5);
+}
+
+TEST_F(FilePreferencesTest, AChangeTheJournalRefusesIsSavedByRewritingTheFile) {
+  auto prefs = Open();
+  fs::create_directories(journal());
+  prefs->SetInt("coins", 4);
+  EXPECT_TRUE(prefs->lastSaveSucceeded());
+  EXPECT_EQ(prefs->failedSaves(), 1);
+  EXPECT_TRUE(sink_.Contains("could not be added to the journal"));
+  EXPECT_EQ(OnDisk(file()).value("coins", 0), 4) << "in the file before any flush";
+  EXPECT_EQ(Open()->GetInt("coins"), 4);
 }
 
 TEST_F(FilePreferencesTest, AStrayTemporaryFileIsIgnoredAndRemoved) {
@@ -246,7 +399,7 @@ TEST_F(FilePreferencesTest, ADamagedFileIsKeptAsideAndReported) {
   for (const std::string& text : damaged) {
     SCOPED_TRACE(text);
     fs::remove(aside());
-    fs::remove(dir_.path() / "prefs.json.last-good");
+    fs::remove(lastGood());
     ScratchDataDir::WriteFile(file(), text);
     sink_.Clear();
     auto prefs = Open();
@@ -270,7 +423,7 @@ TEST_F(FilePreferencesTest, ADamagedFileIsRestoredFromTheLastGoodCopyWithAWarnin
     prefs->SetInt("coins", 7);
     prefs->SetString("name", "Ada");
   }
-  EXPECT_EQ(ScratchDataDir::ReadFile(dir_.path() / "prefs.json.last-good"), ScratchDataDir::ReadFile(file()));
+  EXPECT_EQ(ScratchDataDir::ReadFile(lastGood()), ScratchDataDir::ReadFile(file()));
   struct Case {
     const char* name;
     std::string lastGood;  // empty: as the last save left it
@@ -280,7 +433,7 @@ TEST_F(FilePreferencesTest, ADamagedFileIsRestoredFromTheLastGoodCopyWithAWarnin
   const Case cases[] = {{"sound copy", good, true}, {"damaged copy", "{\"coins\":", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ScratchDataDir::WriteFile(dir_.path() / "prefs.json.last-good", c.lastGood);
+    ScratchDataDir::WriteFile(lastGood(), c.lastGood);
     ScratchDataDir::WriteFile(file(), "{\"coins\":7, \"na");
     fs::remove(aside());
     sink_.Clear();
@@ -355,7 +508,6 @@ struct SyncWatch {
 };
 
 TEST_F(FilePreferencesTest, ChangesAreSyncedOnceTheyHaveWaitedOrWhenFlushed) {
-  const fs::path lastGood = dir_.path() / "prefs.json.last-good";
   SyncWatch watch;
   auto prefs = Open();
   watch.Watch(*prefs);
@@ -367,8 +519,8 @@ TEST_F(FilePreferencesTest, ChangesAreSyncedOnceTheyHaveWaitedOrWhenFlushed) {
   watch.now += std::chrono::seconds(1);
   prefs->SetInt("coins", 2);
   prefs->SetString("name", "Ada");
-  EXPECT_EQ(Open()->GetInt("coins"), 2) << "each change is in the file before any sync";
-  EXPECT_FALSE(fs::exists(lastGood)) << "the copy keeps only synced text";
+  EXPECT_FALSE(fs::exists(lastGood())) << "the copy keeps only synced text";
+  EXPECT_EQ(Open()->GetInt("coins"), 2) << "each change is on disk before any sync";
   watch.now += FilePreferences::kFlushDelay - std::chrono::seconds(1) - std::chrono::milliseconds(1);
   prefs->FlushIfDue();
   EXPECT_EQ(watch.syncs, 0) << "the first change has not waited long enough";
@@ -376,7 +528,7 @@ TEST_F(FilePreferencesTest, ChangesAreSyncedOnceTheyHaveWaitedOrWhenFlushed) {
   prefs->FlushIfDue();
   prefs->FlushIfDue();
   EXPECT_EQ(watch.syncs, 1);
-  EXPECT_EQ(ScratchDataDir::ReadFile(lastGood), ScratchDataDir::ReadFile(file()));
+  EXPECT_EQ(ScratchDataDir::ReadFile(lastGood()), ScratchDataDir::ReadFile(file()));
 
   // A change after a sync waits from its own moment; an explicit flush does not wait.
   watch.now += std::chrono::minutes(5);
@@ -385,32 +537,24 @@ TEST_F(FilePreferencesTest, ChangesAreSyncedOnceTheyHaveWaitedOrWhenFlushed) {
   EXPECT_EQ(watch.syncs, 1);
   prefs->Flush();
   EXPECT_EQ(watch.syncs, 2);
-  EXPECT_EQ(ScratchDataDir::ReadFile(lastGood), ScratchDataDir::ReadFile(file()));
+  EXPECT_EQ(ScratchDataDir::ReadFile(lastGood()), ScratchDataDir::ReadFile(file()));
 
   prefs->SetInt("coins", 4);
   prefs.reset();
   EXPECT_EQ(watch.syncs, 3) << "closing the store syncs what is left";
-  EXPECT_EQ(nlohmann::ordered_json::parse(ScratchDataDir::ReadFile(lastGood)).value("coins", 0), 4);
+  EXPECT_EQ(nlohmann::ordered_json::parse(ScratchDataDir::ReadFile(lastGood())).value("coins", 0), 4);
 }
 
-// A save cut short by a crash never reaches the copy that a start after a power cut falls back on.
+// A flush cut short by a kill never reaches the copy that a start after a power cut falls back on.
 TEST_F(FilePreferencesTest, TheLastGoodCopyHoldsOnlyTextThatWasTheFile) {
-  SyncWatch watch;
-  {
-    auto prefs = Open();
-    prefs->SetInt("coins", 1);
-  }
-  {
-    auto prefs = Open();
-    watch.Watch(*prefs);
-    prefs->SetFaultHook([](std::string_view stage) {
-      if (stage == "written") throw SimulatedCrash();
-    });
-    EXPECT_THROW(prefs->SetInt("coins", 2), SimulatedCrash);
-  }
-  EXPECT_EQ(nlohmann::ordered_json::parse(ScratchDataDir::ReadFile(dir_.path() / "prefs.json.last-good"))
-                .value("coins", 0),
-            1);
+  Open()->SetInt("coins", 1);
+  EXPECT_EQ(KilledRun([](FilePreferences& prefs) {
+              prefs.SetInt("coins", 2);
+              prefs.SetFaultHook(KillAt("written"));
+              prefs.Flush();
+            }),
+            kKilledAtStage);
+  EXPECT_EQ(OnDisk(lastGood()).value("coins", 0), 1);
 }
 
 class SavesOnDestroy : public engine::Component {

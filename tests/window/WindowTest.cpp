@@ -25,6 +25,7 @@
 #include "engine/sdl/PngFile.h"
 #include "scenes/ShapesTestScene.h"
 #include "tests/support/ScratchDataDir.h"
+#include "tests/support/StoredPreferences.h"
 
 namespace {
 
@@ -455,12 +456,9 @@ TEST_F(WindowRun, AnUnknownSceneIsAUsageError) {
   EXPECT_FALSE(fs::exists(dir_ / "data"));
 }
 
-// The preferences file of a data directory (not an object when it does not read).
+// The preferences of a data directory as the next start reads them (also after a kill).
 nlohmann::json StoredPreferences(const fs::path& data) {
-  std::ifstream in(data / "preferences.json");
-  std::stringstream text;
-  text << in.rdbuf();
-  return nlohmann::json::parse(text.str(), nullptr, false);
+  return testing_support::StoredPreferences(data / "preferences.json");
 }
 
 // The profile's value of one statistic ("TotalGold", "TotalBombs1", ...), 0 when absent.
