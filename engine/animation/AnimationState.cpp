@@ -274,7 +274,7 @@ void AnimationState::ApplyBones(Skeleton& skeleton) const {
     if (!e || !e->started_) continue;
     const float time = e->animationTime();
     for (const BoneTimeline& tl : e->animation().bones) {
-      Bone& b = skeleton.bones()[static_cast<std::size_t>(tl.bone)];
+      Bone& b = skeleton.AnimatedBone(static_cast<std::size_t>(tl.bone));
       const Vec2 v = SampleBone(tl.keys, time);
       switch (tl.kind) {
         case BoneTimelineKind::Rotate:
@@ -304,11 +304,11 @@ void AnimationState::ApplySlots(Skeleton& skeleton) const {
     for (const SlotTimeline& tl : e->animation().slots) {
       const auto i = static_cast<std::size_t>(tl.slot);
       if (!tl.colors.empty())
-        if (const Color c = SampleColor(tl.colors, time); !(c == slots[i].color)) skeleton.slots()[i].color = c;
+        if (const Color c = SampleColor(tl.colors, time); !(c == slots[i].color)) skeleton.AnimatedSlot(i).color = c;
       const AttachmentKey* shown = nullptr;
       for (const AttachmentKey& k : tl.attachments)
         if (k.time <= time + kSlack) shown = &k;
-      if (shown && shown->attachment != slots[i].attachment) skeleton.slots()[i].attachment = shown->attachment;
+      if (shown && shown->attachment != slots[i].attachment) skeleton.AnimatedSlot(i).attachment = shown->attachment;
     }
   }
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/animation/AnimationState.h"
 #include "engine/core/Log.h"
@@ -24,6 +25,79 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data, Logger* log) : data
   }
   SetToSetupPose();
   UpdateWorldTransform();
+  BoneReach();
+}
+
+void Skeleton::BoneReach() {
+  // How far each bone can move its children's points (translation) and how much it can stretch
+  // them (the larger scale): from the setup pose and every key of every animation, which are
+  // linear between keys and so never go past them.
+  const SkeletonData& data = *data_;
+  const std::size_t n = data.bones.size();
+  std::vector<double> moved(n, 0), stretched(n, 1);
+  for (const SkeletonAnimationData& anim : data.animations)
+    for (const BoneTimeline& tl : anim.bones) {
+      if (tl.bone < 0 || static_cast<std::size_t>(tl.bone) >= n) return;
+      const auto b = static_cast<std::size_t>(tl.bone);
+      for (const BoneKey& k : tl.keys) {
+        if (tl.kind == BoneTimelineKind::Translate) moved[b] = std::max(moved[b], std::hypot(double{k.x}, double{k.y}));
+        if (tl.kind == BoneTimelineKind::Scale)
+          stretched[b] = std::max({stretched[b], std::fabs(double{k.x}), std::fabs(double{k.y})});
+      }
+    }
+  chainMove_.assign(n, 0);
+  chainStretch_.assign(n, 1);
+  for (std::size_t b = 0; b < n; ++b) {
+    const BoneData& bone = data.bones[b];
+    moved[b] += std::hypot(double{bone.x}, double{bone.y});
+    stretched[b] *= std::max(std::fabs(double{bone.scaleX}), std::fabs(double{bone.scaleY}));
+    // Parents come first in the data, so theirs are known.
+    if (bone.parent >= static_cast<int>(b)) return;
+    if (bone.parent < 0) {
+      chainMove_[b] = moved[b];
+      chainStretch_[b] = stretched[b];
+    } else {
+      const auto p = static_cast<std::size_t>(bone.parent);
+      chainMove_[b] = chainMove_[p] + chainStretch_[p] * moved[b];
+      chainStretch_[b] = chainStretch_[p] * stretched[b];
+    }
+  }
+  bonesBounded_ = true;
+}
+
+float Skeleton::AttachmentReach() const {
+  double reach = 0;
+  const auto fold = [&](std::size_t slot, const std::string& name) {
+    if (name.empty()) return;
+    const AttachmentData* a = GetAttachment(static_cast<int>(slot), name);
+    if (!a) return;
+    // The unit quad's corners lie sqrt(1/2) from its centre before the attachment's size.
+    const double r = std::hypot(double{a->x}, double{a->y}) +
+                     std::max(std::fabs(double{a->width}), std::fabs(double{a->height})) * 0.70711;
+    const auto b = static_cast<std::size_t>(slots_[slot].bone);
+    if (b >= chainMove_.size()) {
+      reach = std::numeric_limits<double>::infinity();
+      return;
+    }
+    reach = std::max(reach, chainMove_[b] + chainStretch_[b] * r);
+  };
+  for (std::size_t s = 0; s < slots_.size(); ++s) fold(s, slots_[s].attachment);
+  for (const SkeletonAnimationData& anim : data_->animations)
+    for (const SlotTimeline& tl : anim.slots)
+      if (tl.slot >= 0 && static_cast<std::size_t>(tl.slot) < slots_.size())
+        for (const AttachmentKey& k : tl.attachments) fold(static_cast<std::size_t>(tl.slot), k.attachment);
+  return std::isfinite(reach) ? static_cast<float>(reach) : -1.0f;
+}
+
+bool Skeleton::Reach(float& out) const {
+  if (bonesEdited_ || !bonesBounded_) return false;
+  if (!reachKnown_) {
+    reach_ = AttachmentReach();
+    reachKnown_ = true;
+  }
+  if (!(reach_ >= 0)) return false;
+  out = reach_;
+  return true;
 }
 
 void Skeleton::Settle() const {
@@ -38,18 +112,21 @@ void Skeleton::Settle() const {
 Bone* Skeleton::FindBone(std::string_view name) {
   Settle();
   ++changes_;
+  bonesEdited_ = true;
   const int i = data_->FindBone(name);
   return i < 0 ? nullptr : &bones_[static_cast<std::size_t>(i)];
 }
 
 Slot* Skeleton::FindSlot(std::string_view name) {
   ++changes_;
+  reachKnown_ = false;
   const int i = data_->FindSlot(name);
   return i < 0 ? nullptr : &slots_[static_cast<std::size_t>(i)];
 }
 
 bool Skeleton::SetSkin(std::string_view name) {
   ++changes_;
+  reachKnown_ = false;
   if (name.empty()) {
     skin_ = nullptr;
     return true;
@@ -81,6 +158,7 @@ bool Skeleton::SetAttachment(std::string_view slot, std::string_view attachment)
   }
   slots_[static_cast<std::size_t>(i)].attachment = std::string(attachment);
   ++changes_;
+  reachKnown_ = false;
   return true;
 }
 
@@ -97,6 +175,7 @@ void Skeleton::SetBonesToSetupPose() {
 
 void Skeleton::SetSlotsToSetupPose() {
   ++changes_;
+  reachKnown_ = false;
   for (Slot& s : slots_) s.SetToSetupPose();
 }
 

@@ -36,9 +36,11 @@ class Skeleton {
   const SkeletonData& data() const { return *data_; }
   const std::shared_ptr<const SkeletonData>& sharedData() const { return data_; }
 
+  // Bones changed from outside the animations: the reach below no longer holds.
   std::vector<Bone>& bones() {
     Settle();
     ++changes_;
+    bonesEdited_ = true;
     return bones_;
   }
   const std::vector<Bone>& bones() const {
@@ -47,6 +49,7 @@ class Skeleton {
   }
   std::vector<Slot>& slots() {
     ++changes_;
+    reachKnown_ = false;
     return slots_;
   }
   const std::vector<Slot>& slots() const { return slots_; }
@@ -85,8 +88,28 @@ class Skeleton {
   // The skeleton-space box around the parts; false when nothing shows. Kept until the pose,
   // the skin or an attachment may have changed: a frozen skeleton is measured once.
   bool Bounds(Rect& out) const;
+  // How far from the skeleton's origin any corner of any part can lie in any pose the animations
+  // can give it (each slot showing what it shows now or any attachment its animations key, the
+  // bones anywhere their setup pose and the keys take them, turned any way): a bound on Bounds
+  // that needs no posing. False once code has changed the bones (bones(), FindBone) or when the
+  // data gives no finite bound.
+  bool Reach(float& out) const;
 
  private:
+  friend class AnimationState;
+  // A bone and a slot as the animations pose them (AnimationState): changes, not edits, and the
+  // attachments they key are in the reach already.
+  Bone& AnimatedBone(std::size_t i) {
+    ++changes_;
+    return bones_[i];
+  }
+  Slot& AnimatedSlot(std::size_t i) {
+    ++changes_;
+    return slots_[i];
+  }
+  // Per bone, a point `r` from it lies within chainMove_ + chainStretch_ * r of the origin.
+  void BoneReach();
+  float AttachmentReach() const;
   // The attachment a slot shows (GetAttachment of its name), kept per slot for the name and skin
   // it was found for: the drawing and the bounds ask it every frame.
   const AttachmentData* Shown(std::size_t slot) const;
@@ -114,6 +137,12 @@ class Skeleton {
   mutable bool boundsAny_ = false;
   mutable Rect bounds_{};
   mutable std::vector<ShownAttachment> shown_;  // by slot
+  std::vector<double> chainMove_, chainStretch_;
+  bool bonesBounded_ = false;
+  bool bonesEdited_ = false;
+  // Worked out when asked, again after the skin or a slot changed from outside the animations.
+  mutable float reach_ = -1;
+  mutable bool reachKnown_ = false;
 };
 
 }  // namespace engine

@@ -78,6 +78,20 @@ void SkeletonRenderer::WorldBox(Vec3& center, Vec2& size) const {
   size = {r.width, r.height};
 }
 
+bool SkeletonRenderer::WorldReach(Vec3& center, float& reach) const {
+  const Skeleton* sk = skeleton();
+  float local = 0;
+  if (!sk || !sk->Reach(local)) return false;
+  Vec3 p, s;
+  float rotation = 0;
+  transform().WorldPose(p, s, rotation);
+  center = p;
+  // The skeleton-space box lies within `local` on each axis, so its corners within sqrt(2) times
+  // that of the origin, however the object turns and scales it.
+  reach = std::max(std::fabs(s.x), std::fabs(s.y)) * local * 1.41422f;
+  return true;
+}
+
 void SkeletonRenderer::Draw(DrawList& list, const Camera& camera) {
   const Skeleton* sk = skeleton();
   if (!sk) return;

@@ -17,6 +17,9 @@ class SkeletonRenderer : public Renderer {
   Vec3 boundsCenter() const override;
   Vec2 boundsSize() const override;
   void WorldBox(Vec3& center, Vec2& size) const override;
+  // Around the object's place, as far as the skeleton's parts can reach in any pose its data can
+  // give, when nothing but its animations posed its bones.
+  bool WorldReach(Vec3& center, float& reach) const override;
   void Draw(DrawList& list, const Camera& camera) override;
   std::string TypeName() const override { return "SkeletonRenderer"; }
 

@@ -69,6 +69,18 @@ bool Camera::IsVisible(Vec3 center, Vec2 size) const {
          std::abs(center.y - view.position.y) * 2 <= view.height + size.y;
 }
 
+int Camera::IsVisibleWithin(Vec3 center, float reach) const {
+  if (!(reach >= 0) || !std::isfinite(reach)) return -1;
+  const View view = CurrentView();
+  const float dx = std::abs(center.x - view.position.x), dy = std::abs(center.y - view.position.y);
+  // A margin for the rounding of the sums that place the rectangle and test it.
+  const float margin = 1e-4f * (1 + dx + dy + reach + view.width + view.height);
+  if (!std::isfinite(dx) || !std::isfinite(dy) || !std::isfinite(margin)) return -1;
+  if ((dx + reach) * 2 + margin <= view.width && (dy + reach) * 2 + margin <= view.height) return 1;
+  if ((dx - reach) * 2 - margin > view.width || (dy - reach) * 2 - margin > view.height) return 0;
+  return -1;
+}
+
 void Camera::OnEnable() { runtime().Module<RenderSystem>().AddCamera(this); }
 
 void Camera::OnDisable() { runtime().Module<RenderSystem>().RemoveCamera(this); }

@@ -33,6 +33,9 @@ class Camera : public Component {
   Ray ScreenPointToRay(Vec2 screen) const;
   // True when the world rectangle (centre and size) overlaps what the camera shows.
   bool IsVisible(Vec3 center, Vec2 size) const;
+  // For any rectangle lying within `reach` of `center` on both axes: 1 when IsVisible would be
+  // true whatever the rectangle, 0 when it would be false, -1 when it depends on the rectangle.
+  int IsVisibleWithin(Vec3 center, float reach) const;
   Rect pixelRect() const;
   float worldHeight() const { return orthographicSize * 2; }
   float worldWidth() const;

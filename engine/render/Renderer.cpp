@@ -45,6 +45,9 @@ bool Renderer::IsVisibleTo(const Camera& camera) const {
   int layer = gameObject().layer();
   if (layer < 0 || layer > 31 || (camera.cullingMask & (1 << layer)) == 0) return false;
   Vec3 center;
+  float reach = 0;
+  if (WorldReach(center, reach))
+    if (const int seen = camera.IsVisibleWithin(center, reach); seen >= 0) return seen == 1;
   Vec2 size;
   WorldBox(center, size);
   return camera.IsVisible(center, size);

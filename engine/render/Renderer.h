@@ -45,6 +45,14 @@ class Renderer : public Component {
     center = boundsCenter();
     size = boundsSize();
   }
+  // A point and a distance that the world box lies within on both axes, when that is cheaper
+  // to know than the box itself: most renderers are wholly in view or out of it, which the camera
+  // tells from these alone. False when there is none.
+  virtual bool WorldReach(Vec3& center, float& reach) const {
+    (void)center;
+    (void)reach;
+    return false;
+  }
   // True when the renderer would draw for this camera.
   bool IsVisibleTo(const Camera& camera) const;
   // True when some camera drew it in the last rendered frame (RenderSystem::WasVisible).

@@ -1,6 +1,7 @@
 // The render model: drawing order, culling, material values and what the null back end reports.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -299,3 +300,31 @@ TEST_F(RenderFixture, ClearColourIsTheLowestCamerasBackground) {
 }
 
 }  // namespace
+
+// A camera asked about everything within a reach of a point answers yes or no only when every
+// rectangle there, down to a point and up to the whole square, would get that answer.
+TEST(CameraReach, AnswersOnlyWhatEveryRectangleWithinTheReachWouldGet) {
+  testing_support::TestWorld w;
+  auto* camera = w.CreateWith<engine::Camera>("camera");
+  camera->transform().SetPosition({1, -2, -10});
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> place(-15, 15), size(0, 4), unit(0, 1);
+  int decided = 0;
+  for (int i = 0; i < 4000; ++i) {
+    const engine::Vec3 center{place(random), place(random) * 0.6f, 0};
+    const float reach = size(random);
+    const int seen = camera->IsVisibleWithin(center, reach);
+    if (seen < 0) continue;
+    ++decided;
+    // The rectangles pressed into the corners of the reach are the ones a wrong answer misses.
+    for (int k = 0; k < 8; ++k) {
+      const engine::Vec2 box{2 * reach * unit(random), 2 * reach * unit(random)};
+      const float sx = (k & 1) ? 1.f : -1.f, sy = (k & 2) ? 1.f : -1.f;
+      const float shrink = (k & 4) ? unit(random) : 1.f;
+      const engine::Vec3 at{center.x + sx * (reach - box.x / 2) * shrink, center.y + sy * (reach - box.y / 2) * shrink, 0};
+      ASSERT_EQ(seen == 1, camera->IsVisible(at, box)) << "reach " << reach << " at " << center.x << ", " << center.y;
+    }
+    EXPECT_EQ(seen == 1, camera->IsVisible(center, {0, 0}));
+  }
+  EXPECT_GT(decided, 2000);
+}

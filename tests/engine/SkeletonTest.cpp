@@ -1,6 +1,8 @@
 // The skeletal runtime: data checks, track timing and callbacks, poses, skins, the components.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -372,6 +374,79 @@ TEST_F(SkeletonTest, BrokenDataIsLoggedWithTheFaultAndRefused) {
   EXPECT_FALSE(s->Initialize(nullptr));
   EXPECT_FALSE(s->valid());
   world.Step();  // an invalid component updates and draws nothing, without failing
+}
+
+}  // namespace
+
+namespace {
+
+// Whether the camera sees a skeleton is first asked of the reach its data allows, and only near
+// the edge of the view of its posed box: both must give the same answer everywhere.
+TEST(SkeletonReach, BoundsThePoseAndAnswersVisibilityAsTheBoxDoes) {
+  TestWorld world;
+  engine::DataTables tables(world.runtime().assetDir(), world.runtime().log());
+  auto* camera = world.CreateWith<engine::Camera>("camera");
+  camera->transform().SetPosition({0, 0, -10});
+  for (const char* path : {"skeletons/character", "skeletons/ship_body", "skeletons/ship_eyes"}) {
+    SCOPED_TRACE(path);
+    const std::shared_ptr<const SkeletonData> data = SkeletonData::Load(tables, path, world.runtime().log());
+    ASSERT_TRUE(data);
+    auto* s = world.CreateWith<SkeletonAnimation>(path, data);
+    if (std::string(path) == "skeletons/ship_body") {
+      ASSERT_TRUE(s->skeleton()->SetAttachment("body", "classic_h3"));
+    }
+    int checked = 0, inView = 0, outOfView = 0;
+    for (const engine::SkeletonAnimationData& anim : data->animations) {
+      s->state()->SetAnimation(0, anim.name, true);
+      for (int step = 0; step < 12; ++step) {
+        world.AdvanceSeconds(anim.duration / 10);
+        float reach = 0;
+        ASSERT_TRUE(s->skeleton()->Reach(reach));
+        engine::Rect box;
+        if (s->skeleton()->Bounds(box)) {
+          EXPECT_LE(std::max(std::abs(box.x), std::abs(box.x + box.width)), reach) << anim.name;
+          EXPECT_LE(std::max(std::abs(box.y), std::abs(box.y + box.height)), reach) << anim.name;
+        }
+        // Placed across the view's edges, turned and scaled.
+        for (float x = -12; x <= 12; x += 0.37f) {
+          s->transform().SetPosition({x, x * 0.4f - 3, 0});
+          s->transform().SetLocalEulerAngles({0, 0, x * 17});
+          s->transform().SetLocalScale({1 + x / 20, 1 - x / 30, 1});
+          engine::Vec3 center;
+          engine::Vec2 size;
+          s->renderer()->WorldBox(center, size);
+          const bool seen = s->renderer()->IsVisibleTo(*camera);
+          ASSERT_EQ(seen, camera->IsVisible(center, size)) << anim.name << " at " << x;
+          ++checked;
+          (seen ? inView : outOfView) += 1;
+        }
+      }
+    }
+    EXPECT_GT(inView, checked / 10);
+    EXPECT_GT(outOfView, checked / 10);
+    // Bones moved by code can go anywhere: the box itself is measured then.
+    ASSERT_NE(s->skeleton()->FindBone(data->bones.front().name), nullptr);
+    float reach = 0;
+    EXPECT_FALSE(s->skeleton()->Reach(reach));
+  }
+}
+
+// The reach follows what the slots show: a bigger attachment set by code widens it.
+TEST(SkeletonReach, FollowsTheAttachmentShown) {
+  TestWorld world;
+  engine::DataTables tables(world.runtime().assetDir(), world.runtime().log());
+  const auto data = SkeletonData::Load(tables, "skeletons/ship_body", world.runtime().log());
+  ASSERT_TRUE(data);
+  engine::Skeleton skeleton(data);
+  ASSERT_TRUE(skeleton.SetAttachment("body", "classic_1"));
+  float small = 0, large = 0;
+  ASSERT_TRUE(skeleton.Reach(small));
+  ASSERT_TRUE(skeleton.SetAttachment("body", "classic_h3"));
+  ASSERT_TRUE(skeleton.Reach(large));
+  EXPECT_GT(large, small * 2);
+  engine::Rect box;
+  ASSERT_TRUE(skeleton.Bounds(box));
+  EXPECT_LE(box.x + box.width, large);
 }
 
 }  // namespace
