@@ -308,7 +308,7 @@ void AnimationState::ApplySlots(Skeleton& skeleton) const {
       const AttachmentKey* shown = nullptr;
       for (const AttachmentKey& k : tl.attachments)
         if (k.time <= time + kSlack) shown = &k;
-      if (shown && shown->attachment != slots[i].attachment) skeleton.AnimatedSlot(i).attachment = shown->attachment;
+      if (shown) skeleton.ShowKeyed(i, *shown);
     }
   }
 }

@@ -23,6 +23,7 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data, Logger* log) : data
     slot.bone = s.bone;
     slots_.push_back(slot);
   }
+  keyedBy_.assign(slots_.size(), nullptr);
   SetToSetupPose();
   UpdateWorldTransform();
   BoneReach();
@@ -121,6 +122,7 @@ Slot* Skeleton::FindSlot(std::string_view name) {
   ++changes_;
   reachKnown_ = false;
   const int i = data_->FindSlot(name);
+  if (i >= 0) keyedBy_[static_cast<std::size_t>(i)] = nullptr;
   return i < 0 ? nullptr : &slots_[static_cast<std::size_t>(i)];
 }
 
@@ -157,6 +159,7 @@ bool Skeleton::SetAttachment(std::string_view slot, std::string_view attachment)
     return false;
   }
   slots_[static_cast<std::size_t>(i)].attachment = std::string(attachment);
+  keyedBy_[static_cast<std::size_t>(i)] = nullptr;
   ++changes_;
   reachKnown_ = false;
   return true;
@@ -176,6 +179,7 @@ void Skeleton::SetBonesToSetupPose() {
 void Skeleton::SetSlotsToSetupPose() {
   ++changes_;
   reachKnown_ = false;
+  keyedBy_.assign(slots_.size(), nullptr);
   for (Slot& s : slots_) s.SetToSetupPose();
 }
 

@@ -50,6 +50,7 @@ class Skeleton {
   std::vector<Slot>& slots() {
     ++changes_;
     reachKnown_ = false;
+    keyedBy_.assign(slots_.size(), nullptr);
     return slots_;
   }
   const std::vector<Slot>& slots() const { return slots_; }
@@ -107,6 +108,13 @@ class Skeleton {
     ++changes_;
     return slots_[i];
   }
+  // The slot shows the key's attachment. A slot still showing what the same key gave it last
+  // needs no comparing of names: every other way to change the slot forgets the key.
+  void ShowKeyed(std::size_t i, const AttachmentKey& key) {
+    if (keyedBy_[i] == &key) return;
+    if (slots_[i].attachment != key.attachment) AnimatedSlot(i).attachment = key.attachment;
+    keyedBy_[i] = &key;
+  }
   // Per bone, a point `r` from it lies within chainMove_ + chainStretch_ * r of the origin.
   void BoneReach();
   float AttachmentReach() const;
@@ -143,6 +151,7 @@ class Skeleton {
   // Worked out when asked, again after the skin or a slot changed from outside the animations.
   mutable float reach_ = -1;
   mutable bool reachKnown_ = false;
+  std::vector<const AttachmentKey*> keyedBy_;  // by slot: the key whose attachment it shows, if any
 };
 
 }  // namespace engine

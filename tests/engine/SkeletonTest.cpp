@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/AnimationState.h"
@@ -447,6 +448,34 @@ TEST(SkeletonReach, FollowsTheAttachmentShown) {
   engine::Rect box;
   ASSERT_TRUE(skeleton.Bounds(box));
   EXPECT_LE(box.x + box.width, large);
+}
+
+}  // namespace
+
+namespace {
+
+// A slot keyed by the same key frame after frame is not compared again, so whatever else changes
+// it must be seen: code setting it, a higher track taking it over and then letting it go.
+TEST_F(SkeletonTest, AKeyedSlotIsShownAgainAfterAnythingElseChangedIt) {
+  SkeletonAnimation* s = Character();
+  engine::Skeleton& sk = *s->skeleton();
+  const auto mouth = [&] { return std::as_const(sk).slots()[3].attachment; };
+  ASSERT_EQ(std::as_const(sk).slots()[3].name(), "mouth");
+  s->state()->SetAnimation(0, "lose", true);
+  world.Step(3);
+  EXPECT_EQ(mouth(), "sad");
+  ASSERT_TRUE(sk.SetAttachment("mouth", "smile"));
+  world.Step();
+  EXPECT_EQ(mouth(), "sad") << "set by code";
+  sk.slots()[3].attachment = "open";
+  world.Step();
+  EXPECT_EQ(mouth(), "sad") << "written into the slot";
+  s->state()->SetAnimation(1, "win", true);
+  world.Step(3);
+  EXPECT_EQ(mouth(), "open") << "the higher track";
+  s->state()->ClearTrack(1);
+  world.Step(2);
+  EXPECT_EQ(mouth(), "sad") << "the lower track again";
 }
 
 }  // namespace
