@@ -17,6 +17,7 @@
 #include "scenes/OnlineModeViews.h"
 #include "scenes/RunServices.h"
 #include "scenes/TextTable.h"
+#include "shell/analytics/EnablePrivacyOnLaunch.h"
 #include "shell/flow/AgreementPopup.h"
 #include "shell/flow/FirstScene.h"
 
@@ -59,6 +60,9 @@ void BuildFirstScene(engine::Runtime& runtime, engine::Scene&) {
   auto& assets = runtime.Module<GameAssets>();
 
   engine::GameObject* startUp = runtime.CreateGameObject("StartUp");
+  // First on the object: the player's consent reaches the advertising client and the mobile
+  // analytics before the sequence starts either of them.
+  startUp->AddComponent<EnablePrivacyOnLaunch>();
   auto* sequence = startUp->AddComponent<Common::FirstScene>();
   // The screen is the start-up object's child, so it stays until the hand-over is over.
   engine::GameObject* canvas = MakeCanvasObject(runtime, "StartUpCanvas", kStartUpOrder, startUp);

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "scenes/MenuWidgets.h"
+#include "shell/analytics/AnalyticsOptOutHandler.h"
 #include "shell/analytics/FirebaseAnalticsHandler.h"
 #include "shell/ui/PopupWindows.h"
 
@@ -21,7 +22,7 @@ namespace pw = platform::placeholder_widgets;
 const engine::Color kInk(0.03f, 0.13f, 0.2f, 1);
 const engine::Color kOnPlate(0.2f, 0.62f, 0.3f, 1);
 const engine::Color kOffPlate(0.55f, 0.58f, 0.62f, 1);
-constexpr engine::Vec2 kPanelSize{640, 340};
+constexpr engine::Vec2 kPanelSize{640, 420};
 
 // One row: the setting's name at the left and its switch at the right, which shows one of its two
 // plates. Returns the switch and its two plates.
@@ -69,8 +70,11 @@ PrivacyViews BuildPrivacyViews(engine::GameObject& canvas) {
   // A profile without adverts has nothing to personalise: the row goes.
   engine::GameObject* adsRow = pw::AddElement(*popup.panel, "PersonalizedAdsRow", Placement::Stretched());
   adsRow->AddComponent<DisableObjectOnPurchase>();
-  Switch ads = MakeSwitch(*adsRow, "PersonalizedAds", 20, "Privacy_Ads", "Personalised adverts");
-  Switch stats = MakeSwitch(*popup.panel, "Analytics", -80, "Privacy_Analytics", "Share usage statistics");
+  Switch ads = MakeSwitch(*adsRow, "PersonalizedAds", 45, "Privacy_Ads", "Personalised adverts");
+  Switch stats = MakeSwitch(*popup.panel, "Analytics", -55, "Privacy_Analytics", "Share usage statistics");
+  // What the analytics service keeps about the player, opened in the browser.
+  engine::Button* dataPage = MenuButton(*popup.panel, "DataPageButton", Placement::Centered({300, 56}, {0, -145}),
+                                        "button_secondary", "Privacy_DataPage", "View my data", 24);
   engine::Button* close = pw::AddButton(*popup.panel, "PrivacyClose", {{1, 1}, {1, 1}, {0.5f, 0.5f}, {64, 64}, {-20, -20}},
                                         "button_secondary", "", 26);
   pw::AddImage(close->gameObject(), "Icon", Placement::Centered({34, 34}), "icon_close")->raycastTarget = false;
@@ -79,6 +83,7 @@ PrivacyViews BuildPrivacyViews(engine::GameObject& canvas) {
   adsHandler->personalizedAdsOn = ads.on;
   adsHandler->personalizedAdsOff = ads.off;
   auto* analytics = root->AddComponent<FirebaseAnalticsHandler>(stats.on, stats.off);
+  auto* optOut = root->AddComponent<AnalyticsOptOutHandler>();
 
   engine::Handle<ModalWindowCtrl> held(window);
   engine::Handle<PersonalizedAdsHandler> adsHeld(adsHandler);
@@ -94,6 +99,10 @@ PrivacyViews BuildPrivacyViews(engine::GameObject& canvas) {
   });
   stats.button->onClick.Add([statsHeld] {
     if (statsHeld) statsHeld->SetAnalticsCollectionState();
+  });
+  engine::Handle<AnalyticsOptOutHandler> optOutHeld(optOut);
+  dataPage->onClick.Add([optOutHeld] {
+    if (optOutHeld) optOutHeld->OpenDataURL();
   });
 
   views.window = window;

@@ -20,7 +20,8 @@ struct PrivacyViews {
 
 // Builds under `canvas` (a 1280 × 720 root canvas of the menu): a "Privacy" button in the lower
 // left corner and the window it opens, with one switch for personalised adverts and one for the
-// usage statistics, each showing On or Off, and a close button. The window starts hidden.
+// usage statistics, each showing On or Off, a button that opens the player's data page of the
+// analytics service, and a close button. The window starts hidden.
 PrivacyViews BuildPrivacyViews(engine::GameObject& canvas);
 
 }  // namespace scenes

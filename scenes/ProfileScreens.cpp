@@ -24,6 +24,7 @@
 #include "profile/UserStats/Common/UserStatInstaller.h"
 #include "scenes/ExchangeViews.h"
 #include "scenes/MenuWidgets.h"
+#include "shell/analytics/AnalyseUIButtons.h"
 #include "shell/ui/NavigationArrowsController.h"
 #include "shell/ui/PopupWindows.h"
 
@@ -238,8 +239,13 @@ void BuildProfileScreens(engine::Runtime& runtime, GameObject& canvas) {
     if (auto* services = rt->injector().TryResolve<platform::IGameServices>()) services->ShowAchievementsScreen({});
   };
 
+  // The leaderboard's click is counted on every tap, signed in or not. The achievements button
+  // counts its own click through its opener, so only the leaderboard hook is bound.
+  auto* clicks = leaderboard->gameObject().AddComponent<AnalyseUIButtons>();
+  engine::Handle<AnalyseUIButtons> heldClicks(clicks);
   engine::Handle<LeaderBoardPanel> heldBoard(board);
-  OnClick(leaderboard, [heldBoard] {
+  OnClick(leaderboard, [heldClicks, heldBoard] {
+    if (heldClicks) heldClicks->ClickLeaderBoard();
     if (heldBoard) heldBoard->ShowLeaderboardPopUp();
   });
   engine::Handle<ShowAchievements> heldOpener(opener);

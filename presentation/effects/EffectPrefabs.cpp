@@ -11,6 +11,7 @@
 #include "engine/tween/Tween.h"
 #include "presentation/effects/HitEffectConfig.h"
 #include "presentation/effects/MeshAnimation.h"
+#include "presentation/effects/ParticleDestroyer.h"
 
 namespace {
 
@@ -51,6 +52,8 @@ engine::GameObject* MakeSplash(engine::Runtime& rt, engine::GameObject* parent, 
   drops->startSpeed = 1.5f;
   drops->gravity = 3;
   drops->playOnAwake = true;
+  // The splash goes as soon as its drops have fallen, well before the launcher's own clean-up.
+  root->AddComponent<ParticleDestroyer>();
   engine::GameObject* ring = rt.CreateGameObject("Ring", root);
   auto* ringRenderer = ring->AddComponent<engine::SpriteRenderer>(e.SplashSprite);
   ringRenderer->sortingLayerName = kFlightLayer;

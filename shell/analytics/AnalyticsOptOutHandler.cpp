@@ -4,12 +4,15 @@
 #include <stdexcept>
 
 #include "engine/core/Runtime.h"
+#include "engine/services/Injector.h"
 #include "platform/analytics/IAnalytics.h"
 #include "platform/device/IDevice.h"
 
+// The control is built into every main menu, also in runs that never use it: a missing service is
+// only a fault once the control is used.
 void AnalyticsOptOutHandler::Inject(engine::Injector& injector) {
-  analytics_ = &injector.Resolve<platform::IAnalytics>();
-  device_ = &injector.Resolve<platform::IDevice>();
+  analytics_ = injector.TryResolve<platform::IAnalytics>();
+  device_ = injector.TryResolve<platform::IDevice>();
 }
 
 void AnalyticsOptOutHandler::OpenDataURL() {

@@ -1,8 +1,9 @@
-// The player's advert consent in the menu's privacy window, and the advert controls that react
-// while the profile says adverts are off.
+// The player's consent and data page in the menu's privacy window, and the advert controls that
+// react while the profile says adverts are off.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "common/BattleSystemNotofier.h"
 #include "economy/ads/AdBannerViewUpdater.h"
@@ -19,7 +20,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "platform/ads/IAdsClient.h"
+#include "platform/analytics/IAnalytics.h"
 #include "platform/analytics/IMobileAnalytics.h"
+#include "platform/device/IDevice.h"
 #include "profile/UserStats/Common/UserStatsHandler.h"
 #include "profile/UserStats/Configs/WinLoseInRow.h"
 #include "profile/UserStats/Gold/GoldConfig.h"
@@ -31,6 +34,8 @@
 #include "shell/analytics/AppStateData.h"
 #include "tests/support/FakeAdsBanner.h"
 #include "tests/support/FakeAdsClient.h"
+#include "tests/support/FakeAnalytics.h"
+#include "tests/support/FakeDevice.h"
 #include "tests/support/FakeMobileAnalytics.h"
 #include "tests/support/MemoryUserStatsData.h"
 #include "tests/support/TestWorld.h"
@@ -42,13 +47,16 @@ using testing_support::TestWorld;
 namespace pw = platform::placeholder_widgets;
 
 // A menu with the privacy window and a result-like panel with a video offer, over the fake ads
-// client, mobile analytics and a profile whose back-end says whether adverts are on.
+// client, both analytics services, the device and a profile whose back-end says whether adverts
+// are on.
 struct AdsScreens : testing::Test {
   AdsScreens() {
     RemoteConfig::Reset();
     auto& bind = world.runtime().injector();
     bind.Bind<platform::IAdsClient>(&ads);
     bind.Bind<platform::IMobileAnalytics>(&analytics);
+    bind.Bind<platform::IAnalytics>(&events);
+    bind.Bind<platform::IDevice>(&device);
     bind.Bind<UserStats::Common::UserStatsHandler>(&profile);
   }
   ~AdsScreens() override {
@@ -56,6 +64,8 @@ struct AdsScreens : testing::Test {
     auto& bind = world.runtime().injector();
     bind.Unbind<platform::IAdsClient>();
     bind.Unbind<platform::IMobileAnalytics>();
+    bind.Unbind<platform::IAnalytics>();
+    bind.Unbind<platform::IDevice>();
     bind.Unbind<UserStats::Common::UserStatsHandler>();
   }
 
@@ -93,6 +103,8 @@ struct AdsScreens : testing::Test {
   TestWorld world;
   testing_support::FakeAdsClient ads{world.runtime()};
   testing_support::FakeMobileAnalytics analytics{world.runtime()};
+  testing_support::FakeAnalytics events{world.runtime()};
+  testing_support::FakeDevice device{&world.runtime()};
   testing_support::MemoryUserStatsData store;
   UserStats::ScoreConfig score;
   UserStats::Gold::GoldConfig gold;
@@ -140,6 +152,16 @@ TEST_F(AdsScreens, ThePrivacySwitchesReachTheAdsClientTheNextRequestsAndTheAnaly
   EXPECT_FALSE(AppStateData::isFirebaseAnalyticsEnabled(world.runtime().preferences()));
   Tap("PrivacyClose");
   EXPECT_FALSE(Shown("PrivacyPanel"));
+}
+
+TEST_F(AdsScreens, TheDataPageButtonOpensThePlayersDataPageInTheBrowser) {
+  Open();
+  Tap("PrivacyButton");
+  ASSERT_TRUE(Shown("DataPageButton"));
+  Tap("DataPageButton");
+  EXPECT_EQ(events.calls().Count("RequestDataPrivacyUrl"), 1);
+  EXPECT_EQ(device.openedUrls(), std::vector<std::string>{events.privacyUrl});
+  EXPECT_TRUE(Shown("PrivacyPanel")) << "the window stays for the player's return";
 }
 
 // The reactions as each screen starts, with adverts on and off.

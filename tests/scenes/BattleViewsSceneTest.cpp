@@ -1,5 +1,5 @@
 // The battle's feedback views as the scene places them: avatars, kill texts, hit eyes,
-// countdowns and the match reports, in a whole battle against the computer.
+// countdowns, miss splashes and the match reports, in a whole battle against the computer.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,11 +10,14 @@
 #include "battle/turns/TimerView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/ParticleEffect.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "presentation/battle/AvatarHandler.h"
 #include "presentation/battle/SimpleEyes.h"
 #include "presentation/battle/TextAnimation.h"
+#include "presentation/effects/ParticleDestroyer.h"
+#include "presentation/effects/ShotFire.h"
 #include "scenes/GameAssets.h"
 #include "tests/scenes/BattleSceneWorld.h"
 
@@ -99,6 +102,27 @@ TEST(BattleViews, TheBattleReportsItsStartAndTheBoardAnimationWithTheirParameter
   EXPECT_EQ(boardEvents, 1);
   // A game against the computer names no connection.
   for (const char* type : {"AndroidCenter", "Quick", "Bluetooth", "Local"}) EXPECT_TRUE(b.analytics->EventsNamed(type).empty());
+}
+
+TEST(BattleViews, AMissSplashGoesAsSoonAsItsDropsHavePlayedOut) {
+  BattleSceneWorld b(6);
+  engine::Runtime& rt = b.world.runtime();
+  engine::Handle<engine::GameObject> splash;
+  ASSERT_TRUE(b.world.RunUntil(
+      [&] {
+        if (engine::GameObject* go = rt.Find("Splash")) splash = engine::Handle<engine::GameObject>(go);
+        return static_cast<bool>(splash);
+      },
+      600))
+      << "a miss splashes";
+  const double madeAt = b.world.now();
+  ASSERT_NE(splash->GetComponent<ParticleDestroyer>(), nullptr);
+  const auto* drops = splash->GetComponent<engine::ParticleEffect>();
+  ASSERT_NE(drops, nullptr);
+  const double playedOut = drops->duration + drops->startLifetime;
+  ASSERT_LT(playedOut, com::Graphics::Animations::ShotFire::kSplashLife);
+  ASSERT_TRUE(b.world.RunUntil([&] { return !splash; }, com::Graphics::Animations::ShotFire::kSplashLife));
+  EXPECT_NEAR(b.world.now() - madeAt, playedOut, 2.0 / 30);
 }
 
 }  // namespace

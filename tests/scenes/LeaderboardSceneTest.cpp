@@ -140,6 +140,7 @@ TEST_F(LeaderboardSceneTest, NotSignedInTheButtonsOnlyClickAndCount) {
   Tap("LeaderboardButton");
   world.AdvanceSeconds(0.5);
   EXPECT_FALSE(Shown("LeaderboardPanel"));
+  EXPECT_EQ(analytics.EventsNamed("LeaderBoardButtonClick").size(), 1u);
   Tap("AchievementsButton");
   world.AdvanceSeconds(0.5);
   EXPECT_EQ(analytics.EventsNamed("AchievmentsButtonClick").size(), 1u);

@@ -70,6 +70,35 @@ TEST_F(MenuFlowTest, PlayPauseResumeLeaveAndASecondBattle) {
   EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
+// The consent is handed on at every start before the adverts start; a player's refusal in the
+// privacy window holds at the next start.
+TEST_F(MenuFlowTest, TheStoredConsentReachesAdvertsAndAnalyticsAtEveryStartBeforeTheAdvertsStart) {
+  auto startCalls = [this] {
+    std::vector<std::string> seen;
+    for (const auto& c : ads.calls().Calls())
+      if (c.operation == "SetMediationConsent" || c.operation == "Initialize")
+        seen.push_back(c.operation + (c.arguments.empty() ? "" : " " + c.arguments.front()));
+    for (const auto& c : mobileAnalytics.calls().Calls("SetCollectionEnabled"))
+      seen.push_back("collection " + c.arguments.front());
+    return seen;
+  };
+  Tap("AgreeButton");
+  ASSERT_TRUE(InScene(SceneConstsName::MainMenu));
+  EXPECT_EQ(startCalls(), (std::vector<std::string>{"SetMediationConsent true", "Initialize", "collection true"}))
+      << "a fresh install consents";
+
+  Tap("PrivacyButton");
+  world.AdvanceSeconds(1);
+  Tap("PersonalizedAdsSwitch");
+  Tap("AnalyticsSwitch");
+  ads.calls().Clear();
+  mobileAnalytics.calls().Clear();
+  world.runtime().scenes().LoadScene(SceneConstsName::FirstScene);  // the game starts over
+  ASSERT_NE(Wait("StartUp"), nullptr);
+  ASSERT_TRUE(InScene(SceneConstsName::MainMenu));
+  EXPECT_EQ(startCalls(), (std::vector<std::string>{"SetMediationConsent false", "Initialize", "collection false"}));
+}
+
 TEST_F(MenuFlowTest, PlayWithAnAdvertDueShowsTheInterstitialWhileTheBattleLoadsBehindIt) {
   ads.interstitialOutcome = testing_support::FakeAdsClient::InterstitialOutcome::Hold;
   Tap("AgreeButton");
