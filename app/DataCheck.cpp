@@ -3,7 +3,6 @@
 
 #include <map>
 #include <memory>
-#include <optional>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -108,13 +107,13 @@ class Checker {
     faults_.push_back((assetDir_ / (table + ".json")).string() + ": " + row + ": field '" + field + "' " + problem);
   }
 
-  std::optional<Json> Table(const std::string& table) {
+  std::shared_ptr<const Json> Table(const std::string& table) {
     engine::Logger quiet;
-    return engine::DataTables(assetDir_, quiet).LoadJson(table);  // an unreadable file is the loaders' to report
+    return engine::DataTables(assetDir_, quiet).Parsed(table);  // an unreadable file is the loaders' to report
   }
 
   void Apply(const ListRule& rule) {
-    std::optional<Json> json = Table(rule.table);
+    std::shared_ptr<const Json> json = Table(rule.table);
     if (!json) return;
     if (!json->is_object()) {
       Fault(rule.table, "the table", rule.list, "cannot be read: the table is not a JSON object");
@@ -153,7 +152,7 @@ class Checker {
 
   // Every sound the game plays needs its row, or the first tap that plays it fails.
   void SoundRows() {
-    std::optional<Json> json = Table("sound/sounds");
+    std::shared_ptr<const Json> json = Table("sound/sounds");
     if (!json || !json->is_object() || !json->contains("sounds") || !(*json)["sounds"].is_array()) return;
     std::set<std::string> names, types;
     const Json& sounds = (*json)["sounds"];
@@ -175,12 +174,9 @@ class Checker {
   }
 
   // The shot looks name shapes of the sprite table; a missing one would draw as nothing.
-  void EffectSprites() {
-    std::optional<Json> json = Table("effects/hit_effects");
+  void EffectSprites(const engine::SpriteTable& sprites) {
+    std::shared_ptr<const Json> json = Table("effects/hit_effects");
     if (!json || !json->is_object()) return;
-    engine::Logger quiet;
-    engine::SpriteTable sprites(assetDir_, quiet);
-    sprites.LoadFile(assetDir_ / "sprites.json");
     auto require = [&](const std::string& row, const Json& object, const char* field) {
       auto it = object.find(field);
       if (it == object.end() || !it->is_string()) return;
@@ -200,16 +196,20 @@ class Checker {
   fs::path assetDir_;
 };
 
-// Every loader of the game, over a throwaway runtime whose log collects their errors.
-std::vector<std::string> LoaderErrors(const fs::path& assetDir) {
+engine::Logger::Sink CollectErrors(std::vector<std::string>& errors) {
+  return [&errors](const engine::LogEntry& e) {
+    if (e.level == engine::LogLevel::Error) errors.push_back(e.message);
+  };
+}
+
+// Every loader of the game, over a throwaway runtime whose log collects their errors into errors;
+// the sprite table is the caller's (its log collects into the same list), for the rules after.
+void LoaderErrors(const fs::path& assetDir, engine::SpriteTable& sprites, std::vector<std::string>& errors) {
   engine::RuntimeOptions ro;
   ro.assetDir = assetDir;
   ro.preferences = std::make_unique<engine::MemoryPreferences>();
   engine::Runtime probe(std::move(ro));
-  std::vector<std::string> errors;
-  const int sink = probe.log().AddSink([&errors](const engine::LogEntry& e) {
-    if (e.level == engine::LogLevel::Error) errors.push_back(e.message);
-  });
+  const int sink = probe.log().AddSink(CollectErrors(errors));
   engine::Logger& log = probe.log();
   const engine::DataTables tables(assetDir, log);
   SoundConfigLoader::Load(tables, log);
@@ -225,25 +225,27 @@ std::vector<std::string> LoaderErrors(const fs::path& assetDir) {
     engine::AnimatorController::Load(tables, path, log);
   engine::SkeletonData::Load(tables, "skeletons/character", log);
   for (const char* table : {"profile/score", "profile/gold", "profile/win_streak", "store_products"})
-    tables.LoadJson(table);
-  engine::SpriteTable sprites(assetDir, log);
+    tables.Parsed(table);
   sprites.LoadFile(assetDir / "sprites.json");
   probe.Module<ShipTemplates>().Load();
   ShipLooksLibrary& looks = probe.Module<ShipLooksLibrary>();
   looks.Install();
   looks.ShipAnimator();
   probe.log().RemoveSink(sink);
-  return errors;
 }
 
 }  // namespace
 
 std::vector<std::string> CheckShippedData(const fs::path& assetDir) {
-  std::vector<std::string> faults = LoaderErrors(assetDir);
+  std::vector<std::string> faults;
+  engine::Logger spriteLog;
+  spriteLog.AddSink(CollectErrors(faults));
+  engine::SpriteTable sprites(assetDir, spriteLog);
+  LoaderErrors(assetDir, sprites, faults);
   Checker checker(assetDir);
   for (const ListRule& rule : Rules()) checker.Apply(rule);
   checker.SoundRows();
-  checker.EffectSprites();
+  checker.EffectSprites(sprites);
   faults.insert(faults.end(), checker.faults_.begin(), checker.faults_.end());
   return faults;
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 // A variant must be a straight line of `size` cells: one column for vertical, `size` one-cell
 // columns for horizontal; the anchor must name a filled place.
@@ -48,11 +48,15 @@ std::string ShipTemplateTable::PrefabPath(const std::string& skin, int size) {
 
 std::optional<ShipTemplateTable> ShipTemplateTable::Parse(const std::string& text, const std::string& fileName,
                                                           std::string& error) {
+  return FromJson(json::parse(text, nullptr, false), fileName, error);
+}
+
+std::optional<ShipTemplateTable> ShipTemplateTable::FromJson(const json& doc, const std::string& fileName,
+                                                             std::string& error) {
   auto fail = [&](const std::string& entry, const std::string& why) {
     error = fileName + ": " + entry + ": " + why;
     return std::nullopt;
   };
-  json doc = json::parse(text, nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) return fail("file", "not a JSON object");
 
   ShipTemplateTable table;

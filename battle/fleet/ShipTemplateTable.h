@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "battle/board/IntVector2.h"
 #include "battle/fleet/Column.h"
 
@@ -44,4 +46,7 @@ struct ShipTemplateTable {
   static std::string PrefabPath(const std::string& skin, int size);
   static std::optional<ShipTemplateTable> Parse(const std::string& text, const std::string& fileName,
                                                 std::string& error);
+  // The same, from the file's parsed JSON (anything but an object is refused).
+  static std::optional<ShipTemplateTable> FromJson(const nlohmann::ordered_json& doc, const std::string& fileName,
+                                                   std::string& error);
 };

@@ -1,28 +1,26 @@
 // The ship prefabs of every skin, built from the ship data.
 #include "battle/fleet/ShipTemplates.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "battle/fleet/Ship.h"
 #include "battle/fleet/ShipKeeper.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/storage/ParsedFiles.h"
 
 ShipTemplates::ShipTemplates(engine::Runtime& runtime) : runtime_(runtime) {}
 
 bool ShipTemplates::Load() {
   if (loaded_) return true;
   const auto path = runtime_.assetDir() / "ships" / "templates.json";
-  std::ifstream in(path);
-  if (!in) {
+  // The parse the start-up check made of the same file.
+  const engine::ParsedFiles::Result file = engine::ParsedFiles::Shared().Read(path);
+  if (!file.json && file.problem != engine::ParsedFiles::Problem::Damaged) {
     runtime_.log().Error("Ship templates not found: " + path.string());
     return false;
   }
-  std::stringstream text;
-  text << in.rdbuf();
   std::string error;
-  auto table = ShipTemplateTable::Parse(text.str(), path.string(), error);
+  // Damaged text reads as no object at all, which the table refuses by the file's name.
+  auto table = ShipTemplateTable::FromJson(file.json ? *file.json : nlohmann::ordered_json(), path.string(), error);
   if (!table) {
     runtime_.log().Error("Bad ship templates: " + error);
     return false;

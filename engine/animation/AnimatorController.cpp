@@ -277,7 +277,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlo
 
 std::shared_ptr<const AnimatorController> AnimatorController::Load(const DataTables& tables, std::string_view path,
                                                                    Logger& log) {
-  std::optional<nlohmann::ordered_json> json = tables.LoadJson(path);
+  std::shared_ptr<const nlohmann::ordered_json> json = tables.Parsed(path);
   if (!json) return nullptr;
   return FromJson(*json, path, log);
 }

@@ -298,7 +298,7 @@ std::shared_ptr<const SkeletonData> SkeletonData::FromJson(const nlohmann::order
 }
 
 std::shared_ptr<const SkeletonData> SkeletonData::Load(const DataTables& tables, std::string_view path, Logger& log) {
-  std::optional<nlohmann::ordered_json> json = tables.LoadJson(path);
+  std::shared_ptr<const nlohmann::ordered_json> json = tables.Parsed(path);
   if (!json) return nullptr;
   return FromJson(*json, path, log);
 }

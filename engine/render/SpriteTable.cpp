@@ -2,17 +2,17 @@
 #include "engine/render/SpriteTable.h"
 
 #include <cmath>
-#include <fstream>
 #include <set>
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/storage/ParsedFiles.h"
 
 namespace engine {
 
 namespace {
 
-using json = nlohmann::json;
+using json = nlohmann::ordered_json;
 
 const std::set<std::string, std::less<>> kFields = {"shape",      "size",       "color",  "cornerRadius", "thickness",
                                                     "starPoints", "innerRatio", "points", "image",        "comment"};
@@ -79,17 +79,17 @@ SpriteTable::SpriteTable(Runtime& runtime) : SpriteTable(runtime.assetDir(), run
 SpriteTable::SpriteTable(std::filesystem::path assetDir, Logger& log) : assetDir_(std::move(assetDir)), log_(&log) {}
 
 int SpriteTable::LoadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    log_->Error("sprite table " + file.string() + " cannot be read");
-    return 0;
-  }
-  json parsed = json::parse(in, nullptr, /*allow_exceptions=*/false);
-  if (parsed.is_discarded()) {
+  // Shared with every other reader of the file: the start-up check reads the same table.
+  const ParsedFiles::Result parsed = ParsedFiles::Shared().Read(file);
+  if (parsed.problem == ParsedFiles::Problem::Damaged) {
     log_->Error("sprite table " + file.string() + " is not valid JSON");
     return 0;
   }
-  return LoadJson(parsed, file.string());
+  if (!parsed.json) {
+    log_->Error("sprite table " + file.string() + " cannot be read");
+    return 0;
+  }
+  return LoadJson(*parsed.json, file.string());
 }
 
 int SpriteTable::LoadJson(const json& root, const std::string& source) {

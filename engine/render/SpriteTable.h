@@ -35,7 +35,7 @@ class SpriteTable {
   // colour, ...}}); returns how many sprites.
   int LoadFile(const std::filesystem::path& file);
   // Same, from already-parsed JSON; `source` names the file in log lines.
-  int LoadJson(const nlohmann::json& json, const std::string& source);
+  int LoadJson(const nlohmann::ordered_json& json, const std::string& source);
   // Replaces a definition of the same name (in place: pointers to it stay valid).
   const SpriteDef& Add(SpriteDef def);
 
@@ -52,7 +52,7 @@ class SpriteTable {
 
   // Checks one entry; nothing and a reason when it is malformed. Image paths are resolved
   // against `assetDir` and must stay below it.
-  static std::optional<SpriteDef> Parse(const std::string& name, const nlohmann::json& entry,
+  static std::optional<SpriteDef> Parse(const std::string& name, const nlohmann::ordered_json& entry,
                                         const std::filesystem::path& assetDir, std::string* error);
 
  private:

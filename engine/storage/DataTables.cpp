@@ -1,31 +1,14 @@
 // Reading the configuration tables from the asset folder.
 #include "engine/storage/DataTables.h"
 
-#include <fstream>
-#include <map>
-#include <memory>
-#include <mutex>
-#include <sstream>
+#include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/storage/ParsedFiles.h"
 
 namespace engine {
 
 namespace fs = std::filesystem;
-
-namespace {
-// Tables parsed before, by file, with the text they were parsed from: the start-up check and the
-// game read the same tables, and reading a file and copying its table cost little beside a parse.
-struct ParsedTable {
-  std::string text;
-  std::shared_ptr<const nlohmann::ordered_json> json;
-};
-std::mutex parsedMutex;
-std::map<std::string, ParsedTable>& Parsed() {
-  static std::map<std::string, ParsedTable> parsed;
-  return parsed;
-}
-}  // namespace
 
 DataTables::DataTables(fs::path assetDir, Logger& log) : assetDir_(std::move(assetDir)), log_(&log) {}
 
@@ -48,42 +31,26 @@ std::optional<fs::path> DataTables::FileFor(std::string_view path) const {
   return assetDir_ / (std::string(path) + ".json");
 }
 
-std::optional<nlohmann::ordered_json> DataTables::LoadJson(std::string_view path) const {
+std::shared_ptr<const nlohmann::ordered_json> DataTables::Parsed(std::string_view path) const {
   const std::optional<fs::path> file = FileFor(path);
   if (!file) {
     log_->Error("Data table path '" + std::string(path) + "' is not a path inside the data folder");
-    return std::nullopt;
+    return nullptr;
   }
-  std::error_code ec;
-  if (!fs::is_regular_file(*file, ec)) {
-    log_->Error("Data table '" + file->string() + "' not found");
-    return std::nullopt;
+  ParsedFiles::Result parsed = ParsedFiles::Shared().Read(*file);
+  switch (parsed.problem) {
+    case ParsedFiles::Problem::None: break;
+    case ParsedFiles::Problem::Missing: log_->Error("Data table '" + file->string() + "' not found"); break;
+    case ParsedFiles::Problem::Unreadable: log_->Error("Data table '" + file->string() + "' cannot be read"); break;
+    case ParsedFiles::Problem::Damaged: log_->Error("Data table '" + file->string() + "': " + parsed.error); break;
   }
-  const std::string key = file->string();
-  std::ifstream in(*file, std::ios::binary);
-  std::ostringstream read;
-  read << in.rdbuf();
-  if (!in) {
-    log_->Error("Data table '" + key + "' cannot be read");
-    return std::nullopt;
-  }
-  std::string text = std::move(read).str();
-  {
-    std::lock_guard lock(parsedMutex);
-    auto it = Parsed().find(key);
-    if (it != Parsed().end() && it->second.text == text) return *it->second.json;
-  }
-  std::string error;
-  std::optional<nlohmann::ordered_json> json = record_detail::Parse(text, &error);
-  if (!json) {
-    log_->Error("Data table '" + key + "': " + error);
-    return json;
-  }
-  {
-    std::lock_guard lock(parsedMutex);
-    Parsed()[key] = {std::move(text), std::make_shared<const nlohmann::ordered_json>(*json)};
-  }
-  return json;
+  return std::move(parsed.json);
+}
+
+std::optional<nlohmann::ordered_json> DataTables::LoadJson(std::string_view path) const {
+  std::shared_ptr<const nlohmann::ordered_json> json = Parsed(path);
+  if (!json) return std::nullopt;
+  return *json;
 }
 
 void DataTables::ReportRecordError(std::string_view path, const std::string& error) const {

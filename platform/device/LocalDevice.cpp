@@ -65,7 +65,7 @@ std::string LocaleFromEnvironment() {
 }  // namespace
 
 LocalDevice::LocalDevice(engine::Runtime& runtime, const std::filesystem::path& dataDir, LocalDeviceSettings settings)
-    : runtime_(runtime), settings_(std::move(settings)) {
+    : runtime_(runtime), settings_(std::move(settings)), dataDir_(dataDir) {
   engine::Logger& log = runtime_.log();
   language_ = SystemLanguageFromLocale(settings_.locale.empty() ? LocaleFromEnvironment() : settings_.locale);
 
@@ -74,8 +74,6 @@ LocalDevice::LocalDevice(engine::Runtime& runtime, const std::filesystem::path& 
               "\" is not an id (letters, digits, '-' and '_', at most 64); using the installation's own");
     settings_.uniqueId.clear();
   }
-  uniqueId_ = settings_.uniqueId.empty() ? StoredOrNewId(dataDir) : settings_.uniqueId;
-
   modelName_ = std::string(kDefaultModelName);
   if (!settings_.modelName.empty()) {
     if (IsValidModelName(settings_.modelName))
@@ -85,8 +83,13 @@ LocalDevice::LocalDevice(engine::Runtime& runtime, const std::filesystem::path& 
   }
 }
 
-std::string LocalDevice::StoredOrNewId(const std::filesystem::path& dataDir) {
-  StateFile file(dataDir.empty() ? std::filesystem::path() : dataDir / kFileName, runtime_.log());
+std::string LocalDevice::UniqueIdentifier() const {
+  if (!uniqueId_) uniqueId_ = settings_.uniqueId.empty() ? StoredOrNewId() : settings_.uniqueId;
+  return *uniqueId_;
+}
+
+std::string LocalDevice::StoredOrNewId() const {
+  StateFile file(dataDir_.empty() ? std::filesystem::path() : dataDir_ / kFileName, runtime_.log());
   if (auto doc = file.Load()) {
     auto it = doc->is_object() ? doc->find("uniqueId") : doc->end();
     if (it != doc->end() && it->is_string() && IsValidId(it->get<std::string>())) return it->get<std::string>();

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,12 +35,13 @@ ENGINE_RECORD(LocalDeviceSettings, uniqueId, modelName, locale, openLinks, linkO
 // Stands in for the phone. The language comes from the locale (the settings' or the
 // environment's). The unique identifier is made once from the system's random source and kept in
 // "<dataDir>/device.json", so it stays the same across runs and differs between data directories;
-// a damaged file is reported and a new id is made. The id and the model name can be set, so two
-// games on one machine can act as two devices. Links are outside input: only http and https
-// addresses are ever handed on, to the opener program with the address as its one argument (no
-// shell), and only when openLinks is set; every link is logged without its query, which may hold
-// a token. Sharing is logged. Moving to the background counts and tells the app; quitting asks
-// the runtime to quit.
+// a damaged file is reported and a new id is made. The file is read (or made) when the id is
+// first asked for, not before: a run that never asks writes nothing for it. The id and the model
+// name can be set, so two games on one machine can act as two devices. Links are outside input:
+// only http and https addresses are ever handed on, to the opener program with the address as its
+// one argument (no shell), and only when openLinks is set; every link is logged without its
+// query, which may hold a token. Sharing is logged. Moving to the background counts and tells the
+// app; quitting asks the runtime to quit.
 class LocalDevice final : public IDevice {
  public:
   static constexpr std::string_view kFileName = "device.json";
@@ -48,7 +50,7 @@ class LocalDevice final : public IDevice {
   LocalDevice(engine::Runtime& runtime, const std::filesystem::path& dataDir, LocalDeviceSettings settings = {});
 
   SystemLanguage Language() const override { return language_; }
-  std::string UniqueIdentifier() const override { return uniqueId_; }
+  std::string UniqueIdentifier() const override;
   std::string ModelName() const override { return modelName_; }
   std::string ApplicationVersion() const override;
 
@@ -63,13 +65,14 @@ class LocalDevice final : public IDevice {
   static bool IsOpenableLink(std::string_view url);
 
  private:
-  std::string StoredOrNewId(const std::filesystem::path& dataDir);
+  std::string StoredOrNewId() const;
 
   engine::Runtime& runtime_;
   LocalDeviceSettings settings_;
   ProcessLauncher launcher_;
+  std::filesystem::path dataDir_;
   SystemLanguage language_ = SystemLanguage::Unknown;
-  std::string uniqueId_;
+  mutable std::optional<std::string> uniqueId_;  // read or made on first use
   std::string modelName_;
   int backgroundRequests_ = 0;
 };

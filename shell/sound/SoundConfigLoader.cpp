@@ -201,7 +201,7 @@ class Reader {
 
 std::shared_ptr<SoundConfig> SoundConfigLoader::Load(const engine::DataTables& tables, engine::Logger& log,
                                                      std::string_view path) {
-  std::optional<Json> json = tables.LoadJson(path);
+  std::shared_ptr<const Json> json = tables.Parsed(path);
   if (!json) {
     log.Error("Sound table '" + std::string(path) + "' could not be read; the game plays no sound");
     return std::make_shared<SoundConfig>();

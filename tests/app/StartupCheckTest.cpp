@@ -110,4 +110,13 @@ TEST(StartupCheck, EveryDamagedTableStopsTheStartWithAMessageNamingFileRowAndFie
   }
 }
 
+// The tables of a passing check stay parsed for the process: a table damaged after it is read anew.
+TEST(StartupCheck, ATableDamagedAfterAPassingCheckStopsTheNextCheck) {
+  const DamagedCopy copy;
+  ASSERT_EQ(Joined(app::CheckShippedData(copy.assets())), "");
+  copy.Edit("profile/score", [](Json& j) { j["rows"][1].erase("Value"); });
+  const std::string faults = Joined(app::CheckShippedData(copy.assets()));
+  EXPECT_NE(faults.find("'Value' is missing"), std::string::npos) << faults;
+}
+
 }  // namespace

@@ -86,10 +86,13 @@ TEST(LocalDevice, TheLanguageComesFromTheSettingElseFromTheEnvironmentInPosixOrd
             SystemLanguage::Korean);
 }
 
-TEST(LocalDevice, TheUniqueIdIsMadeOnceKeptAcrossRunsAndDiffersBetweenDataDirectories) {
+TEST(LocalDevice, TheUniqueIdIsMadeWhenFirstAskedForKeptAcrossRunsAndDiffersBetweenDataDirectories) {
   TestWorld world;
   ScratchDataDir dir, otherDir;
-  const std::string id = LocalDevice(world.runtime(), dir.path()).UniqueIdentifier();
+  const LocalDevice device(world.runtime(), dir.path());
+  EXPECT_FALSE(dir.Exists(std::string(LocalDevice::kFileName)));
+  const std::string id = device.UniqueIdentifier();
+  EXPECT_EQ(device.UniqueIdentifier(), id);
   EXPECT_EQ(id.size(), 32u);
   EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos);
   EXPECT_EQ(LocalDevice(world.runtime(), dir.path()).UniqueIdentifier(), id);
