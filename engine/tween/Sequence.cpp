@@ -10,7 +10,7 @@ namespace engine {
 
 namespace {
 detail::SequenceNode* AsSequence(const std::shared_ptr<detail::TweenNode>& n) {
-  return n ? dynamic_cast<detail::SequenceNode*>(n.get()) : nullptr;
+  return n ? n->AsSequence() : nullptr;
 }
 }  // namespace
 

@@ -40,6 +40,7 @@ class SequenceNode final : public TweenNode {
   const std::vector<Entry>& entries() const { return entries_; }
   // What the children write is what shows: the sequence's own target is only its key.
   bool Unseen() const override;
+  SequenceNode* AsSequence() override { return this; }
 
  protected:
   bool Startup() override { return !target.Gone(); }

@@ -24,7 +24,7 @@ void Collect(const std::shared_ptr<TweenNode>& node, const TweenTarget& target,
     out.push_back(node);
     return;
   }
-  if (auto* seq = dynamic_cast<SequenceNode*>(node.get()))
+  if (SequenceNode* seq = node->AsSequence())
     for (const SequenceNode::Entry& e : seq->entries()) Collect(e.node, target, out);
 }
 }  // namespace

@@ -67,6 +67,8 @@ class TweenNode {
   // Nothing it would do from now on shows or calls back: it has started, owes no callback, and
   // all it writes is hidden (see TweenTarget::Hidden).
   virtual bool Unseen() const = 0;
+  // The node as a sequence, or null: asked for every node whenever tweens are found by target.
+  virtual SequenceNode* AsSequence() { return nullptr; }
   // Whether the manager may let this top-level node sleep through the next frame.
   bool CanSleep() const;
   // Writes the place of a sleeping node's local time (no callback is owed on the way).
