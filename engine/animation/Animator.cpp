@@ -358,7 +358,19 @@ void Animator::Update() {
   if (!controller_) return;
   EnterDefaults();
   const double dt = runtime().time().deltaTime * speed_;
+  const std::int64_t frame = runtime().time().frameCount;
   for (std::size_t l = 0; l < layers_.size() && controller_; ++l) {
+    // Most frames a layer stays in a state that animates nothing and none of whose ways out can
+    // be taken with the parameters as they are: only its time moves on (as StepLayer would).
+    LayerState& ls = layers_[l];
+    if (ls.state >= 0 && l < weighed_.size()) {
+      const Weighed& w = weighed_[l];
+      if (w.complete && !w.anyHolds && w.state == ls.state && w.version == valuesVersion_ &&
+          controller_->layers[l].states[static_cast<std::size_t>(ls.state)].tracks.empty()) {
+        if (ls.enteredFrame != frame) ls.time += dt;
+        continue;
+      }
+    }
     StepLayer(static_cast<int>(l), dt);
     if (controller_) ApplyTracks(static_cast<int>(l));
   }
