@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
 namespace app {
 
@@ -14,6 +15,8 @@ namespace {
 constexpr const char* kModuleFile = "libtuvrik_window.so";
 
 void* module = nullptr;
+std::string loadError;     // why the last load failed
+std::thread preloading;    // a load started by WindowModulePreload, until it is waited for
 
 // Only the executable's own folder: a module path from the environment could run foreign code.
 std::filesystem::path ModulePath() {
@@ -29,15 +32,33 @@ bool DisplayAvailable() {
   return false;
 }
 
-bool LoadWindowModule(std::string* error) {
-  if (module) return true;
+namespace {
+void Load() {
+  if (module) return;
   const std::string path = ModulePath().string();
   // Bound now, so a missing symbol shows here rather than in the middle of a frame.
   module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (!module && error) {
+  if (!module) {
     const char* why = dlerror();
-    *error = "the window module did not load (" + std::string(why ? why : path) + ")";
+    loadError = "the window module did not load (" + std::string(why ? why : path) + ")";
   }
+}
+
+void WaitForPreload() {
+  if (preloading.joinable()) preloading.join();
+}
+}  // namespace
+
+WindowModulePreload::WindowModulePreload() {
+  if (!module && !preloading.joinable()) preloading = std::thread(Load);
+}
+
+WindowModulePreload::~WindowModulePreload() { WaitForPreload(); }
+
+bool LoadWindowModule(std::string* error) {
+  WaitForPreload();
+  Load();
+  if (!module && error) *error = loadError;
   return module != nullptr;
 }
 

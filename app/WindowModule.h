@@ -14,6 +14,17 @@ bool DisplayAvailable();
 // own folder; false with the reason when it is not there or does not load. Loading twice is
 // loading once.
 bool LoadWindowModule(std::string* error);
+// Starts loading the window module on a thread of its own and returns at once, so its libraries
+// (some fifty, with their start-up code) are mapped while the caller goes on with other work. The
+// next LoadWindowModule or OpenWindow waits for that load and reports its outcome; so does the
+// returned object when it goes, so no load outlives its caller.
+class WindowModulePreload {
+ public:
+  WindowModulePreload();
+  ~WindowModulePreload();
+  WindowModulePreload(const WindowModulePreload&) = delete;
+  WindowModulePreload& operator=(const WindowModulePreload&) = delete;
+};
 // Opens the window through the module; null with the reason when the module or the window fails.
 std::unique_ptr<engine::WindowHost> OpenWindow(const engine::WindowHost::Options& options, std::string* error);
 

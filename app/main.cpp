@@ -108,6 +108,10 @@ int main(int argc, char** argv) {
       return 0;
     }
   }
+  // The window's libraries load while the data is checked; opening the window waits for them.
+  const bool windowWanted = !options.headless && app::DisplayAvailable();
+  std::optional<app::WindowModulePreload> windowModule;
+  if (windowWanted) windowModule.emplace();
   if (const int status = app::StartupCheck(dataDir, engine::RuntimeOptions{}.assetDir); status != 0) return status;
   // The terminal shows what needs a person's eye; the file keeps every line for a bug report.
   const engine::LogLevel consoleLevel = options.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning;
@@ -123,7 +127,7 @@ int main(int argc, char** argv) {
 
   // The window comes first: whether there is one decides the runtime's clock.
   std::unique_ptr<engine::WindowHost> window;
-  if (!options.headless && app::DisplayAvailable()) {
+  if (windowWanted) {
     std::string error;
     engine::WindowHost::Options windowOptions;
     windowOptions.shapeCache = !slowFrame;

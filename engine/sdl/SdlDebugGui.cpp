@@ -58,6 +58,21 @@ void DrawLists(SDL_Renderer* renderer, const ImDrawData& data) {
 }  // namespace
 
 SdlDebugGui::SdlDebugGui(SdlWindow& window) : window_(window) {
+  events_ = window_.events().Subscribe([this](const SDL_Event& e) {
+    if (started_) ImGui_ImplSDL2_ProcessEvent(&e);
+  });
+}
+
+SdlDebugGui::~SdlDebugGui() {
+  events_.Reset();
+  if (!started_) return;
+  if (inFrame_) ImGui::EndFrame();
+  ImGui_ImplSDL2_Shutdown();
+  ImGui::DestroyContext();
+  if (font_) SDL_DestroyTexture(font_);
+}
+
+void SdlDebugGui::Start() {
   IMGUI_CHECKVERSION();
   ImGui::CreateContext();
   ImGuiIO& io = ImGui::GetIO();
@@ -65,20 +80,18 @@ SdlDebugGui::SdlDebugGui(SdlWindow& window) : window_(window) {
   ImGui::StyleColorsDark();
   ImGui_ImplSDL2_InitForSDLRenderer(window_.window());
   font_ = MakeFontTexture(window_.renderer());
-  events_ = window_.events().Subscribe([](const SDL_Event& e) { ImGui_ImplSDL2_ProcessEvent(&e); });
+  started_ = true;
 }
 
-SdlDebugGui::~SdlDebugGui() {
-  events_.Reset();
-  if (inFrame_) ImGui::EndFrame();
-  ImGui_ImplSDL2_Shutdown();
-  ImGui::DestroyContext();
-  if (font_) SDL_DestroyTexture(font_);
-}
-
-bool SdlDebugGui::WantsPointer() const { return ImGui::GetIO().WantCaptureMouse; }
+bool SdlDebugGui::WantsPointer() const { return hasDrawData_ && ImGui::GetIO().WantCaptureMouse; }
 
 void SdlDebugGui::NewFrame() {
+  frameOpen_ = true;
+  open_ = areas_ = widgets_ = 0;
+}
+
+void SdlDebugGui::BeginImGuiFrame() {
+  if (!started_) Start();
   ImGui_ImplSDL2_NewFrame();
   // The platform back end measured the window; the renderer draws in logical pixels instead.
   ImGuiIO& io = ImGui::GetIO();
@@ -95,15 +108,16 @@ void SdlDebugGui::NewFrame() {
   }
   ImGui::NewFrame();
   inFrame_ = true;
-  open_ = areas_ = widgets_ = 0;
 }
 
 void SdlDebugGui::EndFrame() {
+  if (!frameOpen_) return;
+  frameOpen_ = false;
+  hasDrawData_ = inFrame_;
   if (!inFrame_) return;
   while (open_ > 0) End();  // an area left open would break ImGui's frame
   ImGui::Render();
   inFrame_ = false;
-  hasDrawData_ = true;
 }
 
 bool SdlDebugGui::Render() {
@@ -115,7 +129,8 @@ bool SdlDebugGui::Render() {
 }
 
 void SdlDebugGui::Begin(Rect area) {
-  if (!inFrame_) return;
+  if (!frameOpen_) return;
+  if (!inFrame_) BeginImGuiFrame();
   const std::string name = "##debug area " + std::to_string(areas_++);
   ImGui::SetNextWindowPos(ImVec2(area.x, area.y));
   ImGui::SetNextWindowSize(ImVec2(area.width, area.height));

@@ -24,6 +24,10 @@ class SdlWindow;
 // before it is presented (the render back end's pre-present point); when the host's frame comes
 // after the present, the overlay simply shows one frame later. One instance at a time: ImGui keeps
 // a single current context.
+//
+// ImGui itself (its context, its font atlas, its frame) starts with the first frame that declares
+// an area, and a frame without areas runs no ImGui frame at all: most runs never show the overlay,
+// and its font atlas alone costs milliseconds of the window's start.
 class SdlDebugGui final : public DebugGuiHost::Backend {
  public:
   explicit SdlDebugGui(SdlWindow& window);
@@ -45,11 +49,18 @@ class SdlDebugGui final : public DebugGuiHost::Backend {
   void Box(std::string_view text, std::string_view image = {}) override;
 
  private:
+  // Makes ImGui's context and font texture.
+  void Start();
+  // Opens ImGui's frame for the host's frame under way, starting ImGui first if need be.
+  void BeginImGuiFrame();
+
   SdlWindow& window_;
   SDL_Texture* font_ = nullptr;
   Subscription events_;
-  bool inFrame_ = false;
-  bool hasDrawData_ = false;
+  bool started_ = false;    // ImGui is set up
+  bool frameOpen_ = false;  // between the host's NewFrame and EndFrame
+  bool inFrame_ = false;    // ImGui's own frame is open (some area was begun)
+  bool hasDrawData_ = false;  // the last closed frame had areas
   int open_ = 0;     // areas begun and not ended
   int areas_ = 0;    // areas begun this frame, for unique window names
   int widgets_ = 0;  // widgets this frame, for unique ids

@@ -3,9 +3,15 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "engine/core/Runtime.h"
@@ -16,6 +22,36 @@ namespace engine {
 namespace {
 double Now() {
   return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// The session bus address that names no transport: the bus library refuses it at once.
+constexpr const char* kNoSessionBus = "disabled:";
+
+// SDL's video start connects to the desktop's session bus (for input methods and the screen
+// saver). With no address in the environment and no bus socket in the runtime folder, the bus
+// library looks for one by forking the whole game to run dbus-launch; where there is no
+// dbus-launch either, that fork can only fail, and costs milliseconds of the window's start.
+bool SessionBusOutOfReach() {
+  if (const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS"); address && *address) return false;
+  std::error_code ec;
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+      runtime && *runtime && std::filesystem::exists(std::filesystem::path(runtime) / "bus", ec))
+    return false;
+  // Where the bus library looks for dbus-launch: its own folder, then the search path.
+  std::vector<std::string> dirs{"/usr/bin"};
+  if (const char* path = std::getenv("PATH")) {
+    std::string_view rest(path);
+    while (true) {
+      const std::size_t colon = rest.find(':');
+      const std::string_view dir = rest.substr(0, colon);
+      dirs.emplace_back(dir.empty() ? "." : dir);
+      if (colon == std::string_view::npos) break;
+      rest.remove_prefix(colon + 1);
+    }
+  }
+  for (const std::string& dir : dirs)
+    if (access((dir + "/dbus-launch").c_str(), X_OK) == 0) return false;
+  return true;
 }
 }  // namespace
 
@@ -38,7 +74,13 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const SdlWindowOptions& options, std:
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("video did not start");
+  // Where no session bus can be found, an address that fails at once stands in for the search
+  // while video starts: SDL then goes without the bus for good, as it would have after the search.
+  const bool noBus = SessionBusOutOfReach();
+  if (noBus) setenv("DBUS_SESSION_BUS_ADDRESS", kNoSessionBus, 1);
+  const int started = SDL_InitSubSystem(SDL_INIT_VIDEO);
+  if (noBus) unsetenv("DBUS_SESSION_BUS_ADDRESS");
+  if (started != 0) return fail("video did not start");
   std::unique_ptr<SdlWindow> w(new SdlWindow());
   w->spinPacer_ = options.spinPacer;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");

@@ -443,6 +443,35 @@ TEST_F(WindowRun, TheSoundLibrariesAreLoadedOnlyWhereThereIsSoundOutput) {
   }
 }
 
+// Without a session bus address or socket, the desktop's bus is still looked for through
+// dbus-launch where there is one, and the window opens whether or not there is.
+TEST_F(WindowRun, WithoutABusAddressTheWindowStillAsksDbusLaunchWhereThereIsOne) {
+  if (access("/usr/bin/dbus-launch", X_OK) == 0) GTEST_SKIP() << "this machine has a real dbus-launch";
+  const fs::path bin = dir_ / "bin";
+  const fs::path asked = dir_ / "dbus-launch-ran";
+  fs::create_directories(bin);
+  std::ofstream(bin / "dbus-launch") << "#!/bin/sh\ntouch '" << asked.string() << "'\nexit 1\n";
+  fs::permissions(bin / "dbus-launch", fs::perms::owner_all);
+  const char* path = std::getenv("PATH");
+  struct Case {
+    const char* name;
+    std::string path;
+    bool asked;
+  };
+  for (const Case& c : {Case{"a dbus-launch on the path", bin.string() + ":" + (path ? path : ""), true},
+                        Case{"no dbus-launch", path ? path : "", false}}) {
+    SCOPED_TRACE(c.name);
+    fs::remove(asked);
+    // A name without a value takes the variable out of the game's environment.
+    EXPECT_EQ(Run({"--scene", "ShapesTest", "--frames", "2"}, true, 60,
+                  {"DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR=", "PATH=" + c.path}),
+              0)
+        << output_;
+    EXPECT_EQ(fs::exists(asked), c.asked);
+    EXPECT_EQ(output_.find("no window"), std::string::npos) << output_;
+  }
+}
+
 TEST_F(WindowRun, HeadlessScreenshotWritesNothingAndSaysSo) {
   fs::path shot = dir_ / "headless.png";
   EXPECT_EQ(Run({"--headless", "--scene", "ShapesTest", "--frames", "3", "--screenshot", shot.string()}, false), 0);
