@@ -305,9 +305,13 @@ void AnimationState::ApplySlots(Skeleton& skeleton) const {
       const auto i = static_cast<std::size_t>(tl.slot);
       if (!tl.colors.empty())
         if (const Color c = SampleColor(tl.colors, time); !(c == slots[i].color)) skeleton.AnimatedSlot(i).color = c;
+      // The keys are in time order: the last one reached is shown.
       const AttachmentKey* shown = nullptr;
-      for (const AttachmentKey& k : tl.attachments)
-        if (k.time <= time + kSlack) shown = &k;
+      const double reached = time + kSlack;
+      for (const AttachmentKey& k : tl.attachments) {
+        if (k.time > reached) break;
+        shown = &k;
+      }
       if (shown) skeleton.ShowKeyed(i, *shown);
     }
   }

@@ -102,6 +102,9 @@ class Component : public Object {
   bool noLateUpdate_ = false;  // the same for LateUpdate
   int updateSlot_ = -1;        // in the runtime's Update list
   int lateSlot_ = -1;          // in its LateUpdate list
+  bool wantsUpdate_ = false;   // listed for Update whenever it is enabled and active
+  bool wantsLateUpdate_ = false;
+  std::uint64_t wakeSerial_ = 0;  // the order it woke in, which is the order the frame calls it
 
   std::vector<std::shared_ptr<detail::RoutineState>> routines_;
   struct PendingInvoke {

@@ -231,14 +231,9 @@ void Runtime::Wake(Component& c) {
   c.awoken_ = true;
   auto known = noUpdateClasses_.find(typeid(c));
   const unsigned char none = known == noUpdateClasses_.end() ? 0 : known->second;
-  if (!(none & 1)) {
-    c.updateSlot_ = static_cast<int>(updateList_.size());
-    updateList_.push_back(&c);
-  }
-  if (!(none & 2)) {
-    c.lateSlot_ = static_cast<int>(lateList_.size());
-    lateList_.push_back(&c);
-  }
+  c.wantsUpdate_ = !(none & 1);
+  c.wantsLateUpdate_ = !(none & 2);
+  c.wakeSerial_ = nextWakeSerial_++;
   SafeCall(c, "Awake", [&] { c.Awake(); });
   if (c.IsDestroyRequested()) return;
   if (c.enabled_ && c.gameObject().activeInHierarchy()) EnableCall(c);
@@ -247,6 +242,7 @@ void Runtime::Wake(Component& c) {
 void Runtime::EnableCall(Component& c) {
   if (c.enableCalled_) return;
   c.enableCalled_ = true;
+  List(c);
   SafeCall(c, "OnEnable", [&] { c.OnEnable(); });
   if (!c.started_ && !c.startQueued_) {
     c.startQueued_ = true;
@@ -258,6 +254,7 @@ void Runtime::EnableCall(Component& c) {
 void Runtime::DisableCall(Component& c) {
   if (!c.enableCalled_) return;
   c.enableCalled_ = false;
+  Unlist(c);
   SafeCall(c, "OnDisable", [&] { c.OnDisable(); });
   c.enableSubscriptions_.clear();
   c.StopAllCoroutines();
@@ -325,15 +322,16 @@ void Runtime::RunStarts() {
 
 void Runtime::RunUpdates(bool late) {
   std::vector<Component*>& list = late ? lateList_ : updateList_;
-  // Those woken during the walk wait for the next frame; a destroy step run from inside an Update
-  // may have shortened the list.
-  const std::size_t n = list.size();
-  for (std::size_t i = 0; i < n && i < list.size(); ++i) {
-    Component* c = list[i];
+  // Those woken during the walk wait for the next frame.
+  UpdateWalk walk{&list, 0, list.size(), 0, nextWakeSerial_, walk_};
+  walk_ = &walk;
+  for (; walk.index < walk.end && walk.index < list.size(); ++walk.index) {
+    Component* c = list[walk.index];
     // isActiveAndEnabled, spelled out: this loop runs for every updating component twice a frame.
     if (!c || !c->started_ || c->destroyRequested_ || !c->enabled_ || !c->gameObject_ ||
         !c->gameObject_->activeInHierarchy_)
       continue;
+    walk.current = c->wakeSerial_;
     if (late)
       SafeCall(*c, "LateUpdate", [&] { c->LateUpdate(); });
     else
@@ -341,29 +339,35 @@ void Runtime::RunUpdates(bool late) {
     // The default call ran: the class has none, so the frame stops asking its objects.
     if (late ? c->noLateUpdate_ : c->noUpdate_) ForgetClassUpdates(*c, late);
   }
+  walk_ = walk.outer;
 }
 
-void Runtime::ForgetClassUpdates(const Component& c, bool late) {
-  const std::type_index type = typeid(c);
+void Runtime::ForgetClassUpdates(Component& c, bool late) {
+  const std::type_info& type = typeid(c);
   noUpdateClasses_[type] |= late ? 2 : 1;
   std::vector<Component*>& list = late ? lateList_ : updateList_;
-  // Holes only: the list may be walked right now, so no entry moves.
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    Component* other = list[i];
-    if (!other || std::type_index(typeid(*other)) != type) continue;
-    list[i] = nullptr;
-    (late ? other->lateSlot_ : other->updateSlot_) = -1;
+  // Holes only: the list may be walked right now, so no entry moves. The class's type record is
+  // compared by address (a comparison by name for every listed object made starts slow); an
+  // object the address misses, or one not listed now, leaves when its own default call runs.
+  auto forget = [&](Component& other) {
+    (late ? other.wantsLateUpdate_ : other.wantsUpdate_) = false;
+    int& slot = late ? other.lateSlot_ : other.updateSlot_;
+    if (slot < 0) return;
+    list[static_cast<std::size_t>(slot)] = nullptr;
+    slot = -1;
     hasHoles_ = true;
-  }
+  };
+  forget(c);
+  for (Component* other : list)
+    if (other && &typeid(*other) == &type) forget(*other);
 }
 
-void Runtime::DestroyComponentNow(Component& c) {
-  DisableCall(c);
-  if (c.awoken_) SafeCall(c, "OnDestroy", [&] { c.OnDestroy(); });
-  c.StopAllCoroutines();
-  c.CancelInvoke();
-  c.subscriptions_.clear();
-  c.enableSubscriptions_.clear();
+void Runtime::List(Component& c) {
+  if (c.wantsUpdate_ && c.updateSlot_ < 0) Insert(updateList_, c, &Component::updateSlot_);
+  if (c.wantsLateUpdate_ && c.lateSlot_ < 0) Insert(lateList_, c, &Component::lateSlot_);
+}
+
+void Runtime::Unlist(Component& c) {
   if (c.updateSlot_ >= 0) {
     updateList_[static_cast<std::size_t>(c.updateSlot_)] = nullptr;
     c.updateSlot_ = -1;
@@ -374,6 +378,47 @@ void Runtime::DestroyComponentNow(Component& c) {
     c.lateSlot_ = -1;
     hasHoles_ = true;
   }
+}
+
+void Runtime::Insert(std::vector<Component*>& list, Component& c, int Component::*slot) {
+  // Right after the last listed component that woke earlier: one that woke last (the usual
+  // case) goes to the end and nothing moves. Only holes lie between there and the next listed
+  // one, so any place up to it keeps the order; a walk under way picks the one that calls c this
+  // frame exactly when it woke after the component being called and before the walk began.
+  std::size_t at = list.size();
+  while (at > 0 && (!list[at - 1] || list[at - 1]->wakeSerial_ > c.wakeSerial_)) --at;
+  std::size_t last = at;  // the last place that keeps the order
+  while (last < list.size() && !list[last]) ++last;
+  for (UpdateWalk* w = walk_; w; w = w->outer) {
+    if (w->list != &list) continue;
+    if (c.wakeSerial_ >= w->endSerial)
+      at = std::max(at, std::min(w->end, last));
+    else if (c.wakeSerial_ > w->current && at <= w->index)
+      at = std::min(w->index + 1, last);
+  }
+  list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), &c);
+  for (std::size_t i = at; i < list.size(); ++i)
+    if (list[i]) list[i]->*slot = static_cast<int>(i);
+  for (UpdateWalk* w = walk_; w; w = w->outer) {
+    if (w->list != &list) continue;
+    if (at <= w->index) {
+      ++w->index;
+      ++w->end;
+    } else if (c.wakeSerial_ < w->endSerial) {
+      ++w->end;
+    }
+  }
+}
+
+void Runtime::DestroyComponentNow(Component& c) {
+  DisableCall(c);
+  if (c.awoken_) SafeCall(c, "OnDestroy", [&] { c.OnDestroy(); });
+  c.StopAllCoroutines();
+  c.CancelInvoke();
+  c.subscriptions_.clear();
+  c.enableSubscriptions_.clear();
+  c.wantsUpdate_ = c.wantsLateUpdate_ = false;
+  Unlist(c);
   // The queue only grows until it is taken whole, so a queued component is at its slot or was
   // taken (a scene destroyed before its first frame must not cost a search per component).
   if (c.startQueued_ && c.startSlot_ < startQueue_.size() && startQueue_[c.startSlot_] == &c)
@@ -425,7 +470,7 @@ void Runtime::ApplyDestroys() {
       std::erase_if(objects_, [](const auto& p) { return p->dead_; });
     }
   }
-  if (hasHoles_) {
+  if (hasHoles_ && !walk_) {
     Compact(updateList_, &Component::updateSlot_);
     Compact(lateList_, &Component::lateSlot_);
     hasHoles_ = false;

@@ -197,7 +197,11 @@ class Runtime {
   void RunStarts();
   void RunUpdates(bool late);
   // Takes every object of c's class out of one update list: the class has no such call.
-  void ForgetClassUpdates(const Component& c, bool late);
+  void ForgetClassUpdates(Component& c, bool late);
+  // Puts c into the update lists it wants, at its place in the waking order, or takes it out.
+  void List(Component& c);
+  void Unlist(Component& c);
+  void Insert(std::vector<Component*>& list, Component& c, int Component::*slot);
   // Closes the holes of an update list, renumbering the components' slots.
   static void Compact(std::vector<Component*>& list, int Component::*slot);
   void ApplyDestroys();
@@ -220,11 +224,24 @@ class Runtime {
   std::filesystem::path assetDir_;
 
   std::vector<std::unique_ptr<GameObject>> objects_;
-  // The components the frame calls, in the order they woke. Once one object's default Update (or
-  // LateUpdate) has run, its class is known to have none and its objects leave that list. Holes
-  // are closed after the destroys.
+  // The components the frame calls, in the order they woke. Only enabled components on active
+  // objects are listed (a disabled or hidden one leaves a hole and comes back at its place when it
+  // is enabled again), so the frame does not look at idle ones. Once one object's default Update
+  // (or LateUpdate) has run, its class is known to have none and its objects leave that list.
+  // Holes are closed after the destroys, never while a list is walked.
   std::vector<Component*> updateList_;
   std::vector<Component*> lateList_;
+  std::uint64_t nextWakeSerial_ = 1;
+  // A walk of an update list under way (walks nest when an Update steps the runtime again): a
+  // component listed during it is called this frame exactly when it woke after the one being
+  // called and before the walk began.
+  struct UpdateWalk {
+    std::vector<Component*>* list;
+    std::size_t index, end;
+    std::uint64_t current, endSerial;
+    UpdateWalk* outer;
+  };
+  UpdateWalk* walk_ = nullptr;
   // Classes known to have no Update (bit 1) or no LateUpdate (bit 2): one object's default call
   // ran, so none of them is listed again (Update is virtual: every object of a class shares it).
   std::unordered_map<std::type_index, unsigned char> noUpdateClasses_;

@@ -99,7 +99,8 @@ void TweenManager::Step() {
   const FrameClock& clock = runtime_.time();
   const std::size_t count = active_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    std::shared_ptr<TweenNode> node = active_[i];
+    // Nothing leaves active_ while it is stepped (new tweens wait in pending_), so it keeps the node.
+    TweenNode* node = active_[i].get();
     if (Finished(*node)) continue;
     if (node->target.Gone()) {
       node->killed = true;

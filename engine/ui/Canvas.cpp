@@ -44,7 +44,12 @@ float Canvas::scaleFactor() const {
 
 bool Canvas::DriveChanged() const {
   const Screen& screen = runtime().Module<Screen>();
-  return !driven_ || screen.width() != drivenWidth_ || screen.height() != drivenHeight_ || scaleFactor() != drivenScale_;
+  if (!driven_ || screen.width() != drivenWidth_ || screen.height() != drivenHeight_) return true;
+  // The scale follows from the settings alone: while they are those it was driven with, so is it.
+  if (scaleMode == drivenBy_.scaleMode && referenceResolution == drivenBy_.referenceResolution &&
+      matchWidthOrHeight == drivenBy_.matchWidthOrHeight && constantScale == drivenBy_.constantScale)
+    return false;
+  return scaleFactor() != drivenScale_;
 }
 
 void Canvas::Drive(RectTransform& rect) {
@@ -54,6 +59,7 @@ void Canvas::Drive(RectTransform& rect) {
   drivenWidth_ = screen.width();
   drivenHeight_ = screen.height();
   drivenScale_ = s;
+  drivenBy_ = {scaleMode, referenceResolution, matchWidthOrHeight, constantScale};
   const Vec2 pixels{static_cast<float>(screen.width()), static_cast<float>(screen.height())};
   rect.anchorMin_ = rect.anchorMax_ = {0, 0};
   rect.pivot_ = {0.5f, 0.5f};

@@ -52,6 +52,13 @@ class Canvas : public Component {
   bool driven_ = false;
   int drivenWidth_ = 0, drivenHeight_ = 0;
   float drivenScale_ = 0;
+  struct ScaleSettings {
+    ScaleMode scaleMode = ScaleMode::ScaleWithScreenSize;
+    Vec2 referenceResolution{};
+    float matchWidthOrHeight = 0;
+    float constantScale = 0;
+  };
+  ScaleSettings drivenBy_;  // the settings drivenScale_ was worked out from
 };
 
 }  // namespace engine

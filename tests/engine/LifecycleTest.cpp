@@ -4,6 +4,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/TestWorld.h"
@@ -194,6 +195,79 @@ TEST(Lifecycle, DisabledComponentStartsOnlyOnceEnabled) {
   r->SetEnabled(true);
   w.Step();
   EXPECT_EQ(j, (Journal{"a.Awake", "a.OnEnable", "a.OnDisable", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
+}
+
+// Disabled and hidden components are not in the frame's list; whatever switches them on or off
+// mid-frame, the frame calls the enabled ones in the order they woke, and one switched on by a
+// call this frame runs this frame only when it woke after the caller.
+TEST(Lifecycle, UpdatesKeepTheWakingOrderWhateverIsSwitchedOnAndOffDuringTheFrame) {
+  struct Case {
+    const char* name;
+    std::vector<int> offBefore;  // disabled before the frame
+    std::function<void(std::vector<Recorder*>&)> duringC;
+    Journal frame, next;
+  };
+  const std::vector<Case> cases = {
+      {"enable one before and one after the caller",
+       {1, 3},
+       [](auto& r) {
+         r[3]->SetEnabled(true);
+         r[1]->SetEnabled(true);
+       },
+       {"a", "c", "d", "e"},
+       {"a", "b", "c", "d", "e"}},
+      {"the caller leaves and switches others on",
+       {1, 3},
+       [](auto& r) {
+         r[2]->SetEnabled(false);
+         r[3]->SetEnabled(true);
+         r[1]->SetEnabled(true);
+       },
+       {"a", "c", "d", "e"},
+       {"a", "b", "d", "e"}},
+      {"a later one off and on again still runs",
+       {},
+       [](auto& r) {
+         r[4]->SetEnabled(false);
+         r[4]->SetEnabled(true);
+       },
+       {"a", "b", "c", "d", "e"},
+       {"a", "b", "c", "d", "e"}},
+      {"objects hidden and shown again",
+       {},
+       [](auto& r) {
+         for (int i : {1, 3, 4}) r[static_cast<std::size_t>(i)]->gameObject().SetActive(false);
+         r[4]->gameObject().SetActive(true);
+         r[1]->gameObject().SetActive(true);
+       },
+       {"a", "b", "c", "e"},
+       {"a", "b", "c", "e"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Journal j;
+    TestWorld w;
+    std::vector<Recorder*> r;
+    for (const char* tag : {"a", "b", "c", "d", "e"}) r.push_back(w.CreateWith<Recorder>(tag, j, tag));
+    w.Step();  // all started
+    for (int i : c.offBefore) r[static_cast<std::size_t>(i)]->SetEnabled(false);
+    bool once = true;
+    r[2]->onUpdate = [&](Recorder&) {
+      if (std::exchange(once, false)) c.duringC(r);
+    };
+    auto updates = [&] {
+      Journal out;
+      for (const std::string& e : j)
+        if (e.ends_with(".Update")) out.push_back(e.substr(0, e.find('.')));
+      j.clear();
+      return out;
+    };
+    j.clear();
+    w.Step();
+    EXPECT_EQ(updates(), c.frame);
+    w.Step();
+    EXPECT_EQ(updates(), c.next);
+  }
 }
 
 TEST(Lifecycle, ThrowingCallIsLoggedAndTheFrameGoesOn) {
