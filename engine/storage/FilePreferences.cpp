@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Utf8.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/JsonText.h"
 
 namespace engine {
 
@@ -32,6 +33,15 @@ std::string AsStored(std::string_view s) {
   return Json::parse(quoted).get<std::string>();
 }
 
+// The value of a JSON text, or a discarded value when the text is damaged.
+Json ParseOrDiscarded(std::string_view text) {
+  try {
+    return ParseJson(text);
+  } catch (const Json::exception&) {
+    return Json(Json::value_t::discarded);
+  }
+}
+
 // An integer of a stored JSON value as an int, or nothing when it is out of the int range.
 std::optional<int> FittingInt(const Json& integer) {
   // Unsigned values above INT64_MAX read as negative here and fail the range check too.
@@ -44,7 +54,7 @@ std::optional<int> FittingInt(const Json& integer) {
 
 // The values of a preferences file, or nothing with the reason why it is not one.
 std::optional<MemoryPreferences> Parse(const std::string& text, std::string& reason) {
-  Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+  Json json = ParseOrDiscarded(text);
   if (json.is_discarded()) {
     reason = "not valid JSON";
     return std::nullopt;
@@ -80,7 +90,7 @@ std::string JournalLine(const Json& change) {
 // Applies one line of the journal (without its newline); the reason it is not a change, or an
 // empty string. Only the exact shapes JournalLine writes count, so a damaged line is not half read.
 std::string ApplyJournalLine(std::string_view line, MemoryPreferences& values) {
-  const Json change = Json::parse(line, nullptr, /*allow_exceptions=*/false);
+  const Json change = ParseOrDiscarded(line);
   if (change.is_discarded()) return "not valid JSON";
   if (!change.is_object()) return "not a JSON object";
   const auto set = change.find("set");

@@ -50,7 +50,7 @@ double FloatToDouble(float value) {
 
 std::optional<Json> Parse(std::string_view text, std::string* error) {
   try {
-    return Json::parse(text.begin(), text.end());
+    return ParseJson(text);
   } catch (const std::exception& e) {
     if (error) *error = std::string("damaged JSON: ") + e.what();
     return std::nullopt;

@@ -14,6 +14,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/JsonText.h"
+
 // Names the fields of a plain record, in the order they are written. Put it at namespace scope,
 // right after the struct, in the struct's namespace:
 //
@@ -115,6 +117,67 @@ Json Write(const T& value) {
   }
 }
 
+// Whether no two fields of the record share a name.
+template <class T>
+constexpr bool DistinctFieldNames() {
+  return std::apply(
+      [](const auto&... field) {
+        constexpr std::size_t count = sizeof...(field);
+        if constexpr (count > 0) {
+          const std::string_view names[count] = {field.name...};
+          for (std::size_t i = 0; i < count; ++i)
+            for (std::size_t j = i + 1; j < count; ++j)
+              if (names[i] == names[j]) return false;
+        }
+        return true;
+      },
+      EngineRecordFields(static_cast<const T*>(nullptr)));
+}
+
+// Appends the compact text of Write(value).dump() without building the tree.
+template <class T>
+void WriteText(const T& value, std::string& out) {
+  static_assert(kSupported<T>, "this type cannot be a record field; name its fields with ENGINE_RECORD");
+  if constexpr (std::is_same_v<T, bool>) {
+    out += value ? "true" : "false";
+  } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
+    using I = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+    if constexpr (std::is_signed_v<I>)
+      AppendJsonNumber(out, static_cast<std::int64_t>(value));
+    else
+      AppendJsonNumber(out, static_cast<std::uint64_t>(value));
+  } else if constexpr (std::is_same_v<T, float>) {
+    AppendJsonNumber(out, FloatToDouble(value));
+  } else if constexpr (std::is_floating_point_v<T>) {
+    AppendJsonNumber(out, static_cast<double>(value));
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    AppendJsonString(out, value);
+  } else if constexpr (IsVector<T>::value) {
+    out += '[';
+    bool first = true;
+    for (const typename T::value_type& element : value) {
+      if (!first) out += ',';
+      first = false;
+      WriteText(element, out);
+    }
+    out += ']';
+  } else {
+    // The tree keeps one key per name; the text would repeat it.
+    static_assert(DistinctFieldNames<T>(), "a record names the same field twice");
+    out += '{';
+    bool first = true;
+    std::apply(
+        [&](const auto&... field) {
+          // A field's name is a C++ identifier, which JSON writes as it is.
+          ((out += first ? "\"" : ",\"", out += field.name, out += "\":", WriteText(value.*(field.member), out),
+            first = false),
+           ...);
+        },
+        EngineRecordFields(&value));
+    out += '}';
+  }
+}
+
 // Reads value into out; on failure out may be half written (callers read into a copy).
 template <class T>
 bool Read(const Json& value, T& out, std::string& path, std::string* error) {
@@ -201,10 +264,13 @@ bool FromJsonValue(const nlohmann::ordered_json& value, T& out, std::string* err
   }
 }
 
-// Compact JSON text of the value: {"screen":0,"userName":"",...}.
+// Compact JSON text of the value: {"screen":0,"userName":"",...}, byte for byte what
+// ToJsonValue(value).dump(-1, ' ', false, error_handler_t::replace) gives, written directly.
 template <class T>
 std::string ToJson(const T& value) {
-  return ToJsonValue(value).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  std::string text;
+  record_detail::WriteText(value, text);
+  return text;
 }
 
 // Reads JSON text into out as FromJsonValue does; damaged text is an error too. Never throws.

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/JsonText.h"
 
 namespace platform {
 
@@ -45,7 +46,7 @@ std::optional<nlohmann::ordered_json> StateFile::Load() {
   std::ostringstream text;
   text << in.rdbuf();
   try {
-    return nlohmann::ordered_json::parse(text.str());
+    return engine::ParseJson(text.str());
   } catch (const std::exception& e) {
     SetAside(std::string("it is not valid JSON: ") + e.what());
     return std::nullopt;

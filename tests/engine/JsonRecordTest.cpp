@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,35 @@ struct Wide {
 ENGINE_RECORD(Wide, f01, f02, f03, f04, f05, f06, f07, f08, f09, f10, f11, f12, f13, f14, f15, f16, f17, f18, f19, f20,
               f21, f22, f23, f24, f25, f26, f27, f28, f29, f30, f31, f32, f33, f34, f35, f36, f37, f38, f39, f40)
 
+enum class Small : std::uint8_t { Zero, Top = 255 };
+enum Signed : std::int16_t { Low = -32768, High = 32767 };
+
+// One field of every kind a record may hold.
+struct Kinds {
+  bool flag = false;
+  std::int8_t tiny = 0;
+  std::uint16_t word = 0;
+  int number = 0;
+  unsigned positive = 0;
+  std::int64_t wide = 0;
+  std::uint64_t widest = 0;
+  Small small = Small::Zero;
+  Signed sign = Low;
+  Mode mode = Mode::Classic;
+  float single = 0;
+  double real = 0;
+  std::string text;
+  std::vector<std::string> texts;
+  std::vector<double> reals;
+  std::vector<float> singles;
+  std::vector<bool> flags;
+  std::vector<std::vector<int>> grid;
+  Ship ship;
+  std::vector<Ship> ships;
+};
+ENGINE_RECORD(Kinds, flag, tiny, word, number, positive, wide, widest, small, sign, mode, single, real, text, texts,
+              reals, singles, flags, grid, ship, ships)
+
 Fleet SampleFleet() {
   Fleet f;
   f.name = "Северный флот";
@@ -76,6 +106,65 @@ TEST(JsonRecord, WritesCompactJsonInDeclarationOrder) {
   user.tutorial = false;
   EXPECT_EQ(engine::ToJson(user), R"({"screen":2,"userName":"Ada","skins":[0,3],"volume":0.8,"tutorial":false})");
   EXPECT_EQ(engine::ToJson(UserData{}), R"({"screen":0,"userName":"","skins":[],"volume":1.0,"tutorial":true})");
+}
+
+TEST(JsonRecord, TextIsTheTreesCompactDumpForEveryFieldKind) {
+  const std::string strings[] = {
+      "", "plain", "\"quoted\" \\ back/slash", std::string("\0\x01\b\t\n\v\f\r\x1F\x7F", 10), "Северный флот ⛵ 🚀",
+      "\xC2\x80\xDF\xBF\xE0\xA0\x80\xED\x9F\xBF\xEF\xBF\xBF\xF0\x90\x80\x80\xF4\x8F\xBF\xBF",
+      // Invalid UTF-8, which the dump replaces: stray, overlong, surrogate, too high, cut short.
+      "\x80", "a\xC0\xAF-b", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xFF\xFE", "end \xE2\x82", "\xE2\x82\xE2\x82\xAC(",
+      "\xF0\x9F\x9A", std::string(600, 'x') + "\xE2\x82" + std::string(600, '\n') + "\x80"};
+  const double reals[] = {0.0,
+                          -0.0,
+                          0.1,
+                          1.0 / 3,
+                          123456789.125,
+                          1e21,
+                          1e-7,
+                          -1e300,
+                          5e-324,
+                          std::numeric_limits<double>::max(),
+                          std::numeric_limits<double>::lowest(),
+                          std::numeric_limits<double>::quiet_NaN(),
+                          std::numeric_limits<double>::infinity(),
+                          -std::numeric_limits<double>::infinity()};
+  const float singles[] = {0.8f,
+                           -0.0f,
+                           1e-45f,
+                           std::numeric_limits<float>::max(),
+                           16777217.0f,
+                           3.4e-38f,
+                           std::numeric_limits<float>::quiet_NaN(),
+                           -std::numeric_limits<float>::infinity()};
+  for (std::size_t i = 0; i < std::size(strings); ++i) {
+    SCOPED_TRACE(i);
+    Kinds kinds;
+    kinds.flag = i % 2 == 1;
+    kinds.tiny = i % 2 ? std::numeric_limits<std::int8_t>::min() : std::numeric_limits<std::int8_t>::max();
+    kinds.word = std::numeric_limits<std::uint16_t>::max();
+    kinds.number = i % 2 ? std::numeric_limits<int>::min() : -1;
+    kinds.positive = std::numeric_limits<unsigned>::max();
+    kinds.wide = i % 2 ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
+    kinds.widest = std::numeric_limits<std::uint64_t>::max() - i;
+    kinds.small = i % 2 ? Small::Top : Small::Zero;
+    kinds.sign = i % 2 ? Low : High;
+    kinds.mode = static_cast<Mode>(i % 3);
+    kinds.single = singles[i % std::size(singles)];
+    kinds.real = reals[i % std::size(reals)];
+    kinds.text = strings[i];
+    kinds.texts.assign(std::begin(strings), std::begin(strings) + static_cast<std::ptrdiff_t>(i));
+    kinds.reals.assign(std::begin(reals), std::end(reals));
+    kinds.singles.assign(std::begin(singles), std::end(singles));
+    kinds.flags.assign(i, true);
+    kinds.grid = {{}, {1, -2}, {}};
+    kinds.ship = {strings[std::size(strings) - 1 - i], static_cast<int>(i), {3, 4}};
+    if (i % 2) kinds.ships = {kinds.ship, Ship{}};
+    EXPECT_EQ(engine::ToJson(kinds),
+              engine::ToJsonValue(kinds).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+  }
+  EXPECT_EQ(engine::ToJson(std::vector<Kinds>{}), "[]");
+  EXPECT_EQ(engine::ToJson(strings[3]), engine::ToJsonValue(strings[3]).dump());
 }
 
 TEST(JsonRecord, NestedRecordsAndListsRoundTrip) {
