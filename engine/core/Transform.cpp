@@ -43,32 +43,45 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
 
 Vec3 Transform::InverseTransformFromParent(Vec3 inParent) const { return UndoLocal(*this, inParent); }
 
-Vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Vec3 Transform::position() const {
+  RefreshWorldPose();
+  return worldPosition_;
+}
 
 void Transform::SetPosition(Vec3 world) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world); }
 
 Vec3 Transform::eulerAngles() const {
-  float z = 0;
-  for (const Transform* t = this; t; t = t->parent_) z += t->localEuler_.z;
-  return {localEuler_.x, localEuler_.y, z};
+  RefreshWorldPose();
+  return {localEuler_.x, localEuler_.y, worldRotationZ_};
 }
 
 void Transform::SetEulerAngles(Vec3 world) {
   float parentZ = parent_ ? parent_->eulerAngles().z : 0;
-  localEuler_ = {world.x, world.y, world.z - parentZ};
+  SetLocalEulerAngles({world.x, world.y, world.z - parentZ});
 }
 
 Vec3 Transform::lossyScale() const {
-  Vec3 s = Vec3::One();
-  for (const Transform* t = this; t; t = t->parent_) {
-    Vec3 l = t->localScale_;
-    s = {s.x * l.x, s.y * l.y, s.z * l.z};
-  }
-  return s;
+  RefreshWorldPose();
+  return worldScale_;
 }
 
 void Transform::WorldPose(Vec3& position, Vec3& scale, float& rotationZ) const {
-  // The same sums and products, in the same order, as the three calls.
+  RefreshWorldPose();
+  position = worldPosition_;
+  scale = worldScale_;
+  rotationZ = worldRotationZ_;
+}
+
+void Transform::RefreshWorldPose() const {
+  // Still good while nothing on the way up was written after the walk: a written transform's
+  // stamp is above every count a pose was walked at before.
+  const Transform* up = this;
+  while (up && up->poseStamp_ <= worldAt_) up = up->parent_;
+  if (!up) return;
+  worldAt_ = poseChanges_.load(std::memory_order_relaxed);
+  // The position composes the local one through each parent's own transform (what
+  // TransformPoint does); the scale multiplies from this transform up, from one; the rotation
+  // sums from this transform up, from zero.
   Vec3 p = localPosition_;
   Vec3 s = Vec3::One();
   s = {s.x * localScale_.x, s.y * localScale_.y, s.z * localScale_.z};
@@ -80,9 +93,9 @@ void Transform::WorldPose(Vec3& position, Vec3& scale, float& rotationZ) const {
     s = {s.x * l.x, s.y * l.y, s.z * l.z};
     z += t->localEuler_.z;
   }
-  position = p;
-  scale = s;
-  rotationZ = z;
+  worldPosition_ = p;
+  worldScale_ = s;
+  worldRotationZ_ = z;
 }
 
 Transform* Transform::GetChild(int index) const {
@@ -122,6 +135,7 @@ Transform* Transform::root() {
 
 void Transform::Detach() {
   NoteChange(*this);
+  NotePoseChange();  // for the parent it gets next, if any
   if (parent_) {
     std::erase(parent_->children_, this);
     parent_ = nullptr;
@@ -140,7 +154,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   const Vec3 worldRot = eulerAngles();
   const Vec3 worldScale = lossyScale();
 
-  Detach();
+  Detach();  // notes the pose change
   parent_ = parent;
   Scene* scene = parent ? parent->owner_.scene() : owner_.scene();
   if (parent) {
@@ -162,8 +176,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     SetEulerAngles(worldRot);
     Vec3 parentScale = parent ? parent->lossyScale() : Vec3::One();
     auto div = [](float a, float b) { return b == 0 ? 0.f : a / b; };
-    localScale_ = {div(worldScale.x, parentScale.x), div(worldScale.y, parentScale.y),
-                   div(worldScale.z, parentScale.z)};
+    SetLocalScale({div(worldScale.x, parentScale.x), div(worldScale.y, parentScale.y),
+                   div(worldScale.z, parentScale.z)});
   }
   owner_.runtime().OnActiveChanged(owner_);
 }

@@ -15,6 +15,15 @@ class GameObject;
 // The transform of one game object. Positions compose through the parents in 2D: a parent's
 // z rotation and x/y scale apply to its children's x/y; z adds up. Euler angles are kept as
 // given (beyond 360 too) so rotations can be tweened the long way round.
+//
+// The world pose (position, lossy scale, world z rotation) is kept from the last walk up the
+// parents and walked again only when a transform on the way up to the root was written since:
+// every write of a local position, scale or rotation and every change of parent stamps the
+// transform with a fresh value of one process-wide count of pose changes, and the kept pose
+// holds the count it was walked at. The kept pose is what the walk gave, so it is the same to
+// the bit as walking again. A new transform keeps the pose of its defaults, stamped with
+// nothing: right for as long as nothing up its parents was ever written, and any write stamps.
+// Transforms are touched from the main thread only.
 class Transform {
  public:
   explicit Transform(GameObject& owner) : owner_(owner) {}
@@ -25,11 +34,20 @@ class Transform {
 
   Vec3 localPosition() const { return localPosition_; }
   // A move sizes nothing: the UI reads a moved rectangle's place when it asks for it.
-  void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    NotePoseChange();
+  }
   Vec3 localScale() const { return localScale_; }
-  void SetLocalScale(Vec3 s) { localScale_ = s; }
+  void SetLocalScale(Vec3 s) {
+    localScale_ = s;
+    NotePoseChange();
+  }
   Vec3 localEulerAngles() const { return localEuler_; }
-  void SetLocalEulerAngles(Vec3 e) { localEuler_ = e; }
+  void SetLocalEulerAngles(Vec3 e) {
+    localEuler_ = e;
+    NotePoseChange();
+  }
 
   Vec3 position() const;
   void SetPosition(Vec3 world);
@@ -83,9 +101,16 @@ class Transform {
   friend class GameObject;
   friend class Runtime;
   void Detach();
+  // After any write of the local position, scale, rotation or parent: the poses from here down
+  // are walked again when next asked.
+  void NotePoseChange() { poseStamp_ = poseChanges_.fetch_add(1, std::memory_order_relaxed) + 1; }
+  // Walks up the parents into the kept world pose when a transform on the way up was written
+  // after the last walk.
+  void RefreshWorldPose() const;
 
   static inline std::atomic<std::uint64_t> hierarchyChanges_{0};
   static inline std::atomic<std::uint64_t> layoutChanges_{0};
+  static inline std::atomic<std::uint64_t> poseChanges_{0};
   GameObject& owner_;
   Transform* parent_ = nullptr;
   bool uiElement_ = false;
@@ -93,6 +118,13 @@ class Transform {
   Vec3 localPosition_{};
   Vec3 localScale_ = Vec3::One();
   Vec3 localEuler_{};
+  std::uint64_t poseStamp_ = 0;  // the pose change count at this transform's last write
+  // The world pose of the last walk and the pose change count it was walked at (a new
+  // transform's: 0, with the pose of the defaults).
+  mutable std::uint64_t worldAt_ = 0;
+  mutable Vec3 worldPosition_{};
+  mutable Vec3 worldScale_ = Vec3::One();
+  mutable float worldRotationZ_ = 0;
 };
 
 }  // namespace engine
