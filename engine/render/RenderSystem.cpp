@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SmallSort.h"
 #include "engine/render/Camera.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/Renderer.h"
@@ -66,7 +67,7 @@ void RenderSystem::DrawingCameras(std::vector<Camera*>& out) const {
   out.clear();
   for (Camera* c : cameras_)
     if (c->isActiveAndEnabled() && !c->gameObject().IsDestroyRequested()) out.push_back(c);
-  std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  SortSmallStable(out, [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 }
 
 void RenderSystem::Render() {

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SmallSort.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -46,13 +47,10 @@ void UiSystem::SortedCanvases(std::vector<Canvas*>& out) const {
   out.clear();
   for (Canvas* c : canvases_)
     if (c->isActiveAndEnabled() && !c->IsDestroyRequested() && c->isRootCanvas()) out.push_back(c);
-  // A stable insertion sort: a handful of canvases, asked every frame, so no buffer is taken.
-  auto before = [](const Canvas* a, const Canvas* b) {
+  SortSmallStable(out, [](const Canvas* a, const Canvas* b) {
     if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
     return a->enableSerial() < b->enableSerial();
-  };
-  for (std::size_t i = 1; i < out.size(); ++i)
-    for (std::size_t j = i; j > 0 && before(out[j], out[j - 1]); --j) std::swap(out[j], out[j - 1]);
+  });
 }
 
 void UiSystem::RefreshLayout() {
