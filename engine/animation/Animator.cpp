@@ -68,6 +68,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
   for (const AnimatorParameter& p : controller_->parameters)
     values_.push_back(p.type == AnimatorParameterType::Trigger ? 0.0 : p.defaultValue);
   layers_.resize(controller_->layers.size());
+  defaultsPending_ = true;
   if (isActiveAndEnabled()) EnterDefaults();
 }
 
@@ -105,7 +106,8 @@ void Animator::IndexGraph() {
 }
 
 void Animator::EnterDefaults() {
-  if (!controller_) return;
+  if (!controller_ || !defaultsPending_) return;
+  defaultsPending_ = false;
   for (std::size_t l = 0; l < layers_.size(); ++l)
     if (layers_[l].state < 0) {
       Enter(static_cast<int>(l), controller_->DefaultState(static_cast<int>(l)), 0, runtime().requestFrame());
@@ -135,6 +137,7 @@ void Animator::Enter(int layer, int state, double time, std::int64_t frame) {
   const int old = ls.state;
   const std::uint64_t change = ++ls.changes;
   ls.state = state;
+  if (state < 0) defaultsPending_ = true;
   ls.time = time;
   ls.enteredFrame = frame;
   if (old >= 0) {
@@ -356,7 +359,7 @@ void Animator::ApplyTracks(int layer) {
 
 void Animator::Update() {
   if (!controller_) return;
-  EnterDefaults();
+  if (defaultsPending_) EnterDefaults();
   const double dt = runtime().time().deltaTime * speed_;
   const std::int64_t frame = runtime().time().frameCount;
   for (std::size_t l = 0; l < layers_.size() && controller_; ++l) {

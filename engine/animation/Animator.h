@@ -106,6 +106,7 @@ class Animator : public Component {
   std::shared_ptr<const AnimatorController> pending_;  // given at construction, taken on Awake
   std::vector<double> values_;
   std::vector<LayerState> layers_;
+  bool defaultsPending_ = false;  // some layer is in no state: its default state is still to enter
   // The graph's names as indices, worked out when the graph is set, so a frame compares no
   // strings. Per layer: each transition's target and its conditions' parameters, and for each
   // state the transitions weighed while in it, in the order they are weighed.
