@@ -417,6 +417,7 @@ void Runtime::DestroyComponentNow(Component& c) {
   c.CancelInvoke();
   c.subscriptions_.clear();
   c.enableSubscriptions_.clear();
+  // OnDestroy may have enabled it again, which lists it: a component about to be freed must leave.
   c.wantsUpdate_ = c.wantsLateUpdate_ = false;
   Unlist(c);
   // The queue only grows until it is taken whole, so a queued component is at its slot or was
