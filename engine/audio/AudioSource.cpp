@@ -33,6 +33,7 @@ void AudioSource::Detach() {
   main_.reset();
   oneShots_.clear();
   system_ = nullptr;
+  sounding_ = false;
 }
 
 void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
@@ -136,6 +137,7 @@ bool AudioSource::HeldPaused() const { return paused_ || (system_ && system_->pa
 
 void AudioSource::StartVoice(Voice& v) {
   AudioSystem& s = system();
+  s.Sounds(*this);
   v.backendPaused = HeldPaused();
   s.backend().Start(VoiceStart{v.id, v.clip, group_, volume_ * v.scale, s.mixer().GroupGain(group_), v.loop, v.time,
                                v.backendPaused});

@@ -1,6 +1,7 @@
 // A component that plays audio clips through one of the mixer's groups.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -100,6 +101,8 @@ class AudioSource : public Component {
   std::optional<Voice> main_;
   std::vector<Voice> oneShots_;
   AudioSystem* system_ = nullptr;
+  std::uint64_t registration_ = 0;  // its place among the system's sources
+  bool sounding_ = false;           // in the system's list of sources with a voice
 };
 
 }  // namespace engine

@@ -41,16 +41,34 @@ void AudioSystem::SetPaused(bool paused) {
 }
 
 void AudioSystem::Register(AudioSource& source) {
-  if (std::find(sources_.begin(), sources_.end(), &source) == sources_.end()) sources_.push_back(&source);
+  if (std::find(sources_.begin(), sources_.end(), &source) != sources_.end()) return;
+  sources_.push_back(&source);
+  source.registration_ = ++registrations_;
 }
 
-void AudioSystem::Unregister(AudioSource& source) { std::erase(sources_, &source); }
+void AudioSystem::Unregister(AudioSource& source) {
+  std::erase(sources_, &source);
+  if (source.sounding_) std::erase(sounding_, &source);
+  source.sounding_ = false;
+}
+
+void AudioSystem::Sounds(AudioSource& source) {
+  if (source.sounding_) return;
+  source.sounding_ = true;
+  const auto at = std::upper_bound(sounding_.begin(), sounding_.end(), source.registration_,
+                                   [](std::uint64_t r, const AudioSource* s) { return r < s->registration_; });
+  sounding_.insert(at, &source);
+}
 
 void AudioSystem::Advance() {
   backend_->Update();
   if (paused_) return;
   const double dt = runtime_.time().unscaledDeltaTime;
-  for (AudioSource* s : sources_) s->Advance(dt);
+  for (AudioSource* s : sounding_) s->Advance(dt);
+  std::erase_if(sounding_, [](AudioSource* s) {
+    s->sounding_ = s->main_ || !s->oneShots_.empty();
+    return !s->sounding_;
+  });
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // The runtime's audio: mixer, back end, global pause and the clock of every source.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -40,6 +41,8 @@ class AudioSystem {
   friend class AudioSource;
   void Register(AudioSource& source);
   void Unregister(AudioSource& source);
+  // A voice of the source started: the frames move it on until it has none left.
+  void Sounds(AudioSource& source);
   VoiceId NewVoice() { return nextVoice_++; }
   void Advance();
 
@@ -48,6 +51,10 @@ class AudioSystem {
   std::unique_ptr<AudioBackend> backend_;
   NullAudioBackend* recorder_ = nullptr;
   std::vector<AudioSource*> sources_;
+  // The sources with a voice, in the order they registered (that of sources_): only these have
+  // a clock to move on, and most sources are silent most of the time.
+  std::vector<AudioSource*> sounding_;
+  std::uint64_t registrations_ = 0;
   bool paused_ = false;
   VoiceId nextVoice_ = 1;
   Subscription frameHook_;

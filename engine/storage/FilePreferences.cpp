@@ -82,13 +82,42 @@ std::optional<MemoryPreferences> Parse(const std::string& text, std::string& rea
   return loaded;
 }
 
-// One change as the journal keeps it: a line of JSON.
-std::string JournalLine(const Json& change) {
-  return change.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
+// One change as the journal keeps it: a line of JSON, {"<what>":<key>} or {"set":<key>,"<kind>":<value>},
+// written straight out as the tree's compact dump writes it (the statistics record, a long
+// string, is set many times a battle).
+std::string JournalLine(std::string_view what, std::string_view key) {
+  std::string line = "{\"";
+  line += what;
+  line += "\":";
+  AppendJsonString(line, key);
+  line += "}\n";
+  return line;
+}
+std::string SetLineStart(std::string_view key, const char* kind) {
+  std::string line = "{\"set\":";
+  AppendJsonString(line, key);
+  line += ",\"";
+  line += kind;
+  line += "\":";
+  return line;
+}
+std::string SetLine(std::string_view key, int value) {
+  std::string line = SetLineStart(key, "int");
+  AppendJsonNumber(line, static_cast<std::int64_t>(value));
+  line += "}\n";
+  return line;
+}
+std::string SetLine(std::string_view key, const std::string& value) {
+  std::string line = SetLineStart(key, "string");
+  line.reserve(line.size() + value.size() + 4);
+  AppendJsonString(line, value);
+  line += "}\n";
+  return line;
 }
 
 // Applies one line of the journal (without its newline); the reason it is not a change, or an
-// empty string. Only the exact shapes JournalLine writes count, so a damaged line is not half read.
+// empty string. Only the exact shapes JournalLine and SetLine write count, so a damaged line is not
+// half read.
 std::string ApplyJournalLine(std::string_view line, MemoryPreferences& values) {
   const Json change = ParseOrDiscarded(line);
   if (change.is_discarded()) return "not valid JSON";
@@ -157,7 +186,7 @@ void FilePreferences::SetInt(std::string_view key, int value) {
   auto it = values_.Entries().find(k);
   if (saved_ && it != values_.Entries().end() && it->second == PreferenceValue(value)) return;
   values_.SetInt(k, value);
-  Save(JournalLine({{"set", k}, {"int", value}}));
+  Save(SetLine(k, value));
 }
 
 void FilePreferences::SetString(std::string_view key, std::string_view value) {
@@ -166,20 +195,20 @@ void FilePreferences::SetString(std::string_view key, std::string_view value) {
   auto it = values_.Entries().find(k);
   if (saved_ && it != values_.Entries().end() && it->second == PreferenceValue(v)) return;
   values_.SetString(k, v);
-  Save(JournalLine({{"set", k}, {"string", v}}));
+  Save(SetLine(k, v));
 }
 
 void FilePreferences::DeleteKey(std::string_view key) {
   const std::string k = AsStored(key);
   if (saved_ && !values_.HasKey(k)) return;
   values_.DeleteKey(k);
-  Save(JournalLine({{"delete", k}}));
+  Save(JournalLine("delete", k));
 }
 
 void FilePreferences::DeleteAll() {
   if (saved_ && values_.Entries().empty()) return;
   values_.DeleteAll();
-  Save(JournalLine({{"deleteAll", true}}));
+  Save("{\"deleteAll\":true}\n");
 }
 
 void FilePreferences::Load() {

@@ -239,6 +239,40 @@ class StartLog final : public engine::AudioBackend {
   std::vector<engine::VoiceStart>& starts_;
 };
 
+// Only sources with a voice are moved on each frame; those that end on one frame still end in
+// the order the sources first played, whichever of them started last, and a source that is
+// destroyed or falls silent and plays again is moved on exactly as before.
+TEST_F(AudioSourceTest, SourcesEndingOnOneFrameStopInTheOrderTheyFirstPlayed) {
+  auto* a = Source(Clip("a", 0.5f));
+  auto* b = Source(Clip("b", 0.5f));
+  auto* c = Source(Clip("c", 0.5f));
+  auto* gone = Source(Clip("gone", 0.5f));
+  // Registered a, b, c, gone (a source joins the system when it first plays); then silent again.
+  for (AudioSource* s : {a, b, c, gone}) s->Play();
+  for (AudioSource* s : {a, b, c, gone}) s->Stop();
+  world.Step();
+  // Started in reverse, with one of them destroyed while sounding and one played twice.
+  c->Play();
+  gone->Play();
+  b->Play();
+  a->PlayOneShot(Clip("a-shot", 0.5f));
+  world.runtime().Destroy(&gone->gameObject());
+  world.Step();  // the frame the plays belong to
+  heard.ClearRecords();
+  for (int frame = 0; frame < 15; ++frame) world.Step();
+  std::vector<std::string> stopped;
+  for (const NullAudioBackend::Record& r : heard.records())
+    if (r.call == Call::Stop) stopped.push_back(r.clip);
+  EXPECT_EQ(stopped, (std::vector<std::string>{"a-shot", "b", "c"}));
+  EXPECT_TRUE(heard.voices().empty());
+  for (AudioSource* s : {a, b, c}) EXPECT_FALSE(s->isPlaying());
+
+  // Silent sources play again: they are moved on once more.
+  b->Play();
+  world.Step();
+  EXPECT_EQ(FramesUntilSilent(b), 15);
+}
+
 TEST_F(AudioSourceTest, NewBackEndAndSeeksStartVoicesWhereTheyStand) {
   auto* s = Source(Clip("theme", 10), AudioGroup::Music, true);
   s->Play();

@@ -310,6 +310,38 @@ TEST_F(FilePreferencesTest, TheJournalReplaysOverTheFileItsFlushWroteToTheSameVa
   }
 }
 
+// The journal's lines are written without a JSON tree: each must be byte for byte the tree's
+// compact dump, escapes and replaced bytes included, or older games' journals would read apart.
+TEST_F(FilePreferencesTest, EachJournalLineIsTheTreesCompactDump) {
+  using Tree = nlohmann::ordered_json;
+  const std::string odd = std::string("q\"b\\s/\x01\x1f\x7f tab\t nl\n \xc3\xbc \xf0\x9f\x9a\xa2 bad\xff\xc3 end");
+  struct Case {
+    const char* name;
+    std::function<void(FilePreferences&)> change;
+    Tree tree;
+  };
+  const Case cases[] = {
+      {"an int", [](FilePreferences& p) { p.SetInt("coins", 12); }, {{"set", "coins"}, {"int", 12}}},
+      {"the smallest int", [](FilePreferences& p) { p.SetInt("low", INT_MIN); }, {{"set", "low"}, {"int", INT_MIN}}},
+      {"the largest int", [](FilePreferences& p) { p.SetInt("high", INT_MAX); }, {{"set", "high"}, {"int", INT_MAX}}},
+      {"a plain string", [](FilePreferences& p) { p.SetString("name", "Ada"); }, {{"set", "name"}, {"string", "Ada"}}},
+      {"an empty string", [](FilePreferences& p) { p.SetString("", ""); }, {{"set", ""}, {"string", ""}}},
+      {"escapes, non-ASCII and invalid UTF-8 in key and value",
+       [&](FilePreferences& p) { p.SetString(odd, odd); }, {{"set", odd}, {"string", odd}}},
+      {"a delete", [&](FilePreferences& p) { p.DeleteKey(odd); }, {{"delete", odd}}},
+      {"everything deleted", [](FilePreferences& p) { p.DeleteAll(); }, {{"deleteAll", true}}},
+  };
+  auto prefs = Open();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::size_t before = ScratchDataDir::ReadFile(journal()).size();
+    c.change(*prefs);
+    const std::string added = ScratchDataDir::ReadFile(journal()).substr(before);
+    EXPECT_EQ(added, c.tree.dump(-1, ' ', false, Tree::error_handler_t::replace) + "\n");
+  }
+  EXPECT_EQ(Open()->Entries(), prefs->Entries()) << "the journal replays to the same values";
+}
+
 TEST_F(FilePreferencesTest, JournalLinesCutShortOrDamagedAreDroppedWithAWarningAndTheRestKept) {
   ScratchDataDir::WriteFile(file(), R"({"coins": 1})");
   const std::string dropped[] = {
