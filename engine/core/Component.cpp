@@ -25,7 +25,6 @@ void Component::SetEnabled(bool enabled) {
     enabled_ = enabled;
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_ && gameObject_->activeInHierarchy(); }
 
 std::string Component::TypeName() const {
   int status = 0;

@@ -41,7 +41,7 @@ class Component : public Object {
 
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
-  bool isActiveAndEnabled() const;
+  bool isActiveAndEnabled() const { return enabled_ && objectActive_; }
 
   // Routines. Start runs the routine to its first wait at once.
   RoutineHandle StartCoroutine(Routine routine, std::string name = {});
@@ -95,6 +95,10 @@ class Component : public Object {
   bool injected_ = false;
   bool awoken_ = false;
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not
+  // Its object's activeInHierarchy, kept here beside the flags the frame's update walk reads, so
+  // the walk need not load every listed component's object. Set on attaching and whenever the
+  // object's state changes, before any callback runs.
+  bool objectActive_ = false;
   bool started_ = false;
   bool startQueued_ = false;
   std::size_t startSlot_ = 0;  // where it was queued in the runtime's start queue

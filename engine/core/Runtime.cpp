@@ -285,6 +285,7 @@ void Runtime::OnActiveChanged(GameObject& top) {
     bool now = go->activeSelf_ && (!p || p->gameObject().activeInHierarchy_);
     if (now != go->activeInHierarchy_) {
       go->activeInHierarchy_ = now;
+      for (const std::unique_ptr<Component>& c : go->components_) c->objectActive_ = now;
       (now ? turnedOn : turnedOff).push_back(go);
     }
     auto& kids = go->transform().children();
@@ -327,10 +328,9 @@ void Runtime::RunUpdates(bool late) {
   walk_ = &walk;
   for (; walk.index < walk.end && walk.index < list.size(); ++walk.index) {
     Component* c = list[walk.index];
-    // isActiveAndEnabled, spelled out: this loop runs for every updating component twice a frame.
-    if (!c || !c->started_ || c->destroyRequested_ || !c->enabled_ || !c->gameObject_ ||
-        !c->gameObject_->activeInHierarchy_)
-      continue;
+    // isActiveAndEnabled, spelled out: this loop runs for every updating component twice a frame,
+    // and reads only the component itself (its copy of its object's state).
+    if (!c || !c->started_ || c->destroyRequested_ || !c->enabled_ || !c->objectActive_) continue;
     walk.current = c->wakeSerial_;
     if (late)
       SafeCall(*c, "LateUpdate", [&] { c->LateUpdate(); });

@@ -185,6 +185,51 @@ TEST(Lifecycle, DeactivationDisablesChildrenAndReactivationWakesLateComers) {
   EXPECT_EQ(Filter(j, "c").back(), "c.LateUpdate");
 }
 
+// A component keeps its own copy of its object's activeInHierarchy for the frame's walk: after
+// every change of the hierarchy it must read as the object does, and the walk must call exactly
+// the components that are active and enabled.
+TEST(Lifecycle, ActiveAndEnabledFollowsTheObjectThroughEveryChangeOfTheHierarchy) {
+  Journal j;  // outlives the world: components still write to it while it goes
+  TestWorld w;
+  GameObject* root = w.Create("root");
+  GameObject* mid = w.Create("mid", root);
+  GameObject* leaf = w.Create("leaf", mid);
+  GameObject* other = w.Create("other");
+  std::vector<Recorder*> all;
+  for (GameObject* go : {root, mid, leaf, other}) all.push_back(go->AddComponent<Recorder>(j, go->name()));
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+  };
+  const Case cases[] = {
+      {"a middle object hidden", [&] { mid->SetActive(false); }},
+      {"a component added under a hidden parent", [&] { all.push_back(leaf->AddComponent<Recorder>(j, "leaf2")); }},
+      {"a hidden subtree moved under an active root", [&] { mid->transform().SetParent(&other->transform()); }},
+      {"the middle object shown again under its new parent", [&] { mid->SetActive(true); }},
+      {"the new parent hidden", [&] { other->SetActive(false); }},
+      {"the subtree moved back to the shown root", [&] { mid->transform().SetParent(&root->transform()); }},
+      {"a component disabled", [&] { all[2]->SetEnabled(false); }},
+      {"the root hidden and shown", [&] { root->SetActive(false), root->SetActive(true); }},
+      {"a leaf moved to the top", [&] { leaf->transform().SetParent(nullptr); }},
+      {"a component added to an active object", [&] { all.push_back(mid->AddComponent<Recorder>(j, "mid2")); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    c.apply();
+    w.Step();
+    j.clear();
+    w.Step();
+    for (Recorder* r : all) {
+      const bool expected = r->enabled() && r->gameObject().activeInHierarchy();
+      EXPECT_EQ(r->isActiveAndEnabled(), expected) << r->gameObject().name();
+    }
+    std::size_t updates = 0, expectedUpdates = 0;
+    for (const std::string& e : j) updates += e.ends_with(".Update");
+    for (Recorder* r : all) expectedUpdates += r->enabled() && r->gameObject().activeInHierarchy();
+    EXPECT_EQ(updates, expectedUpdates) << "the frame calls the active and enabled components only";
+  }
+}
+
 TEST(Lifecycle, DisabledComponentStartsOnlyOnceEnabled) {
   Journal j;  // outlives the world: components still write to it while it goes
   TestWorld w;
