@@ -15,7 +15,6 @@ Component::Component() = default;
 Component::~Component() = default;
 
 Transform& Component::transform() const { return gameObject_->transform(); }
-Runtime& Component::runtime() const { return gameObject_->runtime(); }
 const std::string& Component::name() const { return gameObject_->name(); }
 
 void Component::SetEnabled(bool enabled) {

@@ -36,7 +36,7 @@ class Component : public Object {
 
   GameObject& gameObject() const { return *gameObject_; }
   Transform& transform() const;
-  Runtime& runtime() const;
+  Runtime& runtime() const { return *runtime_; }
   const std::string& name() const;
 
   bool enabled() const { return enabled_; }
@@ -91,6 +91,7 @@ class Component : public Object {
   void PruneRoutines();
 
   GameObject* gameObject_ = nullptr;
+  Runtime* runtime_ = nullptr;  // its object's, kept here: most updates ask for it
   bool enabled_ = true;
   bool injected_ = false;
   bool awoken_ = false;

@@ -22,6 +22,7 @@ void GameObject::SetActive(bool active) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.gameObject_ = this;
+  c.runtime_ = &runtime_;
   c.objectActive_ = activeInHierarchy_;
   components_.push_back(std::move(component));
   ForgetLookups();
