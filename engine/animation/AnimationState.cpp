@@ -142,31 +142,42 @@ bool AnimationState::Live(const std::shared_ptr<TrackEntry>& e, std::uint64_t re
   return !e->ended_ && e->revision_ == revision && tracks_[static_cast<std::size_t>(e->track_)].current == e;
 }
 
+// Most frames a track only moves its playing entry on within its loop (or past the end it holds),
+// firing nothing: no callback can then take the entry away, so it needs no keeping alive. False
+// when the step needs UpdateTrack: an entry to begin, a queue to hand over to, the end of a loop or
+// an event within reach.
+inline bool AnimationState::Coast(Track& t, double real, std::int64_t frame) {
+  TrackEntry* e = t.current.get();
+  if (!e || (frame >= 0 && e->frame_ == frame)) return true;
+  if (!e->started_ || !t.queue.empty()) return false;
+  const double amount = real * e->timeScale_;
+  if (!(amount > 0)) return true;
+  if (e->finished_) {
+    e->trackTime_ += amount;
+    return true;
+  }
+  const SkeletonAnimationData& anim = *e->animation_;
+  const double pos = e->cyclePos_ + amount;
+  if (amount < anim.duration - e->cyclePos_ - kSlack &&
+      (e->cursor_ >= anim.events.size() || anim.events[e->cursor_].time > pos + kSlack)) {
+    e->trackTime_ += amount;
+    e->cyclePos_ = pos;
+    return true;
+  }
+  return false;
+}
+
 void AnimationState::Update(float dt) {
   if (!(dt > 0) || !std::isfinite(dt)) return;
   const double real = dt * timeScale_;
   const std::int64_t frame = Frame();
   // Callbacks may add tracks; those wait for the next update.
   const std::size_t count = tracks_.size();
-  for (std::size_t i = 0; i < count; ++i) UpdateTrack(i, real, frame);
+  for (std::size_t i = 0; i < count; ++i)
+    if (!Coast(tracks_[i], real, frame)) UpdateTrack(i, real, frame);
 }
 
 void AnimationState::UpdateTrack(std::size_t track, double real, std::int64_t frame) {
-  // Most frames only move a playing entry within its loop, firing nothing: no callback can then
-  // take the entry away, so it needs no keeping alive.
-  if (TrackEntry* e = tracks_[track].current.get();
-      e && e->started_ && !e->finished_ && tracks_[track].queue.empty() && (frame < 0 || e->frame_ != frame)) {
-    const double amount = real * e->timeScale_;
-    if (!(amount > 0)) return;
-    const SkeletonAnimationData& anim = *e->animation_;
-    const double pos = e->cyclePos_ + amount;
-    if (amount < anim.duration - e->cyclePos_ - kSlack &&
-        (e->cursor_ >= anim.events.size() || anim.events[e->cursor_].time > pos + kSlack)) {
-      e->trackTime_ += amount;
-      e->cyclePos_ = pos;
-      return;
-    }
-  }
   for (int handovers = 0; handovers < kMaxTracks * 4; ++handovers) {
     std::shared_ptr<TrackEntry> e = tracks_[track].current;
     if (!e || (frame >= 0 && e->frame_ == frame)) return;
@@ -293,28 +304,71 @@ void AnimationState::ApplyBones(Skeleton& skeleton) const {
   }
 }
 
-void AnimationState::ApplySlots(Skeleton& skeleton) const {
+inline bool AnimationState::SlotsStillShown(const Skeleton& skeleton) const {
+  if (shownOn_ != &skeleton || skeleton.keyedState_ != this) return false;
+  for (const Track& t : tracks_) {
+    const TrackEntry* e = t.current.get();
+    if (e && !e->started_) e = nullptr;
+    if (e != t.shown) return false;
+    if (!e) continue;
+    const double reached = e->animationTime() + kSlack;
+    if (!(e->keysFrom_ <= reached && reached < e->keysUntil_)) return false;
+  }
+  return true;
+}
+
+void AnimationState::ShowColors(Skeleton& skeleton, const TrackEntry& e) {
   // Written only where the value differs: a write counts as a change of the skeleton, and a
   // skeleton whose slots hold still keeps its measured box.
   const std::vector<Slot>& slots = std::as_const(skeleton).slots();
+  const float time = e.animationTime();
+  for (const SlotTimeline& tl : e.animation().slots) {
+    if (tl.colors.empty()) continue;
+    const auto i = static_cast<std::size_t>(tl.slot);
+    if (const Color c = SampleColor(tl.colors, time); !(c == slots[i].color)) skeleton.AnimatedSlot(i).color = c;
+  }
+}
+
+void AnimationState::ShowSlots(Skeleton& skeleton) const {
   for (const Track& t : tracks_) {
-    const TrackEntry* e = t.current.get();
-    if (!e || !e->started_) continue;
-    const float time = e->animationTime();
+    TrackEntry* e = t.current.get();
+    t.shown = e && e->started_ ? e : nullptr;
+    if (!t.shown) continue;
+    if (e->keysColor_) ShowColors(skeleton, *e);
+    const double reached = e->animationTime() + kSlack;
+    // The keys reached now stay the ones reached from the latest of them to the first not reached.
+    double from = -std::numeric_limits<double>::infinity();
+    double until = std::numeric_limits<double>::infinity();
     for (const SlotTimeline& tl : e->animation().slots) {
-      const auto i = static_cast<std::size_t>(tl.slot);
-      if (!tl.colors.empty())
-        if (const Color c = SampleColor(tl.colors, time); !(c == slots[i].color)) skeleton.AnimatedSlot(i).color = c;
       // The keys are in time order: the last one reached is shown.
       const AttachmentKey* shown = nullptr;
-      const double reached = time + kSlack;
       for (const AttachmentKey& k : tl.attachments) {
-        if (k.time > reached) break;
+        if (k.time > reached) {
+          until = std::min(until, double{k.time});
+          break;
+        }
+        from = std::max(from, double{k.time});
         shown = &k;
       }
-      if (shown) skeleton.ShowKeyed(i, *shown);
+      if (shown) skeleton.ShowKeyed(static_cast<std::size_t>(tl.slot), *shown);
     }
+    e->keysFrom_ = from;
+    e->keysUntil_ = until;
   }
+  shownOn_ = &skeleton;
+  skeleton.keyedState_ = this;
+}
+
+void AnimationState::ApplySlots(Skeleton& skeleton) const {
+  // The same entries reaching the same keys on slots nothing else changed since would show each
+  // slot what it shows now (giving a slot its key is setting it, so doing so twice changes
+  // nothing): only the colours are sampled again.
+  if (!SlotsStillShown(skeleton)) {
+    ShowSlots(skeleton);
+    return;
+  }
+  for (const Track& t : tracks_)
+    if (t.shown && t.shown->keysColor_) ShowColors(skeleton, *t.shown);
 }
 
 Subscription AnimationState::OnStart(std::string animation, std::function<void(TrackEntry&)> handler) {

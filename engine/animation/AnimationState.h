@@ -27,7 +27,10 @@ class Skeleton;
 // With a frame source (the skeleton components give the runtime's frame), an entry counts its
 // time from the frame after the one it was set on, so callbacks fire at the same frame whatever
 // the order of components. Apply poses a skeleton: bones from the setup pose plus what the
-// tracks key, slots only where a track keys them.
+// tracks key, slots only where a track keys them. ApplySlots gives the slots their keyed
+// attachments again only when that may change something: another entry on a track, another key
+// reached, another skeleton, or the slots changed some other way since (the skeleton tells);
+// keyed colours are sampled every time.
 class AnimationState {
  public:
   static constexpr int kMaxTracks = 16;
@@ -76,6 +79,7 @@ class AnimationState {
   struct Track {
     std::shared_ptr<TrackEntry> current;
     std::deque<std::shared_ptr<TrackEntry>> queue;
+    mutable const TrackEntry* shown = nullptr;  // whose keys the last full ApplySlots gave, if any
   };
 
   std::shared_ptr<TrackEntry> Make(int track, std::string_view animation, bool loop, const char* call);
@@ -83,7 +87,12 @@ class AnimationState {
   bool Live(const std::shared_ptr<TrackEntry>& e, std::uint64_t revision) const;
   void Begin(const std::shared_ptr<TrackEntry>& e);
   void Finish(const std::shared_ptr<TrackEntry>& e);
+  bool Coast(Track& t, double real, std::int64_t frame);
   void UpdateTrack(std::size_t track, double real, std::int64_t frame);
+  bool SlotsStillShown(const Skeleton& skeleton) const;
+  // Gives the slots what the tracks key: the whole of ApplySlots, and its memo.
+  void ShowSlots(Skeleton& skeleton) const;
+  static void ShowColors(Skeleton& skeleton, const TrackEntry& e);
   void Advance(const std::shared_ptr<TrackEntry>& e, double amount);
 
   std::shared_ptr<const SkeletonData> data_;
@@ -91,6 +100,9 @@ class AnimationState {
   std::vector<Track> tracks_;
   double timeScale_ = 1;
   std::function<std::int64_t()> frameSource_;
+  // The skeleton of the last full ApplySlots; that it is still the same one, untouched since, is
+  // told by the skeleton's own note of the state that gave it its keys.
+  mutable const Skeleton* shownOn_ = nullptr;
 };
 
 }  // namespace engine

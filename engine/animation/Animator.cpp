@@ -75,10 +75,12 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 void Animator::SetValue(int p, double value) {
   values_[static_cast<std::size_t>(p)] = value;
   ++valuesVersion_;
+  resting_ = false;
 }
 
 void Animator::IndexGraph() {
   ++valuesVersion_;
+  resting_ = false;
   weighed_.clear();
   index_.clear();
   if (!controller_) return;
@@ -136,6 +138,7 @@ void Animator::Enter(int layer, int state, double time, std::int64_t frame) {
   LayerState& ls = layers_[static_cast<std::size_t>(layer)];
   const int old = ls.state;
   const std::uint64_t change = ++ls.changes;
+  resting_ = false;
   ls.state = state;
   if (state < 0) defaultsPending_ = true;
   ls.time = time;
@@ -357,26 +360,45 @@ void Animator::ApplyTracks(int layer) {
   }
 }
 
+bool Animator::Rests(std::size_t layer) const {
+  const LayerState& ls = layers_[layer];
+  if (ls.state < 0 || layer >= weighed_.size()) return false;
+  const Weighed& w = weighed_[layer];
+  return w.complete && !w.anyHolds && w.state == ls.state && w.version == valuesVersion_ &&
+         controller_->layers[layer].states[static_cast<std::size_t>(ls.state)].tracks.empty();
+}
+
 void Animator::Update() {
   if (!controller_) return;
+  const FrameClock& clock = runtime().time();
+  if (!resting_) {
+    StepLayers(clock);
+    return;
+  }
+  // Every layer rests (as StepLayers would find): only their times move on.
+  const double dt = clock.deltaTime * speed_;
+  for (LayerState& ls : layers_)
+    if (ls.enteredFrame != clock.frameCount) ls.time += dt;
+}
+
+void Animator::StepLayers(const FrameClock& clock) {
+  const std::int64_t frame = clock.frameCount;
   if (defaultsPending_) EnterDefaults();
-  const double dt = runtime().time().deltaTime * speed_;
-  const std::int64_t frame = runtime().time().frameCount;
+  const double dt = clock.deltaTime * speed_;
   for (std::size_t l = 0; l < layers_.size() && controller_; ++l) {
     // Most frames a layer stays in a state that animates nothing and none of whose ways out can
     // be taken with the parameters as they are: only its time moves on (as StepLayer would).
-    LayerState& ls = layers_[l];
-    if (ls.state >= 0 && l < weighed_.size()) {
-      const Weighed& w = weighed_[l];
-      if (w.complete && !w.anyHolds && w.state == ls.state && w.version == valuesVersion_ &&
-          controller_->layers[l].states[static_cast<std::size_t>(ls.state)].tracks.empty()) {
-        if (ls.enteredFrame != frame) ls.time += dt;
-        continue;
-      }
+    if (Rests(l)) {
+      LayerState& ls = layers_[l];
+      if (ls.enteredFrame != frame) ls.time += dt;
+      continue;
     }
     StepLayer(static_cast<int>(l), dt);
     if (controller_) ApplyTracks(static_cast<int>(l));
   }
+  if (!controller_ || defaultsPending_) return;
+  resting_ = true;
+  for (std::size_t l = 0; l < layers_.size() && resting_; ++l) resting_ = Rests(l);
 }
 
 }  // namespace engine

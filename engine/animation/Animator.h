@@ -14,6 +14,7 @@
 
 namespace engine {
 
+struct FrameClock;
 class Transform;
 
 // What GetCurrentAnimatorStateInfo reports: the state's length in seconds and how far it has run
@@ -98,6 +99,11 @@ class Animator : public Component {
   // `parameters`: the index of each condition's parameter.
   bool Conditions(const AnimatorTransition& t, const std::vector<int>& parameters) const;
   void IndexGraph();
+  // The layer is in a state that animates nothing and none of whose ways out can be taken with the
+  // parameters as they are: a step only moves its time on.
+  bool Rests(std::size_t layer) const;
+  // The update of an animator not known to rest: default states, each layer's step and tracks.
+  void StepLayers(const FrameClock& clock);
   void StepLayer(int layer, double dt);
   void ApplyTracks(int layer);
   const AnimatorState* StateOf(int layer) const;
@@ -127,6 +133,8 @@ class Animator : public Component {
     std::vector<char> holds;  // by candidate
   };
   std::vector<Weighed> weighed_;
+  // Every layer rested after the last update, and no parameter, state or graph changed since.
+  bool resting_ = false;
   void SetValue(int p, double value);
   float speed_ = 1;
   std::function<void(Transform&, float)> alphaSink_;

@@ -119,16 +119,14 @@ Bone* Skeleton::FindBone(std::string_view name) {
 }
 
 Slot* Skeleton::FindSlot(std::string_view name) {
-  ++changes_;
-  reachKnown_ = false;
+  SlotsEdited();
   const int i = data_->FindSlot(name);
   if (i >= 0) keyedBy_[static_cast<std::size_t>(i)] = nullptr;
   return i < 0 ? nullptr : &slots_[static_cast<std::size_t>(i)];
 }
 
 bool Skeleton::SetSkin(std::string_view name) {
-  ++changes_;
-  reachKnown_ = false;
+  SlotsEdited();
   if (name.empty()) {
     skin_ = nullptr;
     return true;
@@ -160,8 +158,7 @@ bool Skeleton::SetAttachment(std::string_view slot, std::string_view attachment)
   }
   slots_[static_cast<std::size_t>(i)].attachment = std::string(attachment);
   keyedBy_[static_cast<std::size_t>(i)] = nullptr;
-  ++changes_;
-  reachKnown_ = false;
+  SlotsEdited();
   return true;
 }
 
@@ -177,8 +174,7 @@ void Skeleton::SetBonesToSetupPose() {
 }
 
 void Skeleton::SetSlotsToSetupPose() {
-  ++changes_;
-  reachKnown_ = false;
+  SlotsEdited();
   keyedBy_.assign(slots_.size(), nullptr);
   for (Slot& s : slots_) s.SetToSetupPose();
 }

@@ -28,10 +28,15 @@ struct SkeletonPart {
 
 // The pose of one skeleton. It starts in the setup pose without a skin (the default skin's
 // attachments show). Faults (an unknown skin, slot or attachment) are refused and logged when a
-// log is given; they never throw.
+// log is given; they never throw. It notes which animation state last gave its slots their keys,
+// so that state need not give them again while they hold; every way to the slots or the skin
+// from outside the animations drops the note.
 class Skeleton {
  public:
   explicit Skeleton(std::shared_ptr<const SkeletonData> data, Logger* log = nullptr);
+  // Not copied: the animation state that gave its slots their keys knows it by its address.
+  Skeleton(const Skeleton&) = delete;
+  Skeleton& operator=(const Skeleton&) = delete;
 
   const SkeletonData& data() const { return *data_; }
   const std::shared_ptr<const SkeletonData>& sharedData() const { return data_; }
@@ -48,8 +53,7 @@ class Skeleton {
     return bones_;
   }
   std::vector<Slot>& slots() {
-    ++changes_;
-    reachKnown_ = false;
+    SlotsEdited();
     keyedBy_.assign(slots_.size(), nullptr);
     return slots_;
   }
@@ -115,6 +119,12 @@ class Skeleton {
     if (slots_[i].attachment != key.attachment) AnimatedSlot(i).attachment = key.attachment;
     keyedBy_[i] = &key;
   }
+  // Slots or the skin changed from outside the animations.
+  void SlotsEdited() {
+    ++changes_;
+    reachKnown_ = false;
+    keyedState_ = nullptr;
+  }
   // Per bone, a point `r` from it lies within chainMove_ + chainStretch_ * r of the origin.
   void BoneReach();
   float AttachmentReach() const;
@@ -152,6 +162,9 @@ class Skeleton {
   mutable float reach_ = -1;
   mutable bool reachKnown_ = false;
   std::vector<const AttachmentKey*> keyedBy_;  // by slot: the key whose attachment it shows, if any
+  // The animation state whose last ApplySlots gave the slots their keys, while nothing else has
+  // changed them since.
+  const AnimationState* keyedState_ = nullptr;
 };
 
 }  // namespace engine

@@ -8,7 +8,12 @@ namespace engine {
 
 TrackEntry::TrackEntry(Key, std::shared_ptr<const SkeletonData> data, const SkeletonAnimationData& animation, int track,
                        bool loop)
-    : data_(std::move(data)), animation_(&animation), track_(track), loop_(loop) {}
+    : data_(std::move(data)),
+      animation_(&animation),
+      track_(track),
+      loop_(loop),
+      keysColor_(std::any_of(animation.slots.begin(), animation.slots.end(),
+                             [](const SlotTimeline& tl) { return !tl.colors.empty(); })) {}
 
 void TrackEntry::SetLoop(bool loop) {
   if (loop == loop_) return;
@@ -44,7 +49,5 @@ void TrackEntry::SetTrackTime(float seconds) {
 }
 
 void TrackEntry::SetTimeScale(float scale) { timeScale_ = std::isfinite(scale) ? std::max(0.0f, scale) : 0.0; }
-
-float TrackEntry::animationTime() const { return static_cast<float>(finished_ ? animation_->duration : cyclePos_); }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -35,7 +36,7 @@ class TrackEntry {
   // 0 and above; 0 holds it still.
   void SetTimeScale(float scale);
   // Where in the animation it is: within one loop, or held at the end when it does not loop.
-  float animationTime() const;
+  float animationTime() const { return static_cast<float>(finished_ ? animation_->duration : cyclePos_); }
   bool started() const { return started_; }
   bool ended() const { return ended_; }
 
@@ -63,6 +64,11 @@ class TrackEntry {
   bool ended_ = false;
   std::uint64_t revision_ = 0;  // bumped by SetTrackTime, so a callback's jump stops the step under way
   std::int64_t frame_ = -1;     // the frame it was set on; it counts time from the next
+  // What the slots were given at the last full ApplySlots: every animation time (plus the slack) in
+  // [keysFrom_, keysUntil_) reaches the same attachment key of each slot timeline (empty until then).
+  double keysFrom_ = std::numeric_limits<double>::infinity();
+  double keysUntil_ = -std::numeric_limits<double>::infinity();
+  bool keysColor_;  // the animation keys a slot colour, which is sampled at every apply
 };
 
 }  // namespace engine

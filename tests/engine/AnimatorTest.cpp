@@ -1,8 +1,10 @@
 // The keyframe animator: state timing, hooks, parameters and transitions, tracks, graph checks.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/animation/Animator.h"
@@ -270,6 +272,80 @@ TEST_F(AnimatorTest, BrokenGraphsAreLoggedWithTheFaultAndRefused) {
   a->SetController(bad);
   EXPECT_FALSE(a->controller());
   EXPECT_TRUE(world.log().Contains("'coded' refused"));
+}
+
+// An animator at rest only moves its time on until something changes: every change must wake it.
+// Each case is made alike to an animator stepped as usual and to one whose memo is dropped before
+// every frame (a parameter written with the value it has); states, times, parameters and hooks
+// must match on every frame.
+TEST_F(AnimatorTest, AnAnimatorAtRestSeesEveryChangeAsOneThatRemembersNothing) {
+  const char* kOtherGraph = R"({"parameters": [{"name": "power", "type": "float"}],
+      "states": [{"name": "calm", "length": 0.2}, {"name": "storm", "length": 1}],
+      "transitions": [{"from": "calm", "to": "storm", "exitTime": 1}]})";
+  struct Case {
+    const char* name;
+    std::function<void(Animator&, int frame)> change;  // at every frame, before it
+  };
+  const auto at = [](int when, std::function<void(Animator&)> f) {
+    return [when, f](Animator& a, int frame) {
+      if (frame == when) f(a);
+    };
+  };
+  const Case cases[] = {
+      {"nothing", [](Animator&, int) {}},
+      {"a bool set", at(10, [](Animator& a) { a.SetBool("isHit", true); })},
+      {"a trigger set", at(10, [](Animator& a) { a.SetTrigger("fire"); })},
+      {"an int set", at(10, [](Animator& a) { a.SetInteger("missIndex", 2); })},
+      {"a float set", at(10, [](Animator& a) { a.SetFloat("power", 0.8f); })},
+      // "shoot" writes no parameter: the change of state alone must wake the animator.
+      {"a state played", at(10, [](Animator& a) { a.Play("shoot", 0, 0.5f); })},
+      {"the speed changed", at(10, [](Animator& a) { a.SetSpeed(3); })},
+      {"a hook setting a parameter", at(10, [](Animator& a) {
+         a.stateEntered.Add([&a](const std::string& s, int) {
+           if (s == "shoot") a.SetBool("isHit", true);
+         });
+         a.SetTrigger("fire");
+       })},
+      {"disabled and enabled again",
+       [](Animator& a, int frame) {
+         if (frame == 10) a.SetEnabled(false);
+         if (frame == 20) a.SetEnabled(true);
+       }},
+      {"the graph replaced", at(10, [this, kOtherGraph](Animator& a) { a.SetController(Graph(kOtherGraph)); })},
+  };
+  // An animator whose hooks write "<frame> enter|exit <state>" into its own journal.
+  const auto make = [this](std::vector<std::string>& hooks) {
+    auto* a = world.CreateWith<Animator>("animated");
+    const auto note = [this, &hooks](const std::string& what) {
+      hooks.push_back(std::to_string(world.runtime().requestFrame()) + " " + what);
+    };
+    a->stateEntered.Add([note](const std::string& s, int) { note("enter " + s); });
+    a->stateExited.Add([note](const std::string& s, int) { note("exit " + s); });
+    a->SetController(Graph(kShipGraph));
+    return a;
+  };
+  const auto state = [](Animator& a) {
+    const engine::AnimatorStateInfo info = a.GetCurrentAnimatorStateInfo();
+    return std::make_tuple(info.name, info.normalizedTime, a.GetBool("isIdle"), a.GetBool("isHit"), a.GetBool("fire"),
+                           a.GetInteger("missIndex"), a.GetFloat("power"));
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> keptHooks, freshHooks;
+    Animator* kept = make(keptHooks);
+    Animator* fresh = make(freshHooks);
+    for (int frame = 0; frame < 60; ++frame) {
+      c.change(*kept, frame);
+      c.change(*fresh, frame);
+      fresh->SetFloat("power", fresh->GetFloat("power"));
+      world.Step();
+      ASSERT_EQ(state(*kept), state(*fresh)) << "frame " << frame;
+      ASSERT_EQ(keptHooks, freshHooks) << "frame " << frame;
+    }
+    world.runtime().Destroy(&kept->gameObject());
+    world.runtime().Destroy(&fresh->gameObject());
+    world.Step();
+  }
 }
 
 TEST_F(AnimatorTest, GraphGivenAtConstructionStartsInItsDefaultState) {

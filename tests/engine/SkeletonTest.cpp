@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -476,6 +477,109 @@ TEST_F(SkeletonTest, AKeyedSlotIsShownAgainAfterAnythingElseChangedIt) {
   s->state()->ClearTrack(1);
   world.Step(2);
   EXPECT_EQ(mouth(), "sad") << "the lower track again";
+}
+
+}  // namespace
+
+namespace {
+
+// Two tracks over two slots: "blink" keys the eye now and then and tints the mouth, "frown" keys
+// both slots, the mouth only from 0.3 s on.
+const char* kFaceSkeleton = R"({
+  "bones": [{"name": "root"}],
+  "slots": [{"name": "eye", "bone": "root", "attachment": "shut"}, {"name": "mouth", "bone": "root", "attachment": "smile"}],
+  "skins": {
+    "default": {"eye": {"open": {"sprite": "eye"}, "shut": {"sprite": "eye"}},
+                "mouth": {"smile": {"sprite": "mouth"}, "sad": {"sprite": "mouth"}}},
+    "other": {"eye": {"open": {"sprite": "eye2"}}}
+  },
+  "animations": {
+    "blink": {"duration": 1, "slots": {
+      "eye": {"attachment": [[0, "open"], [0.5, "shut"], [0.6, "open"]]},
+      "mouth": {"color": [[0, "#ffffff"], [0.4, "#ff0000"], [1, "#ff0000"]]}}},
+    "frown": {"duration": 0.8, "slots": {
+      "eye": {"attachment": [[0, "shut"]]}, "mouth": {"attachment": [[0.3, "sad"]]}}}
+  }
+})";
+
+// A skeleton and its animation state, stepped as the components step them.
+struct Face {
+  explicit Face(const std::shared_ptr<const SkeletonData>& data) : skeleton(data), spare(data), state(data) {
+    state.SetAnimation(0, "blink", true);
+  }
+  void Step(bool forget) {
+    state.Update(1.0f / 30);
+    if (forget) {
+      // Two ways, each enough alone, to an apply that starts from nothing known: the state applied
+      // to another skeleton in between, and a write into the slots.
+      state.ApplySlots(spare);
+      skeleton.slots();
+    }
+    state.ApplySlots(skeleton);
+  }
+  std::vector<std::tuple<std::string, float, float, float, float>> Shown() const {
+    std::vector<std::tuple<std::string, float, float, float, float>> out;
+    for (const engine::Slot& s : skeleton.slots())
+      out.emplace_back(s.attachment, s.color.r, s.color.g, s.color.b, s.color.a);
+    return out;
+  }
+  engine::Skeleton skeleton;
+  engine::Skeleton spare;  // another skeleton of the same data
+  engine::AnimationState state;
+};
+
+// Slots keep what the tracks gave them while nothing could change it: every change that could
+// must be seen. Each case is made alike to a face applied as usual and to one that forgets what
+// its slots were given before every apply; their slots must match after every step.
+TEST(AppliedSlots, MatchAnApplyThatRemembersNothingAfterEveryChange) {
+  TestWorld world;
+  const auto data = SkeletonData::FromJson(Json::parse(kFaceSkeleton), "face", world.runtime().log());
+  ASSERT_TRUE(data);
+  struct Case {
+    const char* name;
+    std::function<void(Face&, int step)> change;  // at every step, before it
+  };
+  const auto at = [](int when, std::function<void(Face&)> f) {
+    return [when, f](Face& face, int step) {
+      if (step == when) f(face);
+    };
+  };
+  // Step 20 is 2/3 s into "blink": the eye shows "open" from its key at 0.6 s.
+  const Case cases[] = {
+      {"nothing", [](Face&, int) {}},
+      {"an attachment set by code", at(20, [](Face& f) { f.skeleton.SetAttachment("eye", "shut"); })},
+      {"a slot written by code", at(20, [](Face& f) { f.skeleton.FindSlot("eye")->attachment = "shut"; })},
+      {"the slot list written by code", at(20, [](Face& f) { f.skeleton.slots()[0].attachment.clear(); })},
+      {"a colour written by code", at(20, [](Face& f) { f.skeleton.FindSlot("mouth")->color = {0, 0, 1, 1}; })},
+      {"the slots set to the setup pose", at(20, [](Face& f) { f.skeleton.SetSlotsToSetupPose(); })},
+      {"the skin changed", at(20, [](Face& f) { f.skeleton.SetSkin("other"); })},
+      {"another animation set", at(20, [](Face& f) { f.state.SetAnimation(0, "frown", true); })},
+      {"an animation queued", at(20, [](Face& f) { f.state.AddAnimation(0, "frown", false, 0); })},
+      {"the track cleared", at(20, [](Face& f) { f.state.ClearTrack(0); })},
+      {"a higher track set and cleared",
+       [](Face& f, int step) {
+         if (step == 20) f.state.SetAnimation(1, "frown", false);
+         if (step == 35) f.state.ClearTrack(1);
+       }},
+      {"the entry's time set back", at(20, [](Face& f) { f.state.GetCurrent(0)->SetTrackTime(0.55f); })},
+      {"the entry's time scale changed", at(20, [](Face& f) { f.state.GetCurrent(0)->SetTimeScale(0.1f); })},
+      {"the state's time scale changed", at(20, [](Face& f) { f.state.SetTimeScale(2.5f); })},
+      {"the state stepped on another skeleton", at(20, [](Face& f) {
+         f.state.Update(0.85f);  // on to 0.52 s into "blink", where the eye is shut
+         f.state.ApplySlots(f.spare);
+       })},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Face kept(data), fresh(data);
+    for (int step = 0; step < 70; ++step) {
+      c.change(kept, step);
+      c.change(fresh, step);
+      kept.Step(false);
+      fresh.Step(true);
+      ASSERT_EQ(kept.Shown(), fresh.Shown()) << "step " << step;
+    }
+  }
 }
 
 }  // namespace
