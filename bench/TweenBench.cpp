@@ -1,8 +1,9 @@
-// Tween system cost: one headless frame with 300 running tweens.
+// Tween system cost: one headless frame with 300 running tweens, or with 100 endless sequences.
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Component.h"
 #include "engine/core/Runtime.h"
+#include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
 
@@ -43,5 +44,30 @@ void BM_FrameWith300Tweens(benchmark::State& state) {
   state.counters["tweens"] = runtime.Module<engine::TweenManager>().ActiveCount();
 }
 BENCHMARK(BM_FrameWith300Tweens)->ArgName("hidden")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+
+// 100 endless sequences of two scales, as a landed shot breathes, and 100 of a pause and a
+// move, as a button's light sweeps; all shown, so each moves a child every frame.
+void BM_FrameWith200Sequences(benchmark::State& state) {
+  using engine::Tween;
+  engine::Runtime runtime;
+  for (int i = 0; i < 100; ++i) {
+    engine::Transform& shot = runtime.CreateGameObject("shot")->transform();
+    Tween::NewSequence(runtime)
+        .Append(Tween::Scale(runtime, shot, 0.9f, 1.f))
+        .Append(Tween::Scale(runtime, shot, 1.f, 1.f))
+        .SetLoops(-1)
+        .SetTarget(&shot);
+    engine::Transform& light = runtime.CreateGameObject("light")->transform();
+    Tween::NewSequence(runtime)
+        .AppendInterval(0.5f)
+        .Append(Tween::LocalMoveX(runtime, light, 3, 0.4f))
+        .SetLoops(-1)
+        .SetTarget(&light);
+  }
+  runtime.Step();
+  for (auto _ : state) runtime.Step();
+  state.counters["sequences"] = runtime.Module<engine::TweenManager>().ActiveCount();
+}
+BENCHMARK(BM_FrameWith200Sequences)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -27,10 +27,10 @@ void SequenceNode::Insert(double at, std::shared_ptr<TweenNode> node) {
   duration = std::max(duration, at + footprint);
 }
 
-bool SequenceNode::Unseen() const {
+bool SequenceNode::Unseen(const TweenNode*& shown) const {
   if (!Quiet()) return false;
   for (const Entry& e : entries_)
-    if (!e.node->killed && !e.node->Unseen()) return false;
+    if (!e.node->killed && !e.node->Unseen(shown)) return false;
   return true;
 }
 
@@ -77,20 +77,27 @@ void SequenceNode::ResetToStart() { MoveChildren(0); }
 void SequenceNode::MoveChildren(double to) {
   const double from = inner_;
   inner_ = to;
-  if (to >= from)
+  if (to >= from) {
     Forward(from, to);
-  else
+  } else {
+    passed_ = 0;
     Backward(from, to);
+  }
 }
 
 void SequenceNode::Forward(double from, double to) {
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
+  bool passing = true;  // every entry so far was passed by
+  for (std::size_t i = passed_; i < entries_.size(); ++i) {
     const Entry& e = entries_[i];
     if (e.at > to + kTweenEpsilon) break;
-    if (e.at + e.footprint < from - kTweenEpsilon) continue;  // passed before; it finished then
     // No copy of the handle: a started sequence takes no new entries, so entries_ stays put.
     TweenNode* child = e.node.get();
-    if (child->killed) continue;
+    if (e.at + e.footprint < from - kTweenEpsilon || child->killed) {
+      // Passed before (it finished then), or silenced: so it stays while the timeline goes on.
+      if (passing) passed_ = i + 1;
+      continue;
+    }
+    passing = false;
     child->SeekTo(std::clamp(to - e.at, 0.0, e.footprint));
     if (killed) return;
   }

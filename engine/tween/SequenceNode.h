@@ -39,7 +39,7 @@ class SequenceNode final : public TweenNode {
 
   const std::vector<Entry>& entries() const { return entries_; }
   // What the children write is what shows: the sequence's own target is only its key.
-  bool Unseen() const override;
+  bool Unseen(const TweenNode*& shown) const override;
   SequenceNode* AsSequence() override { return this; }
 
  protected:
@@ -56,6 +56,9 @@ class SequenceNode final : public TweenNode {
   std::vector<Entry> entries_;  // sorted by start time, then by the order they were added
   double lastStart_ = 0;        // where the last added item starts (Join puts the next one there)
   double inner_ = 0;            // the timeline position the children were last moved to
+  // Every entry before this one has ended (or was killed) at or before inner_: moving forwards
+  // passes them by. Back to 0 whenever the timeline moves backwards.
+  std::size_t passed_ = 0;
 };
 
 }  // namespace engine::detail

@@ -110,7 +110,7 @@ void TweenManager::Step() {
     // Nothing was activated, enabled or added since it was last found unseen, and anything that
     // could give it a callback or kill a part of it wakes it first: it sleeps on unasked.
     const std::uint64_t changes = Transform::hierarchyChanges();
-    if ((node->asleep && node->sleptAt == changes) || node->CanSleep()) {
+    if ((node->asleep && node->sleptAt == changes) || node->CanSleep(changes)) {
       // The same sum Advance makes, so the place it wakes to is the one the frames reach.
       node->elapsed = node->elapsed + dt;
       node->asleep = true;

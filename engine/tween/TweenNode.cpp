@@ -12,6 +12,29 @@ namespace {
 // A frame that crosses more cycle boundaries than this skips the callbacks of the ones between
 // (a very short endless loop must not cost thousands of passes in one frame).
 constexpr int kMaxCyclesPerSeek = 1000;
+
+// Where a local time falls: the cycle, the position in it, and whether that is the end.
+struct Place {
+  int cycle;
+  double pos;
+  bool atEnd;
+};
+
+// The place of local time t for a node with these settings (loops: EffectiveLoops()).
+Place PlaceOf(double t, double delay, double duration, int loops) {
+  const double p = std::max(0.0, t - delay);
+  if (duration <= kTweenEpsilon) {
+    // Cycles of no length: the node is at its end the moment it starts.
+    return {loops < 0 ? 0 : loops - 1, duration, true};
+  }
+  if (loops > 0 && p >= loops * duration - kTweenEpsilon) return {loops - 1, duration, true};
+  const double reach = p + kTweenEpsilon;
+  // Inside the first cycle reach / duration is below 1, so the floor below would give 0 and the
+  // place p itself.
+  if (reach < duration) return {0, p, false};
+  const double c = std::floor(reach / duration);
+  return {c >= 1e9 ? 1000000000 : static_cast<int>(c), std::clamp(p - c * duration, 0.0, duration), false};
+}
 }  // namespace
 
 int TweenNode::EffectiveLoops() const {
@@ -32,10 +55,19 @@ bool TweenNode::Alive() const {
   return true;
 }
 
-bool TweenNode::CanSleep() const {
-  // A finite node must still end on its frame (its end is seen: it leaves the manager), and a
-  // node that pauses at each loop start must stop on its frame.
-  return !parent && loops < 0 && playing && !pauseAtLoopStart && !killed && !completed && Unseen();
+bool TweenNode::StaysUnseen(std::uint64_t changes) {
+  if (shownBy && shownAt == changes) {
+    // Whether an object shows changes only with the hierarchy count; the tweener's target
+    // changes only through a handle (which forgets shownBy).
+    const TweenNode* n = shownBy;
+    while (n && !n->killed) n = n->parent;
+    if (!n) return false;
+  }
+  const TweenNode* shown = nullptr;
+  const bool unseen = Unseen(shown);
+  shownBy = shown;
+  shownAt = changes;
+  return unseen;
 }
 
 void TweenNode::Wake() {
@@ -71,64 +103,58 @@ void TweenNode::Advance(double dt) {
 
 void TweenNode::SeekTo(double t) {
   if (killed) return;
+  if ((!started || t < delay - kTweenEpsilon) && !Enter(t)) return;
+  const Place place = PlaceOf(t, delay, duration, EffectiveLoops());
+  // The usual frame stays in its cycle and goes straight to the write.
+  if (place.cycle != cycle && !CrossTo(place.cycle)) return;
+  Settle(place.pos, place.atEnd);
+}
+
+bool TweenNode::Enter(double t) {
   if (!started) {
-    if (t < delay - kTweenEpsilon) return;
+    if (t < delay - kTweenEpsilon) return false;
     started = true;
     if (!Startup()) {
       killed = true;
-      return;
+      return false;
     }
     if (onStart) onStart();
-    if (killed) return;
-  } else if (t < delay - kTweenEpsilon) {
-    // Back inside its delay (a restart, or a sequence moving backwards): it shows its start.
-    if (cycle != 0 || cyclePos != 0 || completed) {
-      ResetToStart();
-      cycle = 0;
-      cyclePos = 0;
-      completed = false;
-    }
-    return;
+    return !killed;
   }
-  const double p = std::max(0.0, t - delay);
-  const int n = EffectiveLoops();
-  int targetCycle = 0;
-  double targetPos = 0;
-  bool atEnd = false;
-  if (duration <= kTweenEpsilon) {
-    // Cycles of no length: the node is at its end the moment it starts.
-    targetCycle = n < 0 ? 0 : n - 1;
-    targetPos = duration;
-    atEnd = true;
-  } else if (n > 0 && p >= n * duration - kTweenEpsilon) {
-    targetCycle = n - 1;
-    targetPos = duration;
-    atEnd = true;
-  } else {
-    const double c = std::floor((p + kTweenEpsilon) / duration);
-    targetCycle = c >= 1e9 ? 1000000000 : static_cast<int>(c);
-    targetPos = std::clamp(p - c * duration, 0.0, duration);
+  // Back inside its delay (a restart, or a sequence moving backwards): it shows its start.
+  if (cycle != 0 || cyclePos != 0 || completed) {
+    ResetToStart();
+    cycle = 0;
+    cyclePos = 0;
+    completed = false;
   }
+  return false;
+}
 
+bool TweenNode::CrossTo(int targetCycle) {
   if (targetCycle - cycle > kMaxCyclesPerSeek) cycle = targetCycle - 1;
   while (cycle < targetCycle) {
     ApplyCycle(cycle, duration);
-    if (killed) return;
+    if (killed) return false;
     ++cycle;
     if (onStepComplete) onStepComplete();
-    if (killed) return;
+    if (killed) return false;
     EnterCycle(cycle, true);
-    if (killed) return;
+    if (killed) return false;
   }
   while (cycle > targetCycle) {
     ApplyCycle(cycle, 0);
-    if (killed) return;
+    if (killed) return false;
     --cycle;
     EnterCycle(cycle, false);
-    if (killed) return;
+    if (killed) return false;
   }
-  ApplyCycle(cycle, targetPos);
-  cyclePos = targetPos;
+  return true;
+}
+
+void TweenNode::Settle(double pos, bool atEnd) {
+  ApplyCycle(cycle, pos);
+  cyclePos = pos;
   if (killed) return;
   if (onUpdate) onUpdate();
   if (killed) return;

@@ -63,14 +63,25 @@ class TweenNode {
   double cyclePos = 0;
   bool asleep = false;  // top level: elapsed ran on while nothing was written
   std::uint64_t sleptAt = 0;  // Transform::hierarchyChanges() when it was last found unseen
+  // Top level: a tweener of this node that was found writing to a shown object when the
+  // hierarchy count was shownAt. While the count stays there, no handle acts on the node and
+  // neither that tweener nor a sequence holding it is killed, the node still shows.
+  const TweenNode* shownBy = nullptr;
+  std::uint64_t shownAt = 0;
 
   // Nothing it would do from now on shows or calls back: it has started, owes no callback, and
-  // all it writes is hidden (see TweenTarget::Hidden).
-  virtual bool Unseen() const = 0;
+  // all it writes is hidden (see TweenTarget::Hidden). When the answer is no because a tweener
+  // of it writes to an object that shows, `shown` is set to that tweener.
+  virtual bool Unseen(const TweenNode*& shown) const = 0;
   // The node as a sequence, or null: asked for every node whenever tweens are found by target.
   virtual SequenceNode* AsSequence() { return nullptr; }
-  // Whether the manager may let this top-level node sleep through the next frame.
-  bool CanSleep() const;
+  // Whether the manager may let this top-level node sleep through the next frame; `changes` is
+  // Transform::hierarchyChanges() now. A finite node must still end on its frame (its end is
+  // seen: it leaves the manager), and a node that pauses at each loop start must stop on its frame.
+  bool CanSleep(std::uint64_t changes) {
+    if (parent || loops >= 0 || !playing || pauseAtLoopStart || killed || completed) return false;
+    return StaysUnseen(changes);
+  }
   // Writes the place of a sleeping node's local time (no callback is owed on the way).
   void Wake();
   // Cycles played: -1 endless; an endless child of a sequence plays one.
@@ -101,6 +112,17 @@ class TweenNode {
   virtual void ResetToStart() = 0;
   // Started and without callbacks of its own (onStart has run).
   bool Quiet() const { return started && !onUpdate && !onStepComplete && !onComplete; }
+
+ private:
+  // Unseen(), asked again only when what showed it may have changed.
+  bool StaysUnseen(std::uint64_t changes);
+  // The parts of SeekTo. Enter starts the node or shows its start inside the delay; it answers
+  // whether the seek goes on. CrossTo runs the cycle boundaries up or down to targetCycle; false
+  // when the node was killed on the way. Settle writes place `pos` of the cycle reached and runs
+  // the callbacks owed there.
+  bool Enter(double t);
+  bool CrossTo(int targetCycle);
+  void Settle(double pos, bool atEnd);
 };
 
 }  // namespace detail

@@ -17,6 +17,7 @@ std::shared_ptr<detail::TweenNode> TweenOptions<Self>::Live() const {
   if (!n || !n->Alive()) return nullptr;
   // Whatever the handle does next acts on the place the frames would have reached.
   detail::TweenNode& root = n->Root();
+  root.shownBy = nullptr;  // the handle may give it another target
   if (root.asleep) n->manager.Guarded(root, [&] { root.Wake(); });
   return n->Alive() ? n : nullptr;
 }

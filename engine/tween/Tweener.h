@@ -20,7 +20,13 @@ class Tweener final : public TweenNode {
   // at once, so it does not show the end value while the tween waits for its delay.
   void MakeFrom();
   void SetRelative(bool relative);
-  bool Unseen() const override { return Quiet() && (!driver_ || target.Hidden()); }
+  bool Unseen(const TweenNode*& shown) const override {
+    if (driver_ && !target.Hidden()) {
+      shown = this;
+      return false;
+    }
+    return Quiet();
+  }
 
  protected:
   bool Startup() override;

@@ -135,6 +135,47 @@ TEST(TweenHidden, KillingOrCompletingASleepingLoopActsWhereTheFramesWouldHavePut
   }
 }
 
+TEST(TweenHidden, ALoopThatStopsShowingSleepsFromTheNextFrame) {
+  // A loop over the hidden box and a shown one: it must run while the shown part is there.
+  struct World {
+    Stage s;
+    engine::GameObject* shownBox = s.w.Create("shown");
+    TweenHandle shownMove;
+    World() {
+      s.holder->SetActive(false);
+      shownMove = Tween::LocalMoveY(s.rt, shownBox->transform(), 5, 0.3f);
+      Tween::NewSequence(s.rt)
+          .Append(Tween::ScaleX(s.rt, s.t, 2, 0.3f))
+          .Join(shownMove)
+          .SetLoops(-1)
+          .SetTarget(&s.t);
+    }
+  };
+  struct Change {
+    const char* name;
+    std::function<void(World&)> make;
+  };
+  const Change changes[] = {
+      {"the shown part killed by target",
+       [](World& w) { w.s.rt.Module<engine::TweenManager>().Kill(&w.shownBox->transform()); }},
+      {"the shown part given a hidden target through its handle", [](World& w) { w.shownMove.SetTarget(w.s.box); }},
+      {"the shown object hidden", [](World& w) { w.shownBox->SetActive(false); }},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.name);
+    World w;
+    w.s.w.Step(20);
+    const Pose running = PoseOf(w.s.t);
+    w.s.w.Step(2);
+    ASSERT_NE(PoseOf(w.s.t), running) << "a loop with a shown part moves its hidden part too";
+    c.make(w);
+    w.s.w.Step(1);
+    const Pose asleep = PoseOf(w.s.t);
+    w.s.w.Step(30);
+    EXPECT_EQ(PoseOf(w.s.t), asleep) << "nothing of it shows any more: it sleeps";
+  }
+}
+
 TEST(TweenHidden, AHiddenLoopThatCallsBackOrMovesSomethingShownKeepsItsFrames) {
   struct World {
     Stage s;

@@ -1,6 +1,7 @@
 // Sequences: where each item lands on the timeline, whole-sequence ease, loops, pauses and control.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <vector>
 
@@ -119,6 +120,29 @@ TEST_F(TweenSequenceTest, RestartLoopsReplayFromTheStartAndYoyoLoopsPlayBack) {
   EXPECT_EQ(restartCalls, 2);
   EXPECT_EQ(yoyoCalls, 1);  // callbacks run when the timeline passes them forwards
   EXPECT_EQ(tweens.ActiveCount(), 0);
+}
+
+TEST_F(TweenSequenceTest, AnItemStillRunningBehindFinishedOnesMovesEveryFrameOfEveryCycle) {
+  // The long move starts first; the short items after it end long before it does.
+  struct Loop {
+    LoopType type;
+    engine::Transform& box;
+  };
+  const Loop loops[] = {{LoopType::Restart, t}, {LoopType::Yoyo, Make("b")}};
+  for (const Loop& l : loops)
+    Tween::NewSequence(rt)
+        .Insert(0, Tween::MoveX(rt, l.box, 4, 0.8f))
+        .Insert(0.1f, Tween::ScaleX(rt, l.box, 2, 0.1f))
+        .Insert(0.3f, Tween::ScaleY(rt, l.box, 3, 0.1f))
+        .SetLoops(-1, l.type);
+  for (int frame = 1; frame <= 120; ++frame) {  // five cycles
+    w.Step();
+    const double cycles = std::floor((w.now() + 1e-6) / 0.8);
+    const double local = w.now() - cycles * 0.8;
+    const double back = static_cast<int>(cycles) % 2 == 1 ? 0.8 - local : local;
+    ASSERT_NEAR(t.position().x, 4 * local / 0.8, 1e-3) << "restart, frame " << frame;
+    ASSERT_NEAR(loops[1].box.position().x, 4 * back / 0.8, 1e-3) << "yoyo, frame " << frame;
+  }
 }
 
 TEST_F(TweenSequenceTest, PauseAtLoopStartHoldsEachNewCycleUntilPlay) {
