@@ -4,12 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/animation/SkeletonData.h"
+#include "engine/animation/SkeletonRenderer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/storage/DataTables.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -136,6 +141,69 @@ void BM_HeadlessFrame500Sprites300Tweens100Widgets(benchmark::State& state) {
   for (auto _ : state) scene.Step();
 }
 BENCHMARK(BM_HeadlessFrame500Sprites300Tweens100Widgets)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+
+// A battle's fleets nobody watches: ship skeletons on two boards, each renderer's visibility
+// asked (as the ships' graphics ask it to freeze off-screen animations), frames skipped.
+class FleetVisibilityScene {
+ public:
+  FleetVisibilityScene() {
+    engine::GameObject* cam = runtime_.CreateGameObject("Main Camera");
+    cam->transform().SetPosition({0, 0, -10});
+    cam->AddComponent<engine::Camera>();
+    engine::DataTables tables(runtime_.assetDir(), runtime_.log());
+    const auto body = engine::SkeletonData::Load(tables, "skeletons/ship_body", runtime_.log());
+    for (int side = 0; side < 2; ++side) {
+      engine::GameObject* board = runtime_.CreateGameObject(side ? "EnemyBoard" : "PlayerBoard");
+      board->transform().SetPosition({side ? 4.f : -4.f, 0, 0});
+      boards_.push_back(board);
+      for (int i = 0; i < 10; ++i) {
+        engine::GameObject* ship = runtime_.CreateGameObject("Ship", board);
+        ship->transform().SetLocalPosition({static_cast<float>(i % 4) - 1.5f, static_cast<float>(i / 4) - 1, 0});
+        auto* animation = ship->AddComponent<engine::SkeletonAnimation>(body);
+        animation->renderer()->isVisible();
+        // Half the fleet off screen, as the enemy's is while the player aims.
+        if (side == 1 && i % 2) ship->transform().SetLocalPosition({12, 0, 0});
+      }
+    }
+    runtime_.Step();
+    render_ = &runtime_.Module<engine::RenderSystem>();
+  }
+  // The boards slide a little, as between turns: every ship's pose is new.
+  void Slide() {
+    step_ = -step_;
+    for (engine::GameObject* b : boards_) b->transform().SetPosition(b->transform().position() + engine::Vec3{step_, 0, 0});
+  }
+  void Render() { render_->Render(); }
+
+ private:
+  engine::Runtime runtime_;
+  engine::RenderSystem* render_ = nullptr;
+  std::vector<engine::GameObject*> boards_;
+  float step_ = 0.01f;
+};
+
+// The render step of a skipped frame whose ships stand still: their kept answers hold.
+void BM_SkippedFrameVisibilityOfStillShips(benchmark::State& state) {
+  FleetVisibilityScene scene;
+  for (auto _ : state) scene.Render();
+}
+BENCHMARK(BM_SkippedFrameVisibilityOfStillShips)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+
+// The same while the boards slide: every ship is measured again, the move included.
+void BM_SkippedFrameVisibilityOfSlidingShips(benchmark::State& state) {
+  FleetVisibilityScene scene;
+  for (auto _ : state) {
+    scene.Slide();
+    scene.Render();
+  }
+}
+BENCHMARK(BM_SkippedFrameVisibilityOfSlidingShips)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(15)
     ->ReportAggregatesOnly(true);

@@ -13,8 +13,15 @@
 namespace engine {
 
 const Skeleton* SkeletonRenderer::skeleton() const {
-  const SkeletonAnimation* animation = gameObject().GetComponent<SkeletonAnimation>();
-  return animation ? animation->skeleton() : nullptr;
+  // The first SkeletonAnimation stays the first until the object's components change, and that
+  // moves the count on before a removed one is freed.
+  if (Transform::hierarchyChanges() != animationAt_) FindAnimation();
+  return animation_ ? animation_->skeleton() : nullptr;
+}
+
+void SkeletonRenderer::FindAnimation() const {
+  animationAt_ = Transform::hierarchyChanges();
+  animation_ = gameObject().GetComponent<SkeletonAnimation>();
 }
 
 Affine2 SkeletonRenderer::ObjectPose() const {
@@ -78,18 +85,9 @@ void SkeletonRenderer::WorldBox(Vec3& center, Vec2& size) const {
   size = {r.width, r.height};
 }
 
-bool SkeletonRenderer::WorldReach(Vec3& center, float& reach) const {
+bool SkeletonRenderer::LocalReach(float& reach) const {
   const Skeleton* sk = skeleton();
-  float local = 0;
-  if (!sk || !sk->Reach(local)) return false;
-  Vec3 p, s;
-  float rotation = 0;
-  transform().WorldPose(p, s, rotation);
-  center = p;
-  // The skeleton-space box lies within `local` on each axis, so its corners within sqrt(2) times
-  // that of the origin, however the object turns and scales it.
-  reach = std::max(std::fabs(s.x), std::fabs(s.y)) * local * 1.41422f;
-  return true;
+  return sk && sk->Reach(reach);
 }
 
 void SkeletonRenderer::Draw(DrawList& list, const Camera& camera) {

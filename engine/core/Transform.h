@@ -56,6 +56,13 @@ class Transform {
   Vec3 lossyScale() const;
   // position(), lossyScale() and eulerAngles().z in one walk up the parents.
   void WorldPose(Vec3& position, Vec3& scale, float& rotationZ) const;
+  // The pose change count the kept world pose was walked at (walking again first if a transform
+  // on the way up was written since): while it reads the same, so does the world pose, so a memo
+  // of what the world pose decides holds for as long. A new value may still give the same pose.
+  std::uint64_t worldPoseStamp() const {
+    RefreshWorldPose();
+    return worldAt_;
+  }
 
   Vec3 TransformPoint(Vec3 local) const;
   Vec3 InverseTransformPoint(Vec3 world) const;

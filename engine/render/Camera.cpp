@@ -2,6 +2,7 @@
 #include "engine/render/Camera.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -18,7 +19,17 @@ const Screen& Camera::screen() const {
 void Camera::LockView() {
   locked_ = false;
   lockedView_ = CurrentView();
+  Stamp(lockedView_);
   locked_ = true;
+}
+
+void Camera::Stamp(const View& view) const {
+  // Bits, not values: the same bits give the same answers, while values that compare equal may
+  // not be the same (zeros of either sign) and a NaN compares equal to nothing.
+  static_assert(sizeof(View) == 9 * sizeof(float), "a view is floats only, with no padding to compare");
+  if (viewStamp_ != 0 && std::memcmp(&view, &stampedView_, sizeof(View)) == 0) return;
+  stampedView_ = view;
+  viewStamp_ = viewChanges_.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 Camera::View Camera::CurrentView() const {

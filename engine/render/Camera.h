@@ -1,6 +1,9 @@
 // Orthographic cameras: what part of the world the screen shows, and rays from screen points.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -47,6 +50,14 @@ class Camera : public Component {
   // worked out once for the whole pass instead of once per sprite.
   void LockView();
   void UnlockView() { locked_ = false; }
+  // Names what the camera shows as IsVisible and IsVisibleWithin read it (the position, the
+  // visible size and the pixel rectangle, so the screen's size too; the locked view while
+  // locked), bit for bit: one value stands for one view of one camera, so a memo of their
+  // answers holds while it reads the same. Never 0. The culling mask is not part of it.
+  std::uint64_t viewStamp() const {
+    if (!locked_) Stamp(CurrentView());  // the locked view was stamped when it was locked
+    return viewStamp_;
+  }
 
  protected:
   // The render system keeps the enabled cameras, so a frame need not search the scene for them.
@@ -60,8 +71,14 @@ class Camera : public Component {
     float width = 0, height = 0;
   };
   View CurrentView() const;
+  // Gives the view a new stamp when it differs from the one stamped last.
+  void Stamp(const View& view) const;
   bool locked_ = false;
   View lockedView_;
+  mutable View stampedView_;
+  mutable std::uint64_t viewStamp_ = 0;
+  // Counts the stamps of every camera, so no two views share one.
+  static inline std::atomic<std::uint64_t> viewChanges_{0};
   const class Screen& screen() const;
   mutable const class Screen* screen_ = nullptr;
 };

@@ -20,7 +20,8 @@ bool MadeBefore(const Camera* a, const Camera* b) {
 }
 }  // namespace
 
-RenderSystem::RenderSystem(Runtime& runtime) : runtime_(runtime), backend_(std::make_unique<NullRenderBackend>()) {
+RenderSystem::RenderSystem(Runtime& runtime) : runtime_(runtime) {
+  SetBackend(nullptr);
   step_ = runtime_.renderStep.Subscribe([this] { Render(); });
 }
 
@@ -28,15 +29,15 @@ RenderSystem::~RenderSystem() = default;
 
 void RenderSystem::SetBackend(std::unique_ptr<RenderBackend> backend) {
   backend_ = backend ? std::move(backend) : std::make_unique<NullRenderBackend>();
+  null_ = dynamic_cast<NullRenderBackend*>(backend_.get());
 }
 
 NullRenderBackend* RenderSystem::nullBackend() {
-  auto* null = dynamic_cast<NullRenderBackend*>(backend_.get());
-  if (null) {
+  if (null_) {
     reading_ = true;
     if (frameSkipped_) DrawFrame(frames_);
   }
-  return null;
+  return null_;
 }
 
 const DrawList& RenderSystem::lastFrame() {
@@ -44,7 +45,7 @@ const DrawList& RenderSystem::lastFrame() {
   return lists_[current_];
 }
 
-bool RenderSystem::drawsFrames() const { return reading_ || !dynamic_cast<const NullRenderBackend*>(backend_.get()); }
+bool RenderSystem::drawsFrames() const { return reading_ || !null_; }
 
 void RenderSystem::Add(Renderer* renderer) {
   renderers_.push_back(renderer);
@@ -126,20 +127,16 @@ bool RenderSystem::MarkIfVisible(Renderer& r, const std::vector<Camera*>& camera
   return false;
 }
 
-bool RenderSystem::WasVisible(const Renderer& renderer) {
-  if (!renderer.visibilityAsked_) {
-    auto& r = const_cast<Renderer&>(renderer);
-    r.visibilityAsked_ = true;
-    // Enabled renderers are in the list; from now on every skipped frame works this one out.
-    if (std::find(renderers_.begin(), renderers_.end(), &r) != renderers_.end()) {
-      watched_.push_back(&r);
-      if (frameSkipped_) {
-        DrawingCameras(frameCameras_);
-        MarkIfVisible(r, frameCameras_, frames_);
-      }
+void RenderSystem::Watch(Renderer& r) {
+  r.visibilityAsked_ = true;
+  // Enabled renderers are in the list; from now on every skipped frame works this one out.
+  if (std::find(renderers_.begin(), renderers_.end(), &r) != renderers_.end()) {
+    watched_.push_back(&r);
+    if (frameSkipped_) {
+      DrawingCameras(frameCameras_);
+      MarkIfVisible(r, frameCameras_, frames_);
     }
   }
-  return renderer.visibleFrame_ == frames_;
 }
 
 }  // namespace engine

@@ -9,10 +9,9 @@
 #include "engine/core/Event.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
-
-class Renderer;
 
 class Camera;
 class Runtime;
@@ -59,7 +58,11 @@ class RenderSystem {
   long long framesRendered() const { return frames_; }
   // Whether some camera drew the renderer in the last frame (while frames are skipped: would have
   // drawn it; the first question about a renderer is answered from the scene as it is now).
-  bool WasVisible(const Renderer& renderer);
+  // Asked every frame by whoever switches work on and off by it, so the usual case is inline.
+  bool WasVisible(const Renderer& renderer) {
+    if (!renderer.visibilityAsked_) Watch(const_cast<Renderer&>(renderer));
+    return renderer.visibleFrame_ == frames_;
+  }
 
   Vec2 MeasureText(std::string_view font, float pixelSize, std::string_view text) {
     return backend_->MeasureText(font, pixelSize, text);
@@ -81,6 +84,8 @@ class RenderSystem {
   void DrawFrame(long long frame);
   void SkipFrame(long long frame);
   bool MarkIfVisible(Renderer& r, const std::vector<Camera*>& cameras, long long frame);
+  // The first question about a renderer: from now on skipped frames work it out.
+  void Watch(Renderer& renderer);
 
   std::vector<Renderer*> renderers_;
   std::vector<Renderer*> watched_;  // enabled renderers whose isVisible has been asked
@@ -91,6 +96,7 @@ class RenderSystem {
   bool frameSkipped_ = false;  // the last render step drew nothing
   Runtime& runtime_;
   std::unique_ptr<RenderBackend> backend_;
+  class NullRenderBackend* null_ = nullptr;  // backend_, when it is the null one (asked every frame)
   // Two lists in turn: the one presented last stays whole while the next frame is built.
   DrawList lists_[2];
   int current_ = 0;

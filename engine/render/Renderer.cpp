@@ -1,6 +1,8 @@
 // Sorting, colour, culling and the sprite quad shared by every renderer.
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -13,7 +15,10 @@
 
 namespace engine {
 
-void Renderer::OnEnable() { runtime().Module<RenderSystem>().Add(this); }
+void Renderer::OnEnable() {
+  render_ = &runtime().Module<RenderSystem>();
+  render_->Add(this);
+}
 void Renderer::OnDisable() { runtime().Module<RenderSystem>().Remove(this); }
 
 int Renderer::sortingLayerIndex() const {
@@ -37,17 +42,35 @@ Color Renderer::effectiveColor() const {
 Vec3 Renderer::boundsCenter() const { return transform().position(); }
 
 bool Renderer::isVisible() const {
-  RenderSystem* render = runtime().FindModule<RenderSystem>();
+  RenderSystem* render = render_ ? render_ : runtime().FindModule<RenderSystem>();
   return render && render->WasVisible(*this);
 }
 
 bool Renderer::IsVisibleTo(const Camera& camera) const {
   int layer = gameObject().layer();
   if (layer < 0 || layer > 31 || (camera.cullingMask & (1 << layer)) == 0) return false;
+  // Past the mask the answer is the camera's for the bounds alone. What the reach settles is a
+  // function of the view, the world pose and the reach, so it is kept while their stamps and
+  // the reach's bits read the same.
+  if (float local = 0; LocalReach(local)) {
+    ReachAnswer now{camera.viewStamp(), transform().worldPoseStamp(), std::bit_cast<std::uint32_t>(local)};
+    if (now.view == reachAnswer_.view && now.pose == reachAnswer_.pose && now.reach == reachAnswer_.reach)
+      return reachAnswer_.visible;
+    Vec3 p, s;
+    float rotation = 0;
+    transform().WorldPose(p, s, rotation);
+    // The own-space box lies within `local` on each axis, so its corners within sqrt(2) times
+    // that of the origin, however the transform turns and scales it.
+    const float reach = std::max(std::fabs(s.x), std::fabs(s.y)) * local * 1.41422f;
+    if (const int seen = camera.IsVisibleWithin(p, reach); seen >= 0) {
+      now.visible = seen == 1;
+      reachAnswer_ = now;
+      return now.visible;
+    }
+  }
+  // Near the view's edge the box decides; it changes with every animated frame of a skeleton,
+  // so it is measured afresh.
   Vec3 center;
-  float reach = 0;
-  if (WorldReach(center, reach))
-    if (const int seen = camera.IsVisibleWithin(center, reach); seen >= 0) return seen == 1;
   Vec2 size;
   WorldBox(center, size);
   return camera.IsVisible(center, size);

@@ -1,6 +1,7 @@
 // The base of everything a camera draws: sorting, colour and material values of one renderer.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,7 @@
 namespace engine {
 
 class Camera;
+class RenderSystem;
 struct SpriteDef;
 
 // A component that puts world-space commands into the frame's draw list. The render system calls
@@ -45,15 +47,9 @@ class Renderer : public Component {
     center = boundsCenter();
     size = boundsSize();
   }
-  // A point and a distance that the world box lies within on both axes, when that is cheaper
-  // to know than the box itself: most renderers are wholly in view or out of it, which the camera
-  // tells from these alone. False when there is none.
-  virtual bool WorldReach(Vec3& center, float& reach) const {
-    (void)center;
-    (void)reach;
-    return false;
-  }
-  // True when the renderer would draw for this camera.
+  // True when the renderer would draw for this camera. An answer the reach (LocalReach) settled
+  // is kept for as long as the camera's view, the transform's world pose and the reach read the
+  // same, so a renderer that stays where it is costs a few comparisons.
   bool IsVisibleTo(const Camera& camera) const;
   // True when some camera drew it in the last rendered frame (RenderSystem::WasVisible).
   bool isVisible() const;
@@ -68,6 +64,14 @@ class Renderer : public Component {
   // final (a renderer that needs to react to enabling does so in its own component).
   void OnEnable() final;
   void OnDisable() final;
+  // A distance from the transform's origin, in its own space, that the box lies within on both
+  // axes, when that is cheaper to know than the box itself: most renderers are wholly in view or
+  // out of it, which the camera tells from this and the world pose alone. False when there is
+  // none.
+  virtual bool LocalReach(float& reach) const {
+    (void)reach;
+    return false;
+  }
 
  public:
  protected:
@@ -81,9 +85,18 @@ class Renderer : public Component {
   mutable std::string cachedLayerName_;
   mutable int cachedLayerIndex_ = -1;
   friend class RenderSystem;
+  RenderSystem* render_ = nullptr;  // the runtime's, once enabled (it lives as long as the runtime)
   MaterialPropertyBlock block_;
   long long visibleFrame_ = -1;   // the render system's frame that last drew it
   bool visibilityAsked_ = false;  // isVisible was asked: skipped frames work it out
+  // The last answer IsVisibleTo took from the reach, with what it was worked out from.
+  struct ReachAnswer {
+    std::uint64_t view = 0;   // the camera's viewStamp, never 0: nothing matches at first
+    std::uint64_t pose = 0;   // the transform's worldPoseStamp
+    std::uint32_t reach = 0;  // LocalReach's bits
+    bool visible = false;
+  };
+  mutable ReachAnswer reachAnswer_;
 };
 
 }  // namespace engine

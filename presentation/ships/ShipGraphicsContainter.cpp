@@ -34,10 +34,13 @@ void ShipGraphicsContainter::OnEnable() {
 void ShipGraphicsContainter::Update() {
   if (!SkeletonAnimationBody) return;
   // Before the first drawn frame nothing is visible yet; freezing then would keep the skeleton
-  // unposed, and an unposed skeleton has no bounds to be seen by.
-  auto* render = runtime().FindModule<engine::RenderSystem>();
-  if (!render || render->framesRendered() == 0) return;
-  bool visible = IsVisable();
+  // unposed, and an unposed skeleton has no bounds to be seen by. The module, once there, lives
+  // as long as the runtime.
+  if (!render_) render_ = runtime().FindModule<engine::RenderSystem>();
+  if (!render_ || render_->framesRendered() == 0) return;
+  // IsVisable, asked of the module at hand.
+  const engine::SkeletonRenderer* body = BodyRenderer();
+  const bool visible = body && render_->WasVisible(*body);
   if (visible == isShowingAnimation_) return;
   isShowingAnimation_ = visible;
   SkeletonAnimationBody->SetEnabled(visible);

@@ -6,6 +6,7 @@
 
 namespace engine {
 class Camera;
+class RenderSystem;
 class SkeletonAnimation;
 class SkeletonRenderer;
 }  // namespace engine
@@ -40,6 +41,7 @@ class ShipGraphicsContainter : public engine::Component {
 
  private:
   engine::SkeletonRenderer* BodyRenderer() const;
+  engine::RenderSystem* render_ = nullptr;
   bool isShowingAnimation_ = true;
 };
 

@@ -1,8 +1,11 @@
 // The render model: drawing order, culling, material values and what the null back end reports.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -11,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteTable.h"
@@ -328,3 +332,44 @@ TEST(CameraReach, AnswersOnlyWhatEveryRectangleWithinTheReachWouldGet) {
   }
   EXPECT_GT(decided, 2000);
 }
+
+namespace {
+
+// A camera's view stamp stands for one view of one camera: it holds while nothing the view is
+// made of changes, locked or not, and every such change gives a stamp never seen before.
+TEST(CameraViewStamp, HoldsWhileTheViewDoesAndIsNewAfterEveryChange) {
+  testing_support::TestWorld w;
+  engine::GameObject* rig = w.Create("rig");
+  auto* camera = w.Create("camera", rig)->AddComponent<engine::Camera>();
+  camera->transform().SetLocalPosition({0, 0, -10});
+  auto* twin = w.CreateWith<engine::Camera>("twin");
+  twin->transform().SetPosition({0, 0, -10});
+  engine::Screen& screen = w.runtime().Module<engine::Screen>();
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"the camera moves", [&] { camera->transform().SetLocalPosition({0.5f, 0, -10}); }},
+      {"its parent moves", [&] { rig->transform().SetPosition({0, -0.25f, 0}); }},
+      {"it zooms", [&] { camera->orthographicSize = 6; }},
+      {"its viewport narrows", [&] { camera->viewport = {0, 0, 0.5f, 1}; }},
+      {"the screen is resized", [&] { screen.SetSize(1600, 900); }},
+  };
+  std::vector<std::uint64_t> seen{twin->viewStamp()};
+  std::uint64_t stamp = camera->viewStamp();
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), stamp), 0) << "another view's stamp";
+    seen.push_back(stamp);
+    EXPECT_NE(stamp, 0u);
+    camera->LockView();
+    EXPECT_EQ(camera->viewStamp(), stamp) << "locking the same view";
+    camera->UnlockView();
+    w.Step();
+    EXPECT_EQ(camera->viewStamp(), stamp) << "a frame that changed nothing";
+    change();
+    stamp = camera->viewStamp();
+  }
+  EXPECT_EQ(std::count(seen.begin(), seen.end(), stamp), 0);
+  camera->cullingMask = 1;
+  EXPECT_EQ(camera->viewStamp(), stamp) << "the mask is not the view";
+}
+
+}  // namespace

@@ -19,6 +19,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/storage/DataTables.h"
 #include "tests/support/TestWorld.h"
 
@@ -578,6 +579,164 @@ TEST(AppliedSlots, MatchAnApplyThatRemembersNothingAfterEveryChange) {
       kept.Step(false);
       fresh.Step(true);
       ASSERT_EQ(kept.Shown(), fresh.Shown()) << "step " << step;
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// One slot on the root bone showing a unit square ("small") or a bar six units wide ("big"); the
+// skin "wide" widens "small" as well. "idle" breathes, so an animated skeleton's posed box
+// changes every frame while its reach does not.
+std::shared_ptr<const SkeletonData> Shapes(engine::Logger& log, const std::string& shown) {
+  return SkeletonData::FromJson(Json::parse(R"({
+    "bones": [{"name": "root"}],
+    "slots": [{"name": "s", "bone": "root", "attachment": ")" + shown + R"("}],
+    "skins": {"default": {"s": {"small": {"sprite": "shape", "width": 1, "height": 1},
+                                "big": {"sprite": "shape", "width": 6, "height": 1}}},
+              "wide": {"s": {"small": {"sprite": "shape", "width": 6, "height": 1}}}},
+    "animations": {"idle": {"duration": 1, "bones": {"root": {"scale": [[0, 1, 1], [0.5, 1.02, 0.98], [1, 1, 1]]}}}}
+  })"),
+                                "shapes", log);
+}
+
+enum class Asked { kDirectly, kBySkippedFrames, kByDrawnFrames };
+
+// A camera 10 units high on 1280 x 720 (8.9 units either side) under a rig, leaving layer 5
+// out; a breathing skeleton under a holder at the origin; another parent 5 units left.
+struct VisibleShip {
+  VisibleShip(Asked asked_, engine::Vec3 start) : asked(asked_) {
+    render = &world.runtime().Module<engine::RenderSystem>();
+    if (asked == Asked::kByDrawnFrames) render->nullBackend();
+    rig = world.Create("rig");
+    camera = world.Create("camera", rig)->AddComponent<engine::Camera>();
+    camera->transform().SetLocalPosition({0, 0, -10});
+    camera->cullingMask = ~(1 << 5);
+    holder = world.Create("holder");
+    other = world.Create("other");
+    other->transform().SetPosition({-5, 0, 0});
+    ship = world.Create("ship", holder);
+    ship->transform().SetLocalPosition(start);
+    animation = ship->AddComponent<SkeletonAnimation>(Shapes(world.runtime().log(), "small"));
+    animation->state()->SetAnimation(0, "idle", true);
+    renderer = animation->renderer();
+    world.Step();
+  }
+  engine::Skeleton& skeleton() { return *animation->skeleton(); }
+
+  // Whether a camera sees the ship: asked of each camera, or read after a frame.
+  bool Answer() {
+    if (asked != Asked::kDirectly) {
+      world.Step();
+      return renderer->isVisible();
+    }
+    bool seen = false;
+    for (const engine::Camera* c : render->cameras()) seen = renderer->IsVisibleTo(*c) || seen;
+    return seen;
+  }
+  // The same from the scene as it is: the posed box against each camera's view.
+  bool Expected() {
+    if (asked != Asked::kDirectly && !renderer->isActiveAndEnabled()) return false;
+    engine::Vec3 center;
+    engine::Vec2 size;
+    renderer->WorldBox(center, size);
+    for (const engine::Camera* c : render->cameras())
+      if (c->isActiveAndEnabled() && (c->cullingMask & (1 << ship->layer())) != 0 && c->IsVisible(center, size))
+        return true;
+    return false;
+  }
+
+  TestWorld world;
+  Asked asked;
+  engine::RenderSystem* render;
+  engine::GameObject *rig, *holder, *other, *ship;
+  engine::Camera* camera;
+  SkeletonAnimation* animation;
+  engine::SkeletonRenderer* renderer;
+};
+
+struct VisibilityChange {
+  const char* name;
+  engine::Vec3 start;  // where the ship starts, in its holder
+  std::function<void(VisibleShip&)> apply;
+};
+
+// A camera's answer about a skeleton is kept while nothing it depends on changes. Each change
+// here turns the answer over, so a kept answer that missed it would be caught, asked directly,
+// through skipped frames and through drawn frames.
+TEST(SkeletonVisibility, AKeptAnswerGivesWayToEveryChangeThatTurnsIt) {
+  const engine::Vec3 right{10, 0, 0}, centre{0, 0, 0};
+  const VisibilityChange changes[] = {
+      {"the camera moves", right, [](VisibleShip& s) { s.camera->transform().SetLocalPosition({5, 0, -10}); }},
+      {"the camera's rig moves", right, [](VisibleShip& s) { s.rig->transform().SetPosition({5, 0, 0}); }},
+      {"the camera zooms out", right, [](VisibleShip& s) { s.camera->orthographicSize = 8; }},
+      {"the screen widens", right,
+       [](VisibleShip& s) { s.world.runtime().Module<engine::Screen>().SetSize(2400, 720); }},
+      {"the viewport loses half its height", right, [](VisibleShip& s) { s.camera->viewport = {0, 0, 1, 0.5f}; }},
+      {"a second camera looks at it", right,
+       [](VisibleShip& s) {
+         auto* second = s.world.CreateWith<engine::Camera>("second");
+         second->transform().SetPosition({10, 0, -10});
+       }},
+      {"the mask leaves every layer out", centre, [](VisibleShip& s) { s.camera->cullingMask = 0; }},
+      {"the ship goes to a layer the camera leaves out", centre, [](VisibleShip& s) { s.ship->SetLayer(5); }},
+      {"the ship moves", right, [](VisibleShip& s) { s.ship->transform().SetLocalPosition({5, 0, 0}); }},
+      {"its holder moves", right, [](VisibleShip& s) { s.holder->transform().SetPosition({-5, 0, 0}); }},
+      {"its holder shrinks", right, [](VisibleShip& s) { s.holder->transform().SetLocalScale({0.5f, 0.5f, 1}); }},
+      {"the ship grows", right, [](VisibleShip& s) { s.ship->transform().SetLocalScale({4, 4, 1}); }},
+      {"the ship changes parent", right,
+       [](VisibleShip& s) { s.ship->transform().SetParent(&s.other->transform(), false); }},
+      {"a bigger attachment is shown", right, [](VisibleShip& s) { ASSERT_TRUE(s.skeleton().SetAttachment("s", "big")); }},
+      {"the skin widens the attachment", right, [](VisibleShip& s) { ASSERT_TRUE(s.skeleton().SetSkin("wide")); }},
+      {"the slot is written directly", right, [](VisibleShip& s) { s.skeleton().slots()[0].attachment = "big"; }},
+      {"the skeleton is made again from other data", right,
+       [](VisibleShip& s) { ASSERT_TRUE(s.animation->Initialize(Shapes(s.world.runtime().log(), "big"))); }},
+      {"the animation gives way to a bigger one added after it", right,
+       [](VisibleShip& s) {
+         // Both live at once, so the newcomer cannot take the old one's place in memory.
+         auto* bigger = s.ship->AddComponent<SkeletonAnimation>(Shapes(s.world.runtime().log(), "big"));
+         ASSERT_EQ(bigger->renderer(), s.renderer);
+         s.world.runtime().Destroy(s.animation);
+         s.world.Step();
+         s.animation = bigger;
+       }},
+      {"the skeleton is frozen and a bone moved by code", right,
+       [](VisibleShip& s) {
+         s.animation->SetEnabled(false);
+         s.skeleton().FindBone("root")->x = -10;
+         s.skeleton().UpdateWorldTransform();
+       }},
+      {"the renderer is disabled, moved into view and enabled", right,
+       [](VisibleShip& s) {
+         s.renderer->SetEnabled(false);
+         s.world.Step();
+         s.ship->transform().SetLocalPosition({5, 0, 0});
+         s.renderer->SetEnabled(true);
+       }},
+      {"the holder is deactivated, moved into view and activated", right,
+       [](VisibleShip& s) {
+         s.holder->SetActive(false);
+         s.world.Step();
+         s.holder->transform().SetPosition({-5, 0, 0});
+         s.holder->SetActive(true);
+       }},
+  };
+  for (const Asked asked : {Asked::kDirectly, Asked::kBySkippedFrames, Asked::kByDrawnFrames}) {
+    for (const VisibilityChange& change : changes) {
+      SCOPED_TRACE(std::string(change.name) + (asked == Asked::kDirectly         ? ", asked directly"
+                                               : asked == Asked::kBySkippedFrames ? ", in skipped frames"
+                                                                                  : ", in drawn frames"));
+      VisibleShip s(asked, change.start);
+      const bool before = s.Answer();
+      ASSERT_EQ(before, s.Expected());
+      ASSERT_EQ(s.Answer(), before) << "asked again with nothing changed";
+      change.apply(s);
+      const bool after = s.Answer();
+      EXPECT_EQ(after, s.Expected());
+      EXPECT_NE(after, before) << "the change should turn the answer";
+      EXPECT_EQ(s.Answer(), after) << "and keep it";
     }
   }
 }

@@ -168,6 +168,8 @@ TEST(TransformPose, KeptPosesMatchAFreshWalkAfterEveryEdit) {
   for (const Edit& edit : edits) {
     SCOPED_TRACE(edit.name);
     const std::map<std::string, Pose> before = trees.AskAll();
+    std::map<std::string, std::uint64_t> stamps;
+    for (auto& [name, go] : trees.objects) stamps[name] = go->transform().worldPoseStamp();
     edit.apply(trees);
     bool moved = false;
     for (auto& [name, go] : trees.objects) {
@@ -178,7 +180,10 @@ TEST(TransformPose, KeptPosesMatchAFreshWalkAfterEveryEdit) {
       EXPECT_TRUE(SameBits(asked.whole, walked)) << Show(asked.whole) << " walked " << Show(walked);
       EXPECT_TRUE(SameBits(asked.oneByOne, walked)) << Show(asked.oneByOne) << " walked " << Show(walked);
       auto was = before.find(name);
-      if (was != before.end() && !SameBits(was->second, walked)) moved = true;
+      if (was != before.end() && !SameBits(was->second, walked)) {
+        moved = true;
+        EXPECT_NE(t.worldPoseStamp(), stamps.at(name)) << "a moved pose keeps its stamp";
+      }
     }
     EXPECT_TRUE(moved || !edit.moves) << "the edit moved no kept pose";
   }
