@@ -84,7 +84,7 @@ class Event {
 
   // Takes out every entry that was added with this object.
   void RemoveAll(const void* object) { state_->RemoveOwner(object); }
-  void Clear() { state_->list = std::make_shared<const List>(); }
+  void Clear() { state_->list = std::make_shared<List>(); }
 
   // A listener that is removed when the returned subscription goes.
   [[nodiscard]] Subscription Subscribe(Handler handler) {
@@ -120,25 +120,28 @@ class Event {
     return k;
   }
 
-  // Copy-on-write: a raise holds the list it started with.
+  // Copy-on-write: a raise holds the list it started with, and a change made while one does goes
+  // to a copy. With no raise under way the list is changed in place (an event that hundreds of
+  // objects listen to would otherwise copy every listener for each one added or removed).
   struct State : detail::EventStateBase {
-    std::shared_ptr<const List> list = std::make_shared<const List>();
+    std::shared_ptr<List> list = std::make_shared<List>();
     ListenerId next = 1;
 
+    List& Writable() {
+      if (list.use_count() > 1) list = std::make_shared<List>(*list);
+      return *list;
+    }
     ListenerId Push(Handler h, const void* owner, Key key, bool keyed) {
-      auto copy = std::make_shared<List>(*list);
       ListenerId id = next++;
-      copy->push_back(Entry{id, owner, key, keyed, std::move(h)});
-      list = std::move(copy);
+      Writable().push_back(Entry{id, owner, key, keyed, std::move(h)});
       return id;
     }
     template <class Pred>
     bool EraseLast(Pred pred) {
       for (auto i = list->size(); i-- > 0;) {
         if (pred((*list)[i])) {
-          auto copy = std::make_shared<List>(*list);
-          copy->erase(copy->begin() + static_cast<std::ptrdiff_t>(i));
-          list = std::move(copy);
+          List& entries = Writable();
+          entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(i));
           return true;
         }
       }
@@ -151,9 +154,7 @@ class Event {
       return EraseLast([&](const Entry& e) { return e.keyed && e.owner == owner && e.key == key; });
     }
     void RemoveOwner(const void* owner) {
-      auto copy = std::make_shared<List>(*list);
-      std::erase_if(*copy, [owner](const Entry& e) { return e.owner == owner; });
-      list = std::move(copy);
+      std::erase_if(Writable(), [owner](const Entry& e) { return e.owner == owner; });
     }
   };
 
