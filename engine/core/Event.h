@@ -1,6 +1,7 @@
 // Multicast events: the delegate fields of the game's hubs.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -148,7 +149,14 @@ class Event {
       return false;
     }
     bool RemoveId(ListenerId id) override {
-      return EraseLast([id](const Entry& e) { return e.id == id; });
+      // Ids grow with every push and removals keep the order, so the list is sorted by id.
+      const auto it = std::lower_bound(list->begin(), list->end(), id,
+                                       [](const Entry& e, ListenerId wanted) { return e.id < wanted; });
+      if (it == list->end() || it->id != id) return false;
+      const auto at = it - list->begin();
+      List& entries = Writable();
+      entries.erase(entries.begin() + at);
+      return true;
     }
     bool RemoveMatch(const void* owner, const Key& key) {
       return EraseLast([&](const Entry& e) { return e.keyed && e.owner == owner && e.key == key; });

@@ -71,12 +71,12 @@ TEST(Event, ListenerListIsSnapshottedWhenARaiseStarts) {
 TEST(Event, ChangesDuringARaiseReachOnlyTheRaisesStartedAfterThem) {
   Event<int> e;
   std::vector<std::string> log;
-  engine::ListenerId last = 0;
+  engine::ListenerId last = 0, middle = 0;
   auto note = [&log](const char* who) { return [&log, who](int depth) { log.push_back(who + std::to_string(depth)); }; };
   e.Add([&](int depth) {
     log.push_back("a" + std::to_string(depth));
     if (depth != 0) return;
-    e.Add(note("b"));
+    middle = e.Add(note("b"));
     e.Add(note("c"));
     e.Remove(last);
     e.Raise(1);
@@ -87,6 +87,11 @@ TEST(Event, ChangesDuringARaiseReachOnlyTheRaisesStartedAfterThem) {
   log.clear();
   e.Raise(2);
   EXPECT_EQ(log, (std::vector<std::string>{"a2", "b2", "c2"}));
+  log.clear();
+  EXPECT_TRUE(e.Remove(middle));
+  EXPECT_FALSE(e.Remove(middle));
+  e.Raise(3);
+  EXPECT_EQ(log, (std::vector<std::string>{"a3", "c3"}));
 }
 
 TEST(Event, ReentrantRaiseCallsEveryoneAgain) {
