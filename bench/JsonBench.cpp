@@ -1,4 +1,5 @@
-// JSON costs: parsing the shipped tables and writing the statistics record, nlohmann's way and ours.
+// JSON costs: parsing the shipped tables and writing the statistics record, nlohmann's way and
+// ours, and reading the sound table's clips as records.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "engine/storage/JsonRecord.h"
 #include "engine/storage/JsonText.h"
 #include "profile/UserStats/Data/AchivementStat/UserStatsData.h"
+#include "shell/sound/SoundTableData.h"
 
 namespace {
 
@@ -28,6 +30,12 @@ const std::vector<std::string>& ShippedTables() {
     return texts;
   }();
   return tables;
+}
+
+// One shipped table, as text.
+std::string ShippedTable(const char* path) {
+  std::ifstream in(engine::DataTables::ShippedAssetDir() / path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // The statistics after a battle: 22 entries, 712 bytes of JSON.
@@ -81,6 +89,20 @@ void BM_ParseShippedTables(benchmark::State& state) {
   ParseTables(state, [](const std::string& text) { return engine::ParseJson(text); });
 }
 BENCHMARK(BM_ParseShippedTables)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+
+// The shipped sound table's clips read as records, the way the sound loader reads them.
+void BM_ReadSoundClipRecords(benchmark::State& state) {
+  const Json table = engine::ParseJson(ShippedTable("sound/sounds.json"));
+  const Json& clips = table.at("clips");
+  for (auto _ : state) {
+    for (const Json& clip : clips) {
+      sound_data::ClipData data;
+      benchmark::DoNotOptimize(engine::FromJsonValue(clip, data));
+    }
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * clips.size()));
+}
+BENCHMARK(BM_ReadSoundClipRecords)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
 // The statistics record as a tree, then dumped: how every record was written before.
 void BM_WriteStatsRecordTreeAndDump(benchmark::State& state) {

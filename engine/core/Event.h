@@ -1,6 +1,7 @@
 // Multicast events: the delegate fields of the game's hubs.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -84,7 +85,7 @@ class Event {
 
   // Takes out every entry that was added with this object.
   void RemoveAll(const void* object) { state_->RemoveOwner(object); }
-  void Clear() { state_->list = std::make_shared<const List>(); }
+  void Clear() { state_->list = std::make_shared<List>(); }
 
   // A listener that is removed when the returned subscription goes.
   [[nodiscard]] Subscription Subscribe(Handler handler) {
@@ -120,40 +121,48 @@ class Event {
     return k;
   }
 
-  // Copy-on-write: a raise holds the list it started with.
+  // Copy-on-write: a raise holds the list it started with, and a change made while one does goes
+  // to a copy. With no raise under way the list is changed in place (an event that hundreds of
+  // objects listen to would otherwise copy every listener for each one added or removed).
   struct State : detail::EventStateBase {
-    std::shared_ptr<const List> list = std::make_shared<const List>();
+    std::shared_ptr<List> list = std::make_shared<List>();
     ListenerId next = 1;
 
+    List& Writable() {
+      if (list.use_count() > 1) list = std::make_shared<List>(*list);
+      return *list;
+    }
     ListenerId Push(Handler h, const void* owner, Key key, bool keyed) {
-      auto copy = std::make_shared<List>(*list);
       ListenerId id = next++;
-      copy->push_back(Entry{id, owner, key, keyed, std::move(h)});
-      list = std::move(copy);
+      Writable().push_back(Entry{id, owner, key, keyed, std::move(h)});
       return id;
     }
     template <class Pred>
     bool EraseLast(Pred pred) {
       for (auto i = list->size(); i-- > 0;) {
         if (pred((*list)[i])) {
-          auto copy = std::make_shared<List>(*list);
-          copy->erase(copy->begin() + static_cast<std::ptrdiff_t>(i));
-          list = std::move(copy);
+          List& entries = Writable();
+          entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(i));
           return true;
         }
       }
       return false;
     }
     bool RemoveId(ListenerId id) override {
-      return EraseLast([id](const Entry& e) { return e.id == id; });
+      // Ids grow with every push and removals keep the order, so the list is sorted by id.
+      const auto it = std::lower_bound(list->begin(), list->end(), id,
+                                       [](const Entry& e, ListenerId wanted) { return e.id < wanted; });
+      if (it == list->end() || it->id != id) return false;
+      const auto at = it - list->begin();
+      List& entries = Writable();
+      entries.erase(entries.begin() + at);
+      return true;
     }
     bool RemoveMatch(const void* owner, const Key& key) {
       return EraseLast([&](const Entry& e) { return e.keyed && e.owner == owner && e.key == key; });
     }
     void RemoveOwner(const void* owner) {
-      auto copy = std::make_shared<List>(*list);
-      std::erase_if(*copy, [owner](const Entry& e) { return e.owner == owner; });
-      list = std::move(copy);
+      std::erase_if(Writable(), [owner](const Entry& e) { return e.owner == owner; });
     }
   };
 

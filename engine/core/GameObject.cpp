@@ -8,6 +8,8 @@
 
 namespace engine {
 
+const std::vector<void*> GameObject::kNone;
+
 GameObject::GameObject(Runtime& runtime, std::string name, Scene* scene)
     : runtime_(runtime), transform_(*this), scene_(scene), name_(std::move(name)) {}
 
@@ -24,10 +26,18 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   c.gameObject_ = this;
   c.runtime_ = &runtime_;
   c.objectActive_ = activeInHierarchy_;
+  // Room for the few components an object mostly has (a malloc block holds three anyway).
+  if (components_.empty()) components_.reserve(3);
   components_.push_back(std::move(component));
   ForgetLookups();
   runtime_.OnComponentAttached(c);
 }
+
+bool GameObject::KnownApart(const Component& c, std::size_t slot) const {
+  return runtime_.KnownApart(typeid(c), slot);
+}
+
+void GameObject::NoteApart(const Component& c, std::size_t slot) const { runtime_.NoteApart(typeid(c), slot); }
 
 std::size_t GameObject::NextLookupSlot() {
   static std::atomic<std::size_t> next{0};

@@ -108,16 +108,48 @@ class GameObject final : public Object {
   const std::vector<void*>& Lookup() const {
     // Each asked-for type has a number (the same on every object), which finds its answer at once.
     const std::size_t slot = LookupSlot<T>();
-    if (slot < lookupIndex_.size())
-      if (const std::size_t at = lookupIndex_[slot]) return lookupFound_[at - 1];
+    if (const std::vector<void*>* kept = KeptLookup(slot)) return *kept;
     std::vector<void*> found;
     for (auto& c : components_)
-      if (T* t = dynamic_cast<T*>(c.get())) found.push_back(t);
-    lookupFound_.push_back(std::move(found));
+      if (T* t = Cast<T>(*c, slot)) found.push_back(t);
     if (slot >= lookupIndex_.size()) lookupIndex_.resize(slot + 1, 0);
+    // Most answers are "none", which needs no list of its own.
+    if (found.empty()) {
+      lookupIndex_[slot] = kNoneFound;
+      return kNone;
+    }
+    lookupFound_.push_back(std::move(found));
     lookupIndex_[slot] = static_cast<std::uint32_t>(lookupFound_.size());
     return lookupFound_.back();
   }
+  const std::vector<void*>* KeptLookup(std::size_t slot) const {
+    if (slot >= lookupIndex_.size()) return nullptr;
+    const std::uint32_t at = lookupIndex_[slot];
+    if (at == 0) return nullptr;
+    return at == kNoneFound ? &kNone : &lookupFound_[at - 1];
+  }
+  // Calls f for each component of the type with the kept answer when there is one, else without
+  // keeping one: a search through every object of the scene asks most of them only once.
+  template <class T, class F>
+  void VisitComponents(F&& f) const {
+    if (const std::vector<void*>* kept = KeptLookup(LookupSlot<T>())) {
+      for (void* c : *kept) f(static_cast<T*>(c));
+      return;
+    }
+    for (auto& c : components_)
+      if (T* t = Cast<T>(*c, LookupSlot<T>())) f(t);
+  }
+  // c as a T, or null. A cast that fails walks the whole class tree, and whether it fails is a
+  // fact about c's class, so the runtime keeps the classes that are no T and asks no further.
+  template <class T>
+  T* Cast(Component& c, std::size_t slot) const {
+    if (KnownApart(c, slot)) return nullptr;
+    T* t = dynamic_cast<T*>(&c);
+    if (!t) NoteApart(c, slot);
+    return t;
+  }
+  bool KnownApart(const Component& c, std::size_t slot) const;
+  void NoteApart(const Component& c, std::size_t slot) const;
   void ForgetLookups() {
     lookupIndex_.clear();
     lookupFound_.clear();
@@ -145,8 +177,11 @@ class GameObject final : public Object {
   bool activeInHierarchy_ = true;
   bool dead_ = false;  // its destruction ran; freed at the end of the destroy step
   std::vector<std::unique_ptr<Component>> components_;
-  mutable std::vector<std::uint32_t> lookupIndex_;  // by LookupSlot: 1 + the place in lookupFound_, or 0
+  // By LookupSlot: 1 + the place in lookupFound_, kNoneFound for an answer of none, or 0.
+  mutable std::vector<std::uint32_t> lookupIndex_;
   mutable std::vector<std::vector<void*>> lookupFound_;
+  static constexpr std::uint32_t kNoneFound = UINT32_MAX;
+  static const std::vector<void*> kNone;
 };
 
 }  // namespace engine

@@ -9,7 +9,7 @@ namespace {
 std::atomic<int> g_nextInstanceId{1};
 }
 
-Object::Object() : life_(std::make_shared<const int>(0)), id_(g_nextInstanceId++) {}
+Object::Object() : id_(g_nextInstanceId++) {}
 Object::~Object() = default;
 
 }  // namespace engine

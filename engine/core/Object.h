@@ -21,14 +21,20 @@ class Object {
   int GetInstanceID() const { return id_; }
   // True from the Destroy request on (the object still exists until the end of the frame).
   bool IsDestroyRequested() const { return destroyRequested_; }
-  std::weak_ptr<const void> LifeToken() const { return life_; }
+  // What a Handle watches: it expires with the object. Made by the first handle to the object (on
+  // the main thread, like every other use of a scene object), so objects nobody holds a handle to
+  // cost no token.
+  std::weak_ptr<const void> LifeToken() const {
+    if (!life_) life_ = std::make_shared<const int>(0);
+    return life_;
+  }
 
  protected:
   friend class Runtime;
   bool destroyRequested_ = false;
 
  private:
-  std::shared_ptr<const int> life_;
+  mutable std::shared_ptr<const int> life_;
   int id_;
 };
 

@@ -213,8 +213,8 @@ void Runtime::OnComponentAttached(Component& c) {
 
 void Runtime::EndConstruction() {
   if (--constructionDepth_ > 0) return;
-  auto batch = std::move(constructed_);
-  constructed_.clear();
+  std::vector<Component*> batch;
+  batch.swap(constructed_);
   for (Component* c : batch) {
     if (c->injected_ || c->IsDestroyRequested()) continue;
     c->injected_ = true;
@@ -224,12 +224,17 @@ void Runtime::EndConstruction() {
   }
   for (Component* c : batch)
     if (!c->IsDestroyRequested() && c->gameObject().activeInHierarchy()) Wake(*c);
+  // The batch's room serves the next one (a prefab is made every few frames of a battle).
+  if (constructed_.empty() && constructed_.capacity() < batch.capacity()) {
+    batch.clear();
+    constructed_.swap(batch);
+  }
 }
 
 void Runtime::Wake(Component& c) {
   if (c.awoken_ || c.IsDestroyRequested()) return;
   c.awoken_ = true;
-  auto known = noUpdateClasses_.find(typeid(c));
+  auto known = noUpdateClasses_.find(&typeid(c));
   const unsigned char none = known == noUpdateClasses_.end() ? 0 : known->second;
   c.wantsUpdate_ = !(none & 1);
   c.wantsLateUpdate_ = !(none & 2);
@@ -274,6 +279,19 @@ void Runtime::SetComponentEnabled(Component& c, bool enabled) {
 
 void Runtime::OnActiveChanged(GameObject& top) {
   Transform::NoteChange(top.transform());
+  // An object without children (most switches turn a single view on or off) needs no lists.
+  if (top.transform().children().empty()) {
+    Transform* p = top.transform().parent();
+    const bool now = top.activeSelf_ && (!p || p->gameObject().activeInHierarchy_);
+    if (now == top.activeInHierarchy_) return;
+    top.activeInHierarchy_ = now;
+    for (const std::unique_ptr<Component>& c : top.components_) c->objectActive_ = now;
+    if (now)
+      CallTurnedOn(top);
+    else
+      CallTurnedOff(top);
+    return;
+  }
   // Recompute active-in-hierarchy down the subtree, then call the components whose state changed:
   // disables first (parents before children), then wakes and enables.
   std::vector<GameObject*> turnedOn, turnedOff;
@@ -291,26 +309,31 @@ void Runtime::OnActiveChanged(GameObject& top) {
     auto& kids = go->transform().children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(&(*it)->gameObject());
   }
-  for (GameObject* go : turnedOff)
-    for (std::size_t i = 0; i < go->components_.size(); ++i) DisableCall(*go->components_[i]);
-  for (GameObject* go : turnedOn) {
-    if (go->IsDestroyRequested()) continue;
-    for (std::size_t i = 0; i < go->components_.size(); ++i) {
-      Component& c = *go->components_[i];
-      if (c.IsDestroyRequested()) continue;
-      if (constructionDepth_ > 0 && !c.injected_) continue;  // woken when the construction ends
-      if (!c.awoken_)
-        Wake(c);
-      else if (c.enabled_ && go->activeInHierarchy_)
-        EnableCall(c);
-    }
+  for (GameObject* go : turnedOff) CallTurnedOff(*go);
+  for (GameObject* go : turnedOn) CallTurnedOn(*go);
+}
+
+void Runtime::CallTurnedOff(GameObject& go) {
+  for (std::size_t i = 0; i < go.components_.size(); ++i) DisableCall(*go.components_[i]);
+}
+
+void Runtime::CallTurnedOn(GameObject& go) {
+  if (go.IsDestroyRequested()) return;
+  for (std::size_t i = 0; i < go.components_.size(); ++i) {
+    Component& c = *go.components_[i];
+    if (c.IsDestroyRequested()) continue;
+    if (constructionDepth_ > 0 && !c.injected_) continue;  // woken when the construction ends
+    if (!c.awoken_)
+      Wake(c);
+    else if (c.enabled_ && go.activeInHierarchy_)
+      EnableCall(c);
   }
 }
 
 void Runtime::RunStarts() {
   if (startQueue_.empty()) return;
-  auto queue = std::move(startQueue_);
-  startQueue_.clear();
+  std::vector<Component*> queue;
+  queue.swap(startQueue_);
   for (Component* c : queue) {
     if (!c) continue;
     c->startQueued_ = false;
@@ -318,6 +341,11 @@ void Runtime::RunStarts() {
     if (!c->isActiveAndEnabled()) continue;  // queued again when enabled
     c->started_ = true;
     SafeCall(*c, "Start", [&] { c->Start(); });
+  }
+  // The queue's room serves the next frame's starts.
+  if (startQueue_.empty() && startQueue_.capacity() < queue.capacity()) {
+    queue.clear();
+    startQueue_.swap(queue);
   }
 }
 
@@ -343,23 +371,28 @@ void Runtime::RunUpdates(bool late) {
 }
 
 void Runtime::ForgetClassUpdates(Component& c, bool late) {
-  const std::type_info& type = typeid(c);
-  noUpdateClasses_[type] |= late ? 2 : 1;
-  std::vector<Component*>& list = late ? lateList_ : updateList_;
-  // Holes only: the list may be walked right now, so no entry moves. The class's type record is
-  // compared by address (a comparison by name for every listed object made starts slow); an
-  // object the address misses, or one not listed now, leaves when its own default call runs.
-  auto forget = [&](Component& other) {
-    (late ? other.wantsLateUpdate_ : other.wantsUpdate_) = false;
-    int& slot = late ? other.lateSlot_ : other.updateSlot_;
-    if (slot < 0) return;
-    list[static_cast<std::size_t>(slot)] = nullptr;
-    slot = -1;
-    hasHoles_ = true;
-  };
-  forget(c);
-  for (Component* other : list)
-    if (other && &typeid(*other) == &type) forget(*other);
+  noUpdateClasses_[&typeid(c)] |= late ? 2 : 1;
+  // Only c leaves now, as a hole (the list may be walked right now, so no entry moves). The other
+  // objects of its class each leave when their own default call runs, which does nothing else, so
+  // the frame calls what it always called; hunting for them through the whole list would cost the
+  // first frame a pass for every such class.
+  (late ? c.wantsLateUpdate_ : c.wantsUpdate_) = false;
+  int& slot = late ? c.lateSlot_ : c.updateSlot_;
+  if (slot < 0) return;
+  (late ? lateList_ : updateList_)[static_cast<std::size_t>(slot)] = nullptr;
+  slot = -1;
+  hasHoles_ = true;
+}
+
+bool Runtime::KnownApart(const std::type_info& type, std::size_t slot) const {
+  auto it = apart_.find(&type);
+  return it != apart_.end() && slot < it->second.size() && it->second[slot];
+}
+
+void Runtime::NoteApart(const std::type_info& type, std::size_t slot) {
+  std::vector<bool>& row = apart_[&type];
+  if (slot >= row.size()) row.resize(slot + 1, false);
+  row[slot] = true;
 }
 
 void Runtime::List(Component& c) {

@@ -62,19 +62,24 @@ class Runtime {
   void Destroy(Object* object, double delay = 0);
   void DontDestroyOnLoad(GameObject* object);
 
+  // A search through every object: it keeps no answer on the objects it passes.
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
-    for (auto& go : objects_)
-      if (Findable(*go, includeInactive))
-        if (T* c = go->GetComponent<T>()) return c;
+    for (auto& go : objects_) {
+      if (!Findable(*go, includeInactive)) continue;
+      T* found = nullptr;
+      go->template VisitComponents<T>([&](T* c) {
+        if (!found) found = c;
+      });
+      if (found) return found;
+    }
     return nullptr;
   }
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
     for (auto& go : objects_)
-      if (Findable(*go, includeInactive))
-        for (T* c : go->GetComponents<T>()) out.push_back(c);
+      if (Findable(*go, includeInactive)) go->template VisitComponents<T>([&](T* c) { out.push_back(c); });
     return out;
   }
   // Active objects only.
@@ -165,6 +170,10 @@ class Runtime {
   void OnComponentAttached(Component& c);
   void OnActiveChanged(GameObject& go);
   void SetComponentEnabled(Component& c, bool enabled);
+  // Whether the objects of a component class are known not to be of the look-up type of slot
+  // (GameObject's look-ups): the answer is the class's, found by its first object.
+  bool KnownApart(const std::type_info& type, std::size_t slot) const;
+  void NoteApart(const std::type_info& type, std::size_t slot);
   template <class F>
   void SafeCall(Component& c, const char* what, F&& f) {
     try {
@@ -194,9 +203,13 @@ class Runtime {
   void Wake(Component& c);
   void EnableCall(Component& c);
   void DisableCall(Component& c);
+  // The calls for an object that turned inactive (or active) in the hierarchy.
+  void CallTurnedOff(GameObject& go);
+  void CallTurnedOn(GameObject& go);
   void RunStarts();
   void RunUpdates(bool late);
-  // Takes every object of c's class out of one update list: the class has no such call.
+  // c's default call ran: its class has no such call, so c leaves that update list and the
+  // class's objects woken later are not put in it.
   void ForgetClassUpdates(Component& c, bool late);
   // Puts c into the update lists it wants, at its place in the waking order, or takes it out.
   void List(Component& c);
@@ -227,7 +240,8 @@ class Runtime {
   // The components the frame calls, in the order they woke. Only enabled components on active
   // objects are listed (a disabled or hidden one leaves a hole and comes back at its place when it
   // is enabled again), so the frame does not look at idle ones. Once one object's default Update
-  // (or LateUpdate) has run, its class is known to have none and its objects leave that list.
+  // (or LateUpdate) has run, its class is known to have none: each of its objects leaves that list
+  // after its own first default call, and those woken later are not listed.
   // Holes are closed after the destroys, never while a list is walked.
   std::vector<Component*> updateList_;
   std::vector<Component*> lateList_;
@@ -244,7 +258,11 @@ class Runtime {
   UpdateWalk* walk_ = nullptr;
   // Classes known to have no Update (bit 1) or no LateUpdate (bit 2): one object's default call
   // ran, so none of them is listed again (Update is virtual: every object of a class shares it).
-  std::unordered_map<std::type_index, unsigned char> noUpdateClasses_;
+  // Keyed by the address of the class's type record, which the whole game shares: a record at
+  // another address would only list its objects until their own default call.
+  std::unordered_map<const std::type_info*, unsigned char> noUpdateClasses_;
+  // By component class (its type record), by look-up slot: objects of the class are no such type.
+  std::unordered_map<const std::type_info*, std::vector<bool>> apart_;
   std::vector<Component*> startQueue_;
   std::vector<Component*> constructed_;
   std::vector<GameObject*> destroyObjects_;

@@ -57,15 +57,44 @@ std::optional<Json> Parse(std::string_view text, std::string* error) {
   }
 }
 
-bool Fail(std::string* error, const std::string& path, std::string_view problem, const Json& value) {
+std::string PathOf(const Where* where) {
+  if (!where) return {};
+  std::string path = PathOf(where->parent);
+  if (where->element) {
+    path += '[' + std::to_string(where->index) + ']';
+  } else {
+    if (!path.empty()) path += '.';
+    path += where->field;
+  }
+  return path;
+}
+
+bool Fail(std::string* error, const Where* where, std::string_view problem, const Json& value) {
   if (error) {
-    const std::string where = path.empty() ? std::string("the top level") : "field '" + path + "'";
+    const std::string path = PathOf(where);
+    const std::string place = path.empty() ? std::string("the top level") : "field '" + path + "'";
     // A wrong kind says what was found; a value of the right kind but out of range shows itself.
     const bool wrongKind = problem.starts_with("expected");
-    *error = where + ": " + std::string(problem) +
+    *error = place + ": " + std::string(problem) +
              (wrongKind ? ", found " + std::string(KindOf(value)) : " (" + value.dump() + ")");
   }
   return false;
+}
+
+const Json* FindMember(const Json::object_t& members, std::string_view name, std::size_t& next) {
+  // The map's own operator[] takes a key; the members are a vector underneath.
+  const auto first = members.begin();
+  const std::size_t count = members.size();
+  if (next >= count) next = 0;
+  for (std::size_t n = 0, i = next; n < count; ++n) {
+    const auto& member = first[static_cast<std::ptrdiff_t>(i)];
+    if (member.first == name) {
+      next = i + 1;
+      return &member.second;
+    }
+    if (++i == count) i = 0;
+  }
+  return nullptr;
 }
 
 bool ReadSigned(const Json& value, std::int64_t low, std::int64_t high, std::int64_t& out, std::string& problem) {

@@ -79,9 +79,24 @@ constexpr bool kSupported =
 // The float as the shortest decimal that reads back as the same float, so 0.8f is written 0.8.
 double FloatToDouble(float value);
 std::optional<Json> Parse(std::string_view text, std::string* error);
-bool Fail(std::string* error, const std::string& path, std::string_view problem, const Json& value);
+
+// Where a value stands in what is being read: a chain up to the top (null), turned into the text
+// of an error ("ships[2].size") only when one is reported.
+struct Where {
+  const Where* parent = nullptr;
+  std::string_view field;  // the record's field, unless this is a list element
+  std::size_t index = 0;   // the element's place in its list
+  bool element = false;
+};
+std::string PathOf(const Where* where);
+bool Fail(std::string* error, const Where* where, std::string_view problem, const Json& value);
 bool ReadSigned(const Json& value, std::int64_t low, std::int64_t high, std::int64_t& out, std::string& problem);
 bool ReadUnsigned(const Json& value, std::uint64_t high, std::uint64_t& out, std::string& problem);
+// The value of the member named name, or null. The search starts at next (where the previous
+// field was found, plus one), since a table mostly lists the keys in the record's order, and
+// leaves next past the member found. An object's keys are unique, so where it starts changes
+// nothing else.
+const Json* FindMember(const Json::object_t& members, std::string_view name, std::size_t& next);
 
 template <class T>
 Json Write(const T& value) {
@@ -180,58 +195,55 @@ void WriteText(const T& value, std::string& out) {
 
 // Reads value into out; on failure out may be half written (callers read into a copy).
 template <class T>
-bool Read(const Json& value, T& out, std::string& path, std::string* error) {
+bool Read(const Json& value, T& out, const Where* where, std::string* error) {
   static_assert(kSupported<T>, "this type cannot be a record field; name its fields with ENGINE_RECORD");
-  std::string problem;
   if constexpr (std::is_same_v<T, bool>) {
-    if (!value.is_boolean()) return Fail(error, path, "expected true or false", value);
+    if (!value.is_boolean()) return Fail(error, where, "expected true or false", value);
     out = value.get<bool>();
   } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
     using I = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+    std::string problem;
     if constexpr (std::is_signed_v<I>) {
       std::int64_t v = 0;
       if (!ReadSigned(value, std::numeric_limits<I>::min(), std::numeric_limits<I>::max(), v, problem))
-        return Fail(error, path, problem, value);
+        return Fail(error, where, problem, value);
       out = static_cast<T>(v);
     } else {
       std::uint64_t v = 0;
-      if (!ReadUnsigned(value, std::numeric_limits<I>::max(), v, problem)) return Fail(error, path, problem, value);
+      if (!ReadUnsigned(value, std::numeric_limits<I>::max(), v, problem)) return Fail(error, where, problem, value);
       out = static_cast<T>(v);
     }
   } else if constexpr (std::is_floating_point_v<T>) {
-    if (!value.is_number()) return Fail(error, path, "expected a number", value);
+    if (!value.is_number()) return Fail(error, where, "expected a number", value);
     const double v = value.get<double>();
     if (v > std::numeric_limits<T>::max() || v < std::numeric_limits<T>::lowest())
-      return Fail(error, path, "number out of range", value);
+      return Fail(error, where, "number out of range", value);
     out = static_cast<T>(v);
   } else if constexpr (std::is_same_v<T, std::string>) {
-    if (!value.is_string()) return Fail(error, path, "expected a string", value);
-    out = value.get<std::string>();
+    if (!value.is_string()) return Fail(error, where, "expected a string", value);
+    out = value.template get_ref<const std::string&>();
   } else if constexpr (IsVector<T>::value) {
-    if (!value.is_array()) return Fail(error, path, "expected a list", value);
+    if (!value.is_array()) return Fail(error, where, "expected a list", value);
     T list;
     list.reserve(value.size());
-    const std::size_t length = path.size();
     for (std::size_t i = 0; i < value.size(); ++i) {
       typename T::value_type element{};
-      path += '[' + std::to_string(i) + ']';
-      if (!Read(value[i], element, path, error)) return false;
-      path.resize(length);
+      const Where here{where, {}, i, true};
+      if (!Read(value[i], element, &here, error)) return false;
       list.push_back(std::move(element));
     }
     out = std::move(list);
   } else {
-    if (!value.is_object()) return Fail(error, path, "expected an object", value);
+    if (!value.is_object()) return Fail(error, where, "expected an object", value);
+    const auto& members = value.template get_ref<const Json::object_t&>();
+    std::size_t next = 0;
     bool ok = true;
     auto readField = [&](std::string_view name, auto& member) {
       if (!ok) return;
-      auto it = value.find(std::string(name));
-      if (it == value.end()) return;  // a missing key keeps what the record held
-      const std::size_t length = path.size();
-      if (!path.empty()) path += '.';
-      path += name;
-      ok = Read(*it, member, path, error);
-      path.resize(length);
+      const Json* field = FindMember(members, name, next);
+      if (!field) return;  // a missing key keeps what the record held
+      const Where here{where, name};
+      ok = Read(*field, member, &here, error);
     };
     std::apply([&](const auto&... field) { (readField(field.name, out.*(field.member)), ...); },
                EngineRecordFields(&out));
@@ -254,8 +266,7 @@ template <class T>
 bool FromJsonValue(const nlohmann::ordered_json& value, T& out, std::string* error = nullptr) {
   try {
     T copy = out;
-    std::string path;
-    if (!record_detail::Read(value, copy, path, error)) return false;
+    if (!record_detail::Read(value, copy, nullptr, error)) return false;
     out = std::move(copy);
     return true;
   } catch (const std::exception& e) {

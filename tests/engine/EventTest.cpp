@@ -66,6 +66,34 @@ TEST(Event, ListenerListIsSnapshottedWhenARaiseStarts) {
   EXPECT_EQ(log, (std::vector<std::string>{"first", "added"}));
 }
 
+// A change made while a raise holds the list goes to a copy; the next changes go to that copy,
+// and a raise started after them (even from inside the first) sees them all.
+TEST(Event, ChangesDuringARaiseReachOnlyTheRaisesStartedAfterThem) {
+  Event<int> e;
+  std::vector<std::string> log;
+  engine::ListenerId last = 0, middle = 0;
+  auto note = [&log](const char* who) { return [&log, who](int depth) { log.push_back(who + std::to_string(depth)); }; };
+  e.Add([&](int depth) {
+    log.push_back("a" + std::to_string(depth));
+    if (depth != 0) return;
+    middle = e.Add(note("b"));
+    e.Add(note("c"));
+    e.Remove(last);
+    e.Raise(1);
+  });
+  last = e.Add(note("z"));
+  e.Raise(0);
+  EXPECT_EQ(log, (std::vector<std::string>{"a0", "a1", "b1", "c1", "z0"}));
+  log.clear();
+  e.Raise(2);
+  EXPECT_EQ(log, (std::vector<std::string>{"a2", "b2", "c2"}));
+  log.clear();
+  EXPECT_TRUE(e.Remove(middle));
+  EXPECT_FALSE(e.Remove(middle));
+  e.Raise(3);
+  EXPECT_EQ(log, (std::vector<std::string>{"a3", "c3"}));
+}
+
 TEST(Event, ReentrantRaiseCallsEveryoneAgain) {
   Event<int> e;
   std::vector<int> seen;

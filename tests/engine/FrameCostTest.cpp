@@ -18,9 +18,11 @@ using engine::Component;
 using testing_support::TestWorld;
 using Journal = std::vector<std::string>;
 
-class Updating : public Component {
+// Writes its tag each Update; Base is the class it adds its Update to.
+template <class Base = Component>
+class UpdatingAs : public Base {
  public:
-  Updating(Journal& j, std::string tag) : j_(j), tag_(std::move(tag)) {}
+  UpdatingAs(Journal& j, std::string tag) : j_(j), tag_(std::move(tag)) {}
 
  protected:
   void Update() override { j_.push_back(tag_); }
@@ -29,6 +31,7 @@ class Updating : public Component {
   Journal& j_;
   std::string tag_;
 };
+using Updating = UpdatingAs<>;
 
 class Quiet : public Component {};
 
@@ -69,6 +72,32 @@ TEST(FrameCost, UpdatesKeepTheirOrderWhileOthersDropOutPauseAndResume) {
   w.CreateWith<Updating>("d", j, "d");
   frame();
   EXPECT_EQ(frame(), (Journal{"a", "b", "c", "d", "late"}));
+}
+
+class QuietBase : public Component {};
+using LoudChild = UpdatingAs<QuietBase>;
+
+// Objects of a class without Update leave the list one by one as their default call runs; a
+// subclass with an Update of its own is a class of its own and keeps its place in every frame.
+TEST(FrameCost, ASubclassWithAnUpdateOutlivesItsQuietBase) {
+  Journal j;
+  TestWorld w;
+  w.CreateWith<QuietBase>("q1");
+  w.CreateWith<LoudChild>("c1", j, "c1");
+  w.CreateWith<QuietBase>("q2");
+  auto* q3 = w.CreateWith<QuietBase>("q3");
+  q3->SetEnabled(false);  // not listed when its class learns it has no Update
+  w.CreateWith<LoudChild>("c2", j, "c2");
+  auto frame = [&] {
+    j.clear();
+    w.Step();
+    return j;
+  };
+  EXPECT_EQ(frame(), (Journal{"c1", "c2"}));
+  q3->SetEnabled(true);
+  w.CreateWith<QuietBase>("q4");
+  w.CreateWith<LoudChild>("c3", j, "c3");
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(frame(), (Journal{"c1", "c2", "c3"}));
 }
 
 // A renderer that counts its draws; its bounds are its position.

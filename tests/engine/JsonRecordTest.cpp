@@ -213,6 +213,36 @@ TEST(JsonRecord, MissingKeysKeepWhatTheRecordHeldAndUnknownKeysAreIgnored) {
   EXPECT_EQ(user.userName, "kept");
 }
 
+// The reader looks for each field where the last one was found; keys in another order, or among
+// keys no field names, are found all the same.
+TEST(JsonRecord, KeysAreFoundInAnyOrderAmongOtherKeys) {
+  struct Case {
+    const char* name;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"in the fields' order",
+       R"({"name":"n","flagship":{"id":"f","size":2},"mode":2,"score":7,"ratio":0.25,"tags":["t"]})"},
+      {"backwards", R"({"tags":["t"],"ratio":0.25,"score":7,"mode":2,"flagship":{"size":2,"id":"f"},"name":"n"})"},
+      {"among unknown keys",
+       R"({"x":1,"tags":["t"],"y":{"name":"no"},"score":7,"name":"n","ratio":0.25,"mode":2,"z":[],)"
+       R"("flagship":{"q":0,"size":2,"id":"f"}})"},
+  };
+  Fleet expected;
+  expected.name = "n";
+  expected.flagship = Ship{"f", 2, {}};
+  expected.mode = Mode::Bombing;
+  expected.score = 7;
+  expected.ratio = 0.25;
+  expected.tags = {"t"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fleet read;
+    ASSERT_TRUE(engine::FromJson(c.text, read));
+    EXPECT_EQ(read, expected);
+  }
+}
+
 TEST(JsonRecord, WholeNumbersWrittenWithAFractionReadAsIntegers) {
   UserData user;
   ASSERT_TRUE(engine::FromJson(R"({"screen":3.0,"skins":[1.0,2],"volume":2})", user));
@@ -248,6 +278,9 @@ TEST(JsonRecord, DamagedTextAndWrongTypesAreReportedWithoutTouchingTheRecord) {
       {R"({"flagship":{"size":"big"}})", "field 'flagship.size'"},
       {R"({"ships":[{"id":"ok"},{"cells":[1,2,"x"]}]})", "field 'ships[1].cells[2]'"},
       {R"({"name":"changed","ships":[{"size":true}]})", "field 'ships[0].size'"},
+      // Of two wrong fields the first the record declares is named, wherever the text puts it.
+      {R"({"score":"3","name":5})", "field 'name'"},
+      {R"({"tags":[1],"flagship":{"cells":[0,"x"],"id":1}})", "field 'flagship.id'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

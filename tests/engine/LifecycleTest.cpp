@@ -230,6 +230,34 @@ TEST(Lifecycle, ActiveAndEnabledFollowsTheObjectThroughEveryChangeOfTheHierarchy
   }
 }
 
+// An object without children is switched without walking a subtree; it must call exactly what
+// any other object would.
+TEST(Lifecycle, ChildlessObjectsSwitchOnAndOffLikeAnyOther) {
+  Journal j;  // outlives the world: components still write to it while it goes
+  TestWorld w;
+  auto* parent = w.Create("parent");
+  auto* leaf = w.Create("leaf", parent);
+  leaf->AddComponent<Recorder>(j, "r");
+  w.Step();
+  j.clear();
+  leaf->SetActive(false);
+  leaf->SetActive(false);  // no change, no call
+  EXPECT_EQ(j, (Journal{"r.OnDisable"}));
+  parent->SetActive(false);
+  leaf->SetActive(true);  // still hidden by its parent
+  EXPECT_FALSE(leaf->activeInHierarchy());
+  EXPECT_EQ(j, (Journal{"r.OnDisable"}));
+  parent->SetActive(true);
+  EXPECT_EQ(j, (Journal{"r.OnDisable", "r.OnEnable"}));
+
+  auto* late = w.Create("late");
+  late->SetActive(false);
+  late->AddComponent<Recorder>(j, "l");  // inactive: no Awake yet
+  EXPECT_TRUE(Filter(j, "l").empty());
+  late->SetActive(true);
+  EXPECT_EQ(Filter(j, "l"), (Journal{"l.Awake", "l.OnEnable"}));
+}
+
 TEST(Lifecycle, DisabledComponentStartsOnlyOnceEnabled) {
   Journal j;  // outlives the world: components still write to it while it goes
   TestWorld w;
@@ -348,6 +376,41 @@ TEST(Lifecycle, LookUpsFindComponentsInTheHierarchy) {
   EXPECT_EQ(w.runtime().FindObjectOfType<Recorder>(), nullptr);
   EXPECT_EQ(w.runtime().FindObjectOfType<Recorder>(true), rec);
   EXPECT_EQ(root->GetComponentsInChildren<Recorder>(true).size(), 1u);
+}
+
+class Base : public Component {};
+class Derived : public Base {};
+class Other : public Component {};
+
+// The runtime remembers which classes are no T once one of their objects was asked; that must
+// stay a fact about one class and one looked-for type, and an object's answers must follow its
+// components.
+TEST(Lifecycle, LookUpsByTypeTellClassesAndSubclassesApart) {
+  TestWorld w;
+  auto* x = w.Create("x");
+  auto* other = x->AddComponent<Other>();
+  auto* y = w.Create("y");
+  auto* derived = y->AddComponent<Derived>();
+  auto* z = w.Create("z");
+  auto* base = z->AddComponent<Base>();
+
+  EXPECT_EQ(x->GetComponent<Base>(), nullptr);
+  EXPECT_EQ(x->GetComponent<Other>(), other) << "no Base, but still an Other";
+  EXPECT_EQ(y->GetComponent<Base>(), derived) << "a subclass is a Base";
+  EXPECT_EQ(z->GetComponent<Derived>(), nullptr);
+  EXPECT_EQ(y->GetComponent<Derived>(), derived);
+  EXPECT_EQ(y->GetComponent<Other>(), nullptr);
+  EXPECT_EQ(w.runtime().FindObjectsOfType<Base>(), (std::vector<Base*>{derived, base}));
+  EXPECT_EQ(w.runtime().FindObjectOfType<Derived>(), derived);
+
+  auto* added = x->AddComponent<Derived>();
+  EXPECT_EQ(x->GetComponent<Base>(), added) << "the object's kept answer goes with a new component";
+  EXPECT_EQ(x->GetComponents<Component>(), (std::vector<Component*>{other, added}));
+  EXPECT_EQ(w.runtime().FindObjectsOfType<Derived>(), (std::vector<Derived*>{added, derived}));
+  w.runtime().Destroy(added);
+  w.Step();
+  EXPECT_EQ(x->GetComponent<Base>(), nullptr);
+  EXPECT_EQ(w.runtime().FindObjectsOfType<Base>(), (std::vector<Base*>{derived, base}));
 }
 
 TEST(Lifecycle, SetParentKeepsTheWorldPositionAndRefusesCycles) {
