@@ -211,6 +211,8 @@ TEST(Lifecycle, ActiveAndEnabledFollowsTheObjectThroughEveryChangeOfTheHierarchy
       {"a component disabled", [&] { all[2]->SetEnabled(false); }},
       {"the root hidden and shown", [&] { root->SetActive(false), root->SetActive(true); }},
       {"a leaf moved to the top", [&] { leaf->transform().SetParent(nullptr); }},
+      {"an object without children hidden", [&] { leaf->SetActive(false); }},
+      {"an object without children shown", [&] { leaf->SetActive(true); }},
       {"a component added to an active object", [&] { all.push_back(mid->AddComponent<Recorder>(j, "mid2")); }},
   };
   for (const Case& c : cases) {
