@@ -21,6 +21,11 @@ void GameObject::SetActive(bool active) {
   runtime_.OnActiveChanged(*this);
 }
 
+void GameObject::SetActiveInHierarchy(bool active) {
+  activeInHierarchy_ = active;
+  for (const std::unique_ptr<Component>& c : components_) c->objectActive_ = active;
+}
+
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.gameObject_ = this;

@@ -101,7 +101,9 @@ class GameObject final : public Object {
   friend class Transform;
   friend class Component;
   void Attach(std::unique_ptr<Component> component);
-  void RefreshActiveInHierarchy();
+  // Its activeInHierarchy, with the copy each component keeps of it for the frame's update walk:
+  // the one place either is written, so the two never part.
+  void SetActiveInHierarchy(bool active);
   // Look-ups by type are asked every frame (the UI walks its tree, the battle finds its views),
   // so each answer is kept until the components change.
   template <class T>

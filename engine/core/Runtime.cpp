@@ -90,7 +90,7 @@ GameObject* Runtime::CreateGameObject(std::string name, GameObject* parent) {
   if (parent) {
     go->transform_.parent_ = &parent->transform();
     parent->transform().children_.push_back(&go->transform_);
-    go->activeInHierarchy_ = parent->activeInHierarchy();
+    go->SetActiveInHierarchy(parent->activeInHierarchy());
   } else {
     scene->roots_.push_back(go);
   }
@@ -284,8 +284,7 @@ void Runtime::OnActiveChanged(GameObject& top) {
     Transform* p = top.transform().parent();
     const bool now = top.activeSelf_ && (!p || p->gameObject().activeInHierarchy_);
     if (now == top.activeInHierarchy_) return;
-    top.activeInHierarchy_ = now;
-    for (const std::unique_ptr<Component>& c : top.components_) c->objectActive_ = now;
+    top.SetActiveInHierarchy(now);
     if (now)
       CallTurnedOn(top);
     else
@@ -302,8 +301,7 @@ void Runtime::OnActiveChanged(GameObject& top) {
     Transform* p = go->transform().parent();
     bool now = go->activeSelf_ && (!p || p->gameObject().activeInHierarchy_);
     if (now != go->activeInHierarchy_) {
-      go->activeInHierarchy_ = now;
-      for (const std::unique_ptr<Component>& c : go->components_) c->objectActive_ = now;
+      go->SetActiveInHierarchy(now);
       (now ? turnedOn : turnedOff).push_back(go);
     }
     auto& kids = go->transform().children();
