@@ -39,10 +39,11 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, in
   Vec3 dir;
   if (!UnitDirection(ray, dir)) return std::nullopt;
   std::optional<RaycastHit> best;
+  BoxCollider2D::ParentPoint kept;
   for (BoxCollider2D* c : colliders_) {
     if (!Candidate(*c, layerMask)) continue;
     float d = 0;
-    if (!c->IntersectRay(ray.origin, dir, d) || d > maxDistance) continue;
+    if (!c->IntersectRay(ray.origin, dir, d, kept) || d > maxDistance) continue;
     if (!best || d < best->distance) best = RaycastHit{c, ray.origin + dir * d, d};
   }
   return best;
@@ -52,10 +53,11 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
   std::vector<RaycastHit> hits;
   Vec3 dir;
   if (!UnitDirection(ray, dir)) return hits;
+  BoxCollider2D::ParentPoint kept;
   for (BoxCollider2D* c : colliders_) {
     if (!Candidate(*c, layerMask)) continue;
     float d = 0;
-    if (c->IntersectRay(ray.origin, dir, d) && d <= maxDistance) hits.push_back({c, ray.origin + dir * d, d});
+    if (c->IntersectRay(ray.origin, dir, d, kept) && d <= maxDistance) hits.push_back({c, ray.origin + dir * d, d});
   }
   std::stable_sort(hits.begin(), hits.end(),
                    [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
@@ -63,8 +65,9 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
 }
 
 BoxCollider2D* Physics::OverlapPoint(Vec2 point, int layerMask) const {
+  BoxCollider2D::ParentPoint kept;
   for (BoxCollider2D* c : colliders_)
-    if (Candidate(*c, layerMask) && c->ContainsPoint(point)) return c;
+    if (Candidate(*c, layerMask) && c->ContainsPoint(point, kept)) return c;
   return nullptr;
 }
 

@@ -1,8 +1,11 @@
 // Box colliders, ray casts, the drag plane and the press-then-release callbacks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -121,6 +124,91 @@ TEST(Physics, BoxFollowsItsObjectsScaleRotationAndOffset) {
 
   parent->transform().SetLocalScale({0, 2, 1});  // flattened: hit nowhere
   EXPECT_FALSE(physics.Raycast(Forward(0, 0)));
+}
+
+// What a collider's contract says of a world point, walked out in full: the ray meets the plane
+// of its world z, and the box holds the point InverseTransformPoint gives.
+bool Holds(const BoxCollider2D& c, Vec3 origin, Vec3 direction, float& distance) {
+  const engine::Transform& t = c.transform();
+  const Vec3 scale = t.lossyScale();
+  if (scale.x == 0 || scale.y == 0) return false;
+  distance = (t.position().z - origin.z) / direction.z;
+  if (distance < 0) return false;
+  const Vec3 local = t.InverseTransformPoint(origin + direction * distance);
+  return std::abs(local.x - c.offset.x) <= std::abs(c.size.x) * 0.5f &&
+         std::abs(local.y - c.offset.y) <= std::abs(c.size.y) * 0.5f;
+}
+
+TEST(Physics, CastsAndPointTestsAgreeWithTheInverseTransformAtEveryEdge) {
+  // Boxes under two parents, made in turns so that one parent's boxes follow the other's in the
+  // cast, then a few side by side; turned, scaled, offset and at depths of their own (so the
+  // slanted ray meets each plane elsewhere); one at the top.
+  TestWorld w;
+  GameObject* turned = w.Create("turned");
+  turned->transform().SetLocalPosition({1.5f, -0.75f, 0.25f});
+  turned->transform().SetLocalEulerAngles({0, 0, 33});
+  turned->transform().SetLocalScale({1.7f, 0.6f, 1});
+  GameObject* deep = w.Create("deep", w.Create("plain"));
+  deep->transform().SetLocalScale({0.5f, 0.5f, 2});
+  std::vector<BoxCollider2D*> boxes;
+  for (int i = 0; i < 9; ++i) {
+    for (GameObject* parent : {turned, deep}) {
+      if (i >= 6 && parent == deep) continue;  // the last ones side by side under one parent
+      GameObject* go = w.Create("box", parent);
+      go->SetLayer(kCellLayer);
+      go->transform().SetLocalPosition({0.9f * static_cast<float>(i) - 2, 0.4f * static_cast<float>(i % 3), -0.1f * i});
+      go->transform().SetLocalEulerAngles({0, 0, 17.5f * static_cast<float>(i)});
+      go->transform().SetLocalScale({1 + 0.25f * static_cast<float>(i % 2), 1.5f - 0.2f * static_cast<float>(i % 3), 1});
+      auto* box = go->AddComponent<BoxCollider2D>();
+      box->size = {0.8f + 0.1f * static_cast<float>(i), 0.5f};
+      box->offset = {i % 2 ? 0.2f : 0, i % 3 ? -0.15f : 0};
+      boxes.push_back(box);
+    }
+  }
+  boxes.push_back(MakeBox(w, "top", {0.3f, 0.2f, -0.4f}));
+  boxes.back()->size = {2.5f, 0.35f};
+
+  // Every box's corners and edge middles, a hair inside and outside too, and the points between.
+  std::vector<Vec3> points;
+  for (const BoxCollider2D* box : boxes)
+    for (float fx : {-1.f, -0.5f, 0.f, 0.5f, 1.f})
+      for (float fy : {-1.f, 0.f, 1.f})
+        for (float k : {0.999f, 1.f, 1.001f}) {
+          const Vec2 local = box->offset + Vec2{fx * box->size.x, fy * box->size.y} * (0.5f * k);
+          points.push_back(box->transform().TransformPoint({local.x, local.y, 0}));
+        }
+  for (float x = -4; x <= 6; x += 0.37f)
+    for (float y = -3; y <= 3; y += 0.41f) points.push_back({x, y, 0});
+
+  Physics& physics = w.runtime().Module<Physics>();
+  const Vec3 slant{0.05f, -0.02f, 1};
+  const Vec3 unit = slant / slant.Length();  // as the cast takes it
+  int holdingPoints = 0;
+  for (const Vec3& p : points) {
+    SCOPED_TRACE(::testing::Message() << "at " << p.x << ", " << p.y);
+    const Vec3 origin = p - unit * 10;  // through the point where it lies
+    BoxCollider2D* nearest = nullptr;
+    BoxCollider2D* firstHolding = nullptr;
+    float nearestDistance = 0;
+    std::size_t crossed = 0;
+    for (BoxCollider2D* box : boxes) {
+      float d = 0;
+      if (Holds(*box, origin, unit, d)) {
+        ++crossed;
+        if (!nearest || d < nearestDistance) nearest = box, nearestDistance = d;
+      }
+      if (!firstHolding && Holds(*box, {p.x, p.y, box->transform().position().z - 1}, {0, 0, 1}, d)) firstHolding = box;
+    }
+    auto hit = physics.Raycast({origin, slant}, 50, kCellMask);
+    ASSERT_EQ(hit ? hit->collider : nullptr, nearest);
+    if (hit) {
+      EXPECT_EQ(hit->distance, nearestDistance);
+    }
+    EXPECT_EQ(physics.RaycastAll({origin, slant}, 50, kCellMask).size(), crossed);
+    EXPECT_EQ(physics.OverlapPoint({p.x, p.y}, kCellMask), firstHolding);
+    holdingPoints += firstHolding != nullptr;
+  }
+  EXPECT_GT(holdingPoints, static_cast<int>(points.size()) / 4);  // the points do find boxes
 }
 
 TEST(Physics, DragPlaneMeetsRaysInFrontOnly) {
