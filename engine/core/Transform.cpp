@@ -205,13 +205,26 @@ void MoveTo(std::vector<T*>& list, T* item, int index) {
   index = std::clamp(index, 0, static_cast<int>(list.size()));
   list.insert(list.begin() + index, item);
 }
+
+// Whether MoveTo would leave the item where it is (or not find it).
+template <class T>
+bool StaysPut(const std::vector<T*>& list, const T* item, int index) {
+  auto it = std::find(list.begin(), list.end(), item);
+  if (it == list.end()) return true;
+  return std::clamp(index, 0, static_cast<int>(list.size()) - 1) == static_cast<int>(it - list.begin());
+}
 }  // namespace
 
 void Transform::SetSiblingIndex(int index) {
-  NoteChange(*this);
+  // Put back where it is (a button returning its icon each turn): nothing changed, so nothing is
+  // counted, and the UI is not laid out again for it.
   if (parent_) {
+    if (StaysPut<Transform>(parent_->children_, this, index)) return;
+    NoteChange(*this);
     MoveTo(parent_->children_, this, index);
   } else if (Scene* s = owner_.scene()) {
+    if (StaysPut<GameObject>(s->roots_, &owner_, index)) return;
+    NoteChange(*this);
     MoveTo(s->roots_, &owner_, index);
   }
 }

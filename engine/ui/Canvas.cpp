@@ -30,11 +30,16 @@ RectTransform& Canvas::rectTransform() const {
   return rect_ ? *rect_ : *gameObject().GetComponent<RectTransform>();
 }
 
+const Screen& Canvas::screen() const {
+  if (!screen_) screen_ = &runtime().Module<Screen>();
+  return *screen_;
+}
+
 bool Canvas::isRootCanvas() const { return rectTransform().parentRect() == nullptr; }
 
 float Canvas::scaleFactor() const {
   if (scaleMode == ScaleMode::ConstantPixelSize) return constantScale > 0 ? constantScale : 1;
-  const Screen& screen = runtime().Module<Screen>();
+  const Screen& screen = this->screen();
   if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.width() <= 0 || screen.height() <= 0) return 1;
   // Matching in log space keeps the scale between the width and height ratios symmetric.
   const float w = std::log2(static_cast<float>(screen.width()) / referenceResolution.x);
@@ -43,7 +48,7 @@ float Canvas::scaleFactor() const {
 }
 
 bool Canvas::DriveChanged() const {
-  const Screen& screen = runtime().Module<Screen>();
+  const Screen& screen = this->screen();
   if (!driven_ || screen.width() != drivenWidth_ || screen.height() != drivenHeight_) return true;
   // The scale follows from the settings alone: while they are those it was driven with, so is it.
   if (scaleMode == drivenBy_.scaleMode && referenceResolution == drivenBy_.referenceResolution &&
@@ -53,7 +58,7 @@ bool Canvas::DriveChanged() const {
 }
 
 void Canvas::Drive(RectTransform& rect) {
-  const Screen& screen = runtime().Module<Screen>();
+  const Screen& screen = this->screen();
   const float s = scaleFactor();
   driven_ = true;
   drivenWidth_ = screen.width();

@@ -7,6 +7,7 @@
 namespace engine {
 
 class RectTransform;
+class Screen;
 class UiSystem;
 
 // A screen-space overlay: the root object's rectangle covers the whole screen, and everything
@@ -46,7 +47,10 @@ class Canvas : public Component {
   void OnDisable() override;
 
  private:
+  // The runtime's screen, asked for once (every frame's layout check reads it).
+  const Screen& screen() const;
   UiSystem* ui_ = nullptr;
+  mutable const Screen* screen_ = nullptr;
   RectTransform* rect_ = nullptr;
   long long enableSerial_ = 0;
   bool driven_ = false;

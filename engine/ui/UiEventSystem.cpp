@@ -93,8 +93,10 @@ void UiEventSystem::Step() {
 
 void UiEventSystem::UpdateHover(GameObject* over, PointerEventData& data) {
   hovered_ = over;
-  const std::vector<GameObject*> chain = ChainOf(over);
   Fill(data);
+  // Most frames: over nothing, and nothing was entered.
+  if (!over && entered_.empty()) return;
+  const std::vector<GameObject*> chain = ChainOf(over);
   // Exits first, deepest first; an object that stays in the chain keeps its enter.
   std::vector<Handle<GameObject>> kept;
   for (auto& h : entered_) {

@@ -31,11 +31,15 @@ UiSystem::UiSystem(Runtime& runtime) {
 }
 
 long long UiSystem::Register(Canvas* canvas) {
+  ++registrations_;
   if (std::find(canvases_.begin(), canvases_.end(), canvas) == canvases_.end()) canvases_.push_back(canvas);
   return ++serial_;
 }
 
-void UiSystem::Unregister(Canvas* canvas) { std::erase(canvases_, canvas); }
+void UiSystem::Unregister(Canvas* canvas) {
+  ++registrations_;
+  std::erase(canvases_, canvas);
+}
 
 std::vector<Canvas*> UiSystem::canvases() const {
   std::vector<Canvas*> out;
@@ -43,31 +47,49 @@ std::vector<Canvas*> UiSystem::canvases() const {
   return out;
 }
 
-void UiSystem::SortedCanvases(std::vector<Canvas*>& out) const {
-  out.clear();
-  for (Canvas* c : canvases_)
-    if (c->isActiveAndEnabled() && !c->IsDestroyRequested() && c->isRootCanvas()) out.push_back(c);
-  SortSmallStable(out, [](const Canvas* a, const Canvas* b) {
-    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-    return a->enableSerial() < b->enableSerial();
-  });
+bool UiSystem::SortedStillHolds() const {
+  if (!sortedValid_ || sortedRegistrations_ != registrations_ || sortedAt_ != Transform::hierarchyChanges())
+    return false;
+  for (std::size_t i = 0; i < sorted_.size(); ++i)
+    if (sorted_[i]->sortingOrder != sortedOrders_[i] || sorted_[i]->IsDestroyRequested()) return false;
+  return true;
 }
+
+const std::vector<Canvas*>& UiSystem::Sorted() const {
+  if (!SortedStillHolds()) {
+    sorted_.clear();
+    for (Canvas* c : canvases_)
+      if (c->isActiveAndEnabled() && !c->IsDestroyRequested() && c->isRootCanvas()) sorted_.push_back(c);
+    SortSmallStable(sorted_, [](const Canvas* a, const Canvas* b) {
+      if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+      return a->enableSerial() < b->enableSerial();
+    });
+    sortedOrders_.clear();
+    for (const Canvas* c : sorted_) sortedOrders_.push_back(c->sortingOrder);
+    sortedAt_ = Transform::hierarchyChanges();
+    sortedRegistrations_ = registrations_;
+    sortedValid_ = true;
+  }
+  return sorted_;
+}
+
+void UiSystem::SortedCanvases(std::vector<Canvas*>& out) const { out = Sorted(); }
 
 void UiSystem::RefreshLayout() {
   ++freshPass_;
-  SortedCanvases(layoutCanvases_);
-  if (!LayoutStale()) return;
-  const std::uint64_t before = BeginPass();
+  const std::vector<Canvas*>& canvases = Sorted();
+  if (!LayoutStale(canvases)) return;
+  const std::uint64_t before = BeginPass(canvases);
   // A root canvas has no parent rect.
-  for (Canvas* c : layoutCanvases_) LayOutAndCollect(c->transform(), nullptr, {}, UiDrawState{}, rayVisits_, false);
+  for (Canvas* c : canvases) LayOutAndCollect(c->transform(), nullptr, {}, UiDrawState{}, rayVisits_, false);
   EndPass(before);
 }
 
-bool UiSystem::LayoutStale() {
+bool UiSystem::LayoutStale(const std::vector<Canvas*>& canvases) {
   if (!settled_ || Transform::layoutChanges() != settledAt_) return true;
   // A canvas that came, went or turned may sit on a world object, whose changes are not counted.
-  if (layoutCanvases_ != passCanvases_) return true;
-  for (const Canvas* c : layoutCanvases_)
+  if (canvases != passCanvases_) return true;
+  for (const Canvas* c : canvases)
     if (c->DriveChanged()) return true;
   {
     // Nothing moved since the pass: the rectangles' sizes are those it gave them.
@@ -77,10 +99,10 @@ bool UiSystem::LayoutStale() {
   return Transform::layoutChanges() != settledAt_;
 }
 
-std::uint64_t UiSystem::BeginPass() {
+std::uint64_t UiSystem::BeginPass(const std::vector<Canvas*>& canvases) {
   ++layoutPass_;
   passGroups_.clear();
-  passCanvases_ = layoutCanvases_;
+  passCanvases_ = canvases;
   return Transform::layoutChanges();
 }
 
@@ -194,13 +216,13 @@ Graphic* UiSystem::LayOutAndRaycast(Vec2 screen) {
   // another), and hit once every canvas is laid out.
   // With nothing changed since the last pass only the targets are gathered.
   ++freshPass_;
-  SortedCanvases(layoutCanvases_);
-  const bool stale = LayoutStale();
-  const std::uint64_t before = stale ? BeginPass() : 0;
+  const std::vector<Canvas*>& canvases = Sorted();
+  const bool stale = LayoutStale(canvases);
+  const std::uint64_t before = stale ? BeginPass(canvases) : 0;
   std::vector<Visit>& visits = rayVisits_;
   visits.clear();
   canvasEnds_.clear();
-  for (Canvas* c : layoutCanvases_) {
+  for (Canvas* c : canvases) {
     if (stale) {
       LayOutAndCollect(c->transform(), nullptr, {}, UiDrawState{}, visits, true);
     } else {

@@ -78,20 +78,26 @@ class UiSystem {
                         std::vector<Visit>& out, bool collecting);
   // Whether a ray cast at the point hits the visited graphic.
   static bool Hits(const Visit& v, Vec2 screen);
-  // Whether layoutCanvases_ need a pass: anything changed since the last one, or they are not
-  // the canvases it laid out. A layout group's
+  // Whether the canvases need a pass: anything changed since the last one, or they are not the
+  // canvases it laid out. A layout group's
   // settings are plain fields, so the groups of the last pass are asked again here (they move
   // their children, which counts as a change, only when their places differ).
-  bool LayoutStale();
+  bool LayoutStale(const std::vector<Canvas*>& canvases);
   // Brackets a pass: a pass that moved something itself is followed by one more, so the layout
   // settles as it did when every frame was laid out.
-  std::uint64_t BeginPass();
+  std::uint64_t BeginPass(const std::vector<Canvas*>& canvases);
   void EndPass(std::uint64_t changesBefore);
   // Root canvases in drawing order, into a list kept between frames.
   void SortedCanvases(std::vector<Canvas*>& out) const;
+  // The same list, sorted again only when it may have changed. It holds until the next call:
+  // the layout and ray-cast walks read it in place (nothing they call asks for it).
+  const std::vector<Canvas*>& Sorted() const;
+  // Whether sorted_ is still the answer: no hierarchy, activation or component changed anywhere
+  // (which is what can make a canvas come, go or stop being a root), no canvas was registered or
+  // let go, and those sorted neither changed their order nor are being destroyed.
+  bool SortedStillHolds() const;
   std::vector<Visit> drawVisits_;
   std::vector<Visit> rayVisits_;
-  std::vector<Canvas*> layoutCanvases_;
   std::vector<Canvas*> rayCanvases_;
   std::vector<std::size_t> canvasEnds_;  // where each canvas's visits end in rayVisits_
   std::vector<LayoutGroup*> passGroups_;  // the groups the last pass applied, in its order
@@ -101,6 +107,13 @@ class UiSystem {
 
   std::vector<Canvas*> canvases_;
   long long serial_ = 0;
+  std::uint64_t registrations_ = 0;  // counts Register and Unregister
+  // The last sorting and what it read.
+  mutable std::vector<Canvas*> sorted_;
+  mutable std::vector<int> sortedOrders_;
+  mutable std::uint64_t sortedAt_ = 0;            // Transform::hierarchyChanges() then
+  mutable std::uint64_t sortedRegistrations_ = 0;  // registrations_ then
+  mutable bool sortedValid_ = false;
   Subscription draw_;
 };
 

@@ -1,6 +1,7 @@
 // What the UI puts on screen: order, geometry, alpha, clipping, fills and outlines.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Outline.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "tests/support/TestWorld.h"
 #include "tests/support/UiTestKit.h"
 
@@ -75,6 +78,48 @@ TEST_F(UiDraw, CanvasesDrawInSortOrderAndEachTreeParentsFirst) {
   lower->sortingOrder = 3;
   w.Step();
   EXPECT_EQ(DrawnSprites().back(), "under");
+}
+
+TEST(UiCanvases, CanvasesLeaveJoinAndReorderTheMomentTheyChange) {
+  TestWorld w;
+  engine::Canvas* a = MakeCanvas(w, "A");
+  GameObject* holder = w.Create("holder");  // a plain object
+  engine::Canvas* b = MakeCanvas(w, "B");
+  b->transform().SetParent(&holder->transform(), false);
+  engine::Canvas* c = MakeCanvas(w, "C", 5);
+  GameObject* slot = MakeElement(w, "slot", &c->gameObject(), {0, 0, 10, 10});
+  w.Step();
+  const engine::UiSystem& ui = w.runtime().Module<engine::UiSystem>();
+  auto order = [&] {
+    std::string names;
+    for (const engine::Canvas* canvas : ui.canvases()) names += canvas->gameObject().name();
+    return names;
+  };
+  ASSERT_EQ(order(), "ABC");
+
+  // Each change is asked about at once, in the middle of the frame, and the answer is asked twice.
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    const char* order;
+  };
+  const Case cases[] = {
+      {"a lower sort order, a plain field", [&] { b->sortingOrder = -1; }, "BAC"},
+      {"disabled", [&] { a->SetEnabled(false); }, "BC"},
+      {"enabled again: after the others of its order", [&] { a->SetEnabled(true), b->sortingOrder = 0; }, "BAC"},
+      {"its object hidden", [&] { c->gameObject().SetActive(false); }, "BA"},
+      {"its object shown", [&] { c->gameObject().SetActive(true); }, "BAC"},
+      {"put under another canvas's element", [&] { a->transform().SetParent(&slot->transform(), false); }, "BC"},
+      {"taken out again", [&] { a->transform().SetParent(nullptr, false); }, "BAC"},
+      {"its plain parent made a UI element", [&] { holder->AddComponent<engine::RectTransform>(); }, "AC"},
+      {"its destruction asked for", [&] { w.runtime().Destroy(&c->gameObject()); }, "A"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    k.change();
+    EXPECT_EQ(order(), k.order);
+    EXPECT_EQ(order(), k.order);
+  }
 }
 
 TEST_F(UiDraw, QuadsAndTextsAreInScreenPixelsOfTheScaledCanvas) {

@@ -276,6 +276,11 @@ TEST_F(UiLayoutGroups, WorldChangesAndMovesLeaveTheLayoutAloneButANewCanvasIsLai
        }},
       {"a world object destroyed", [&] { w.runtime().Destroy(piece); }},
       {"a UI element moved", [&] { RectOf(items[0])->SetAnchoredPosition({3, -4}); }},
+      {"UI elements put back where they are among their siblings",
+       [&] {
+         items[1]->transform().SetSiblingIndex(1);
+         items[2]->transform().SetAsLastSibling();
+       }},
   };
   for (const Case& c : quiet) {
     SCOPED_TRACE(c.name);
@@ -285,6 +290,12 @@ TEST_F(UiLayoutGroups, WorldChangesAndMovesLeaveTheLayoutAloneButANewCanvasIsLai
     EXPECT_EQ(engine::UiSystem::layoutPass(), passes);
   }
   EXPECT_NEAR(RectOf(items[0])->anchoredPosition().x, 3, 1e-3f) << "the move is kept and read back";
+
+  // Put in front of the others, the last item takes the row's first place.
+  const float secondX = items[1]->transform().localPosition().x;
+  items[2]->transform().SetAsFirstSibling();
+  w.Step();
+  EXPECT_NEAR(items[1]->transform().localPosition().x, secondX + 100, 1e-3f);
 
   // A canvas below a world object comes into the layout with that object.
   world->SetActive(false);
