@@ -165,8 +165,18 @@ class GameObject final : public Object {
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) {
     if (!includeInactive && !activeInHierarchy_) return;
-    for (void* c : Lookup<T>()) out.push_back(static_cast<T*>(c));
-    for (Transform* child : transform_.children()) child->gameObject().CollectInChildren<T>(out, includeInactive);
+    CollectBelow<T>(out, includeInactive, LookupSlot<T>());
+  }
+  // CollectInChildren past the test of this object, for walks through whole boards: kept answers
+  // are read in place and an inactive child is passed over before the call.
+  template <class T>
+  void CollectBelow(std::vector<T*>& out, bool includeInactive, std::size_t slot) {
+    const std::vector<void*>* kept = KeptLookup(slot);
+    for (void* c : kept ? *kept : Lookup<T>()) out.push_back(static_cast<T*>(c));
+    for (Transform* child : transform_.children()) {
+      GameObject& go = child->gameObject();
+      if (includeInactive || go.activeInHierarchy_) go.CollectBelow<T>(out, includeInactive, slot);
+    }
   }
 
   Runtime& runtime_;

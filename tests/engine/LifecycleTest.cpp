@@ -380,6 +380,31 @@ TEST(Lifecycle, LookUpsFindComponentsInTheHierarchy) {
   EXPECT_EQ(root->GetComponentsInChildren<Recorder>(true).size(), 1u);
 }
 
+TEST(Lifecycle, AllInChildrenGoDepthFirstParentsFirstAndPassInactiveBranchesBy) {
+  Journal j;
+  TestWorld w;
+  auto* root = w.Create("root");
+  auto* a = w.Create("a", root);
+  auto* b = w.Create("b", root);
+  auto* c = w.Create("c", b);
+  auto* d = w.Create("d", root);
+  auto* e = w.Create("e", d);
+  for (GameObject* go : {a, c, e, e}) go->AddComponent<Recorder>(j, go->name());
+  b->SetActive(false);
+  auto names = [&](bool includeInactive) {
+    std::string out;
+    for (const Recorder* r : root->GetComponentsInChildren<Recorder>(includeInactive)) out += r->name();
+    return out;
+  };
+  EXPECT_EQ(names(false), "aee");
+  EXPECT_EQ(names(true), "acee");
+  d->AddComponent<Recorder>(j, "d");  // after the look-ups were kept
+  EXPECT_EQ(names(false), "adee");
+  root->SetActive(false);
+  EXPECT_EQ(names(false), "");
+  EXPECT_EQ(names(true), "acdee");
+}
+
 class Base : public Component {};
 class Derived : public Base {};
 class Other : public Component {};
