@@ -1,9 +1,13 @@
-// Engine core costs: one frame of a busy scene, a scene built and torn down, and event raises.
+// Engine core costs: one frame of a busy scene, a scene built and torn down, event raises, ray casts
+// over two boards of cells and a search through a board.
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics.h"
 #include "engine/routines/Wait.h"
 
 namespace {
@@ -81,5 +85,45 @@ void BM_EventRaises(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_EventRaises)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+
+// Two boards of 10 x 10 cells, each cell a box under board / scaler / cells as in the battle, the
+// second board smaller and aside; and a few things on every cell that a search passes through.
+engine::GameObject* MakeBoard(engine::Runtime& runtime, engine::Vec3 at, float scale) {
+  engine::GameObject* board = runtime.CreateGameObject("Board");
+  board->transform().SetLocalPosition(at);
+  engine::GameObject* scaler = runtime.CreateGameObject("Scaler", board);
+  scaler->transform().SetLocalScale({scale, scale, 1});
+  engine::GameObject* cells = runtime.CreateGameObject("Cells", scaler);
+  for (int i = 0; i < 100; ++i) {
+    engine::GameObject* cell = runtime.CreateGameObject("Cell", cells);
+    cell->transform().SetLocalPosition({static_cast<float>(i % 10) - 4.5f, static_cast<float>(i / 10) - 4.5f, 0});
+    cell->SetLayer(8);
+    cell->AddComponent<engine::BoxCollider2D>();
+    for (const char* part : {"Sprite", "Mark", "Effect"}) runtime.CreateGameObject(part, cell)->AddComponent<Quiet>();
+  }
+  return board;
+}
+
+// 100 casts at points across both boards (most hit a cell, some miss).
+void BM_RaycastOverTwoBoardsOfCells(benchmark::State& state) {
+  engine::Runtime runtime;
+  MakeBoard(runtime, {0, 0, 0}, 1);
+  MakeBoard(runtime, {9, -3, 0}, 0.5f);
+  const engine::Physics& physics = runtime.Module<engine::Physics>();
+  for (auto _ : state)
+    for (int i = 0; i < 100; ++i) {
+      const engine::Ray ray{{static_cast<float>(i % 13) - 5.3f, static_cast<float>(i / 13) - 4.1f, -10}, {0, 0, 1}};
+      benchmark::DoNotOptimize(physics.Raycast(ray, 50, 1 << 8));
+    }
+}
+BENCHMARK(BM_RaycastOverTwoBoardsOfCells)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+
+// Every BoxCollider2D under a board: 400 objects passed through for 100.
+void BM_AllInChildrenOfABoard(benchmark::State& state) {
+  engine::Runtime runtime;
+  engine::GameObject* board = MakeBoard(runtime, {0, 0, 0}, 1);
+  for (auto _ : state) benchmark::DoNotOptimize(board->GetComponentsInChildren<engine::BoxCollider2D>());
+}
+BENCHMARK(BM_AllInChildrenOfABoard)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
 }  // namespace
