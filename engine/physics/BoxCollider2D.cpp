@@ -59,15 +59,21 @@ bool BoxCollider2D::OutOfReach(const Transform& self, Vec2 inParent) const {
   const Vec3 s = self.localScale();
   const double sx = std::abs(static_cast<double>(s.x)), sy = std::abs(static_cast<double>(s.y));
   const double larger = std::max(sx, sy), smaller = std::min(sx, sy);
-  if (!(smaller > 0) || !std::isfinite(larger) || larger > kMaxScaleRatio * smaller) return false;
+  // Also false for a scale of nothing, one not finite and a NaN: the exact test decides.
+  if (!(smaller > 0) || !(larger <= kMaxScaleRatio * smaller)) return false;
   // Turning keeps lengths and the scale stretches them by `larger` at most, so the box lies within
-  // this distance of the object's place in the parent's space.
-  const double ox = offset.x, oy = offset.y, hx = 0.5 * size.x, hy = 0.5 * size.y;
-  const double reach = larger * (std::sqrt(ox * ox + oy * oy) + std::sqrt(hx * hx + hy * hy));
+  // `larger` times this of the object's place in the parent's space.
+  const double hx = 0.5 * size.x, hy = 0.5 * size.y;
+  double reach = hx * hx + hy * hy;  // squared, with no offset
+  if (offset.x != 0 || offset.y != 0) {
+    const double ox = offset.x, oy = offset.y;
+    const double r = std::sqrt(ox * ox + oy * oy) + std::sqrt(reach);
+    reach = r * r;
+  }
   const Vec3 at = self.localPosition();
   const double dx = static_cast<double>(inParent.x) - at.x, dy = static_cast<double>(inParent.y) - at.y;
-  const double limit = kReachMargin * reach;
-  return dx * dx + dy * dy > limit * limit;  // false for a NaN anywhere: the exact test decides
+  const double limit = kReachMargin * larger;
+  return dx * dx + dy * dy > limit * limit * reach;  // false for a NaN anywhere
 }
 
 bool BoxCollider2D::InsideFromParent(const Transform& self, Vec2 inParent) const {
