@@ -30,6 +30,15 @@ void TimerView::UpdateText(const std::string& txt) {
   Text->text = negative ? "0" : txt;
 }
 
+void TimerView::ShowSeconds(int seconds) {
+  if (!Text) return;
+  if (_shown && seconds == _shownSeconds && Text->text == _shownText) return;
+  _shownText = seconds < 0 ? "0" : std::to_string(seconds);
+  _shownSeconds = seconds;
+  _shown = true;
+  Text->text = _shownText;
+}
+
 float TimerView::currentY() const { return _rect ? _rect->anchoredPosition().y : 0.f; }
 
 void TimerView::StopSlides() {

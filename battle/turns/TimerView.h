@@ -26,6 +26,9 @@ class TimerView : public engine::Component {
 
   // A negative integer reads "0"; any other text is shown as it is.
   void UpdateText(const std::string& txt);
+  // UpdateText(std::to_string(seconds)), asked every frame: the text is made again only when the
+  // number or the text shown is no longer the one it made last.
+  void ShowSeconds(int seconds);
   void ShowView();
   void HideView();
   void HideViewDuringShipsPlacement();
@@ -50,4 +53,7 @@ class TimerView : public engine::Component {
   float _hidenY = kHiddenRise;
   float _shipsPlacementTimerPosY = kPlacementRise;
   engine::RectTransform* _rect = nullptr;
+  bool _shown = false;  // ShowSeconds wrote _shownText for _shownSeconds
+  int _shownSeconds = 0;
+  std::string _shownText;
 };

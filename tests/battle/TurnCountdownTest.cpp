@@ -1,6 +1,7 @@
 // The placement and turn countdowns: what the texts show and where the two views stand.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "battle/BoardAnimationEventHandler.h"
@@ -43,6 +44,36 @@ INSTANTIATE_TEST_SUITE_P(TurnCountdown, TimerViewText,
                          ::testing::Values(TextCase{"-1", "0"}, TextCase{"-37", "0"}, TextCase{"0", "0"},
                                            TextCase{"15", "15"}, TextCase{"", ""}, TextCase{"abc", "abc"},
                                            TextCase{"-2x", "-2x"}));
+
+TEST(TurnCountdown, SecondsReadAsTheirTextAndAreWrittenAgainOverAnyOtherText) {
+  testing_support::TestWorld w;
+  TimerView* view = MakeView(w, "view");
+  struct Step {
+    const char* name;
+    std::function<void()> act;
+    const char* shown;
+  };
+  engine::Text* other = w.Create("other")->AddComponent<engine::Text>();
+  const Step steps[] = {
+      {"a number", [&] { view->ShowSeconds(15); }, "15"},
+      {"the same number", [&] { view->ShowSeconds(15); }, "15"},
+      {"another text put over it, then the number again",
+       [&] {
+         view->UpdateText("abc");
+         view->ShowSeconds(15);
+       },
+       "15"},
+      {"a text written straight onto it", [&] { view->Text->text = "x", view->ShowSeconds(15); }, "15"},
+      {"below zero", [&] { view->ShowSeconds(-3); }, "0"},
+      {"zero after below zero", [&] { view->ShowSeconds(0); }, "0"},
+      {"another text component", [&] { view->Text = other, view->ShowSeconds(0); }, "0"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.act();
+    EXPECT_EQ(view->Text->text, step.shown);
+  }
+}
 
 TEST(TurnCountdown, ViewTakesItsHeightsWhenItWakesAndSlidesInOneSecond) {
   testing_support::TestWorld w;
