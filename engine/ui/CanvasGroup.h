@@ -1,6 +1,9 @@
 // Alpha and input switches for a whole UI subtree.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -23,6 +26,23 @@ class CanvasGroup : public Component {
   static float AlphaFor(const GameObject& go);
   static bool InteractableFor(const GameObject& go);
   static bool BlocksRaycastsFor(const GameObject& go);
+
+  // InteractableFor for a control that asks every frame: the groups on the object and its parents
+  // are found again only when the hierarchy, activation or components changed anywhere
+  // (Transform::hierarchyChanges); their settings and enabled flags are read at each call.
+  class Chain {
+   public:
+    bool InteractableFor(const GameObject& go);
+
+   private:
+    struct Entry {
+      const CanvasGroup* group;
+      bool lastOnItsObject;  // where a group that ignores its parents ends the walk
+    };
+    const GameObject* of_ = nullptr;
+    std::uint64_t foundAt_ = 0;
+    std::vector<Entry> entries_;
+  };
 
   std::string TypeName() const override { return "CanvasGroup"; }
 };

@@ -23,7 +23,7 @@ void Selectable::SetInteractable(bool on) {
 }
 
 bool Selectable::IsInteractable() const {
-  return interactable_ && isActiveAndEnabled() && CanvasGroup::InteractableFor(gameObject());
+  return interactable_ && isActiveAndEnabled() && groups_.InteractableFor(gameObject());
 }
 
 void Selectable::SetPressed(bool pressed) {

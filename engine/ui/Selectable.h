@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace engine {
 
@@ -36,6 +37,7 @@ class Selectable : public Component {
  private:
   bool interactable_ = true;
   bool pressed_ = false;
+  mutable CanvasGroup::Chain groups_;  // the state is shown every frame
 };
 
 }  // namespace engine

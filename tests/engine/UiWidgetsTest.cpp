@@ -1,6 +1,7 @@
 // UI controls driven through the pointer: buttons, toggles, sliders, drop-downs, scroll views.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,52 @@ TEST_F(UiWidgets, ButtonClicksOnlyWhileInteractable) {
   group->interactable = true;
   TapElement(w, button->gameObject());
   EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(UiWidgets, AControlSeesEveryChangeOfTheGroupsAboveIt) {
+  GameObject* panel = MakeElement(w, "panel", canvas, {0, 0, 600, 400});
+  GameObject* box = MakeElement(w, "box", panel, {10, 10, 300, 200});
+  auto* button = Widget<engine::Button>("button", {20, 20, 100, 50}, box);
+  auto* outer = canvas->AddComponent<engine::CanvasGroup>();
+  engine::CanvasGroup* inner = nullptr;
+  GameObject* locked = MakeElement(w, "locked", canvas, {0, 0, 10, 10});
+  locked->AddComponent<engine::CanvasGroup>()->interactable = false;
+  ASSERT_TRUE(button->IsInteractable());
+
+  // Each change asked about at once, twice, and against a walk up the groups.
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    bool interactable;
+  };
+  const Case cases[] = {
+      {"the canvas's group locked, a plain field", [&] { outer->interactable = false; }, false},
+      {"that group disabled", [&] { outer->SetEnabled(false); }, true},
+      {"enabled again", [&] { outer->SetEnabled(true); }, false},
+      {"a group below it that ignores its parents",
+       [&] { (inner = box->AddComponent<engine::CanvasGroup>())->ignoreParentGroups = true; }, true},
+      {"that one locked", [&] { inner->interactable = false; }, false},
+      {"no longer ignoring its parents, unlocked", [&] { inner->interactable = true, inner->ignoreParentGroups = false; },
+       false},
+      {"the canvas's group unlocked", [&] { outer->interactable = true; }, true},
+      {"moved under a locked group", [&] { button->transform().SetParent(&locked->transform(), false); }, false},
+      {"moved back", [&] { button->transform().SetParent(&box->transform(), false); }, true},
+      {"the canvas's group locked under a group on the control's object that ignores its parents",
+       [&] {
+         outer->interactable = false;
+         button->gameObject().AddComponent<engine::CanvasGroup>()->ignoreParentGroups = true;
+       },
+       true},
+      {"a second group on that object, locked: the object's groups all count",
+       [&] { button->gameObject().AddComponent<engine::CanvasGroup>()->interactable = false; }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.change();
+    EXPECT_EQ(button->IsInteractable(), c.interactable);
+    EXPECT_EQ(button->IsInteractable(), c.interactable);
+    EXPECT_EQ(engine::CanvasGroup::InteractableFor(button->gameObject()), c.interactable);
+  }
 }
 
 TEST_F(UiWidgets, ButtonShrinksWhileHeldAndReturnsToItsScale) {
