@@ -29,8 +29,8 @@ void BoardLayoutBase::MarkTurn(bool playerTurn, float dimmed, float fadeTime) co
   Motions::Fade(_runtime, _enemyBlacker, playerTurn ? 0.f : dimmed, fadeTime);
   // The board being shot at is the enemy's in the player's turn.
   const bool onEnemyBoard = playerTurn == _spineActiveToPlayer;
-  Motions::SetCharacters(_enemyBoard, onEnemyBoard);
-  Motions::SetCharacters(_playerBoard, !onEnemyBoard);
+  _enemyCharacters.Set(_enemyBoard, onEnemyBoard);
+  _playerCharacters.Set(_playerBoard, !onEnemyBoard);
 }
 
 void BoardLayoutBase::Place(engine::Transform& board, engine::Vec3 at, float scale, float time) const {

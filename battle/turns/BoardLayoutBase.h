@@ -1,6 +1,7 @@
 // What the moving board layouts share: the scene objects they arrange and the small steps of a switch.
 #pragma once
 
+#include "battle/turns/BoardMotions.h"
 #include "battle/turns/IBoardAnimationVersion.h"
 #include "engine/core/Math.h"
 
@@ -53,6 +54,9 @@ class BoardLayoutBase : public IBoardAnimationVersion {
   engine::SpriteRenderer* _playerBlacker = nullptr;
   engine::SpriteRenderer* _enemyBlacker = nullptr;
   bool _spineActiveToPlayer = true;
+  // Switched at every turn.
+  mutable Motions::BoardCharacters _enemyCharacters;
+  mutable Motions::BoardCharacters _playerCharacters;
 };
 
 }  // namespace Animations::BoardAnimation

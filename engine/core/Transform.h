@@ -92,9 +92,15 @@ class Transform {
   static std::uint64_t layoutChanges() { return layoutChanges_.load(std::memory_order_relaxed); }
   // A change of the hierarchy, activation or components at `at`.
   static void NoteChange(const Transform& at) {
-    hierarchyChanges_.fetch_add(1, std::memory_order_relaxed);
+    const std::uint64_t count = hierarchyChanges_.fetch_add(1, std::memory_order_relaxed) + 1;
+    for (const Transform* t = &at; t; t = t->parent_) t->subtreeChangedAt_ = count;
     if (at.uiElement_ || (at.parent_ && at.parent_->uiElement_)) NoteLayoutChange();
   }
+  // The hierarchyChanges() of the latest change noted here or anywhere below (0 for none): while
+  // it reads the same, nothing below was moved in or out, reordered, shown or hidden, enabled or
+  // disabled or given other components (a new empty object counts once it gets one), though a
+  // parent above may have been.
+  std::uint64_t subtreeChangedAt() const { return subtreeChangedAt_; }
   static void NoteLayoutChange() { layoutChanges_.fetch_add(1, std::memory_order_relaxed); }
   // Set by the UI rectangle on its transform: from then on its moves count as layout changes.
   void MarkUiElement() { uiElement_ = true; }
@@ -126,6 +132,7 @@ class Transform {
   Vec3 localScale_ = Vec3::One();
   Vec3 localEuler_{};
   std::uint64_t poseStamp_ = 0;  // the pose change count at this transform's last write
+  mutable std::uint64_t subtreeChangedAt_ = 0;
   // The world pose of the last walk and the pose change count it was walked at (a new
   // transform's: 0, with the pose of the defaults).
   mutable std::uint64_t worldAt_ = 0;
