@@ -77,6 +77,11 @@ void UiEventSystem::Step() {
   overUi_ = hit != nullptr;
   input_.SetPointerOverUi(overUi_);
   GameObject* over = hit ? &hit->gameObject() : nullptr;
+  // Most frames: over nothing, nothing entered and no gesture, so no handler has anything to hear.
+  if (!over && entered_.empty() && !input_.pointerPressed() && !input_.pointerHeld() && !input_.pointerReleased()) {
+    hovered_.reset();
+    return;
+  }
 
   PointerEventData data;
   data.position = position;
@@ -94,8 +99,7 @@ void UiEventSystem::Step() {
 void UiEventSystem::UpdateHover(GameObject* over, PointerEventData& data) {
   hovered_ = over;
   Fill(data);
-  // Most frames: over nothing, and nothing was entered.
-  if (!over && entered_.empty()) return;
+  if (!over && entered_.empty()) return;  // no exits and no enters
   const std::vector<GameObject*> chain = ChainOf(over);
   // Exits first, deepest first; an object that stays in the chain keeps its enter.
   std::vector<Handle<GameObject>> kept;
