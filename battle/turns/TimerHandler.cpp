@@ -9,7 +9,7 @@
 
 namespace {
 // Whole seconds, the fraction cut off towards zero.
-std::string WholeSeconds(float seconds) { return std::to_string(static_cast<int>(seconds)); }
+int WholeSeconds(float seconds) { return static_cast<int>(seconds); }
 }  // namespace
 
 bool TimerHandler::NetworkGame() const { return GameSettingsSystem && !GameSettingsSystem->LocalGame(); }
@@ -34,13 +34,13 @@ void TimerHandler::Update() {
   if (!PlayerNotifier || !EnemyNotifier) return;
   if (!PlayerNotifier->PlayerReady()) {
     _waitTime -= static_cast<float>(runtime().time().deltaTime);
-    UpdateWaitTime(WholeSeconds(_waitTime));
+    if (PlayerView) PlayerView->ShowSeconds(WholeSeconds(_waitTime));
   } else if (!EnemyNotifier->PlayerReady()) {
     if (PlayerView) PlayerView->HideViewWithoutAnimation();
     if (EnemyView) EnemyView->HideViewWithoutAnimation();
   } else {
-    if (PlayerView) PlayerView->UpdateText(WholeSeconds(PlayerNotifier->CurrentTime()));
-    if (EnemyView) EnemyView->UpdateText(WholeSeconds(EnemyNotifier->CurrentTime()));
+    if (PlayerView) PlayerView->ShowSeconds(WholeSeconds(PlayerNotifier->CurrentTime()));
+    if (EnemyView) EnemyView->ShowSeconds(WholeSeconds(EnemyNotifier->CurrentTime()));
   }
 }
 

@@ -30,6 +30,16 @@ void TimerView::UpdateText(const std::string& txt) {
   Text->text = negative ? "0" : txt;
 }
 
+void TimerView::ShowSeconds(int seconds) {
+  if (!Text) return;
+  if (seconds < 0) seconds = 0;
+  if (seconds != shownSeconds_) {
+    shownSeconds_ = seconds;
+    shownText_ = std::to_string(seconds);
+  }
+  if (Text->text != shownText_) Text->text = shownText_;
+}
+
 float TimerView::currentY() const { return _rect ? _rect->anchoredPosition().y : 0.f; }
 
 void TimerView::StopSlides() {

@@ -26,6 +26,9 @@ class TimerView : public engine::Component {
 
   // A negative integer reads "0"; any other text is shown as it is.
   void UpdateText(const std::string& txt);
+  // The same for a whole number of seconds; the countdown asks every frame and its number changes
+  // once a second, so the text is made only when the number changes.
+  void ShowSeconds(int seconds);
   void ShowView();
   void HideView();
   void HideViewDuringShipsPlacement();
@@ -43,6 +46,8 @@ class TimerView : public engine::Component {
   void Awake() override;
 
  private:
+  int shownSeconds_ = -1;  // what shownText_ spells
+  std::string shownText_;
   void SlideTo(float y);
   void StopSlides();
 

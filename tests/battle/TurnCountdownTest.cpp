@@ -44,6 +44,22 @@ INSTANTIATE_TEST_SUITE_P(TurnCountdown, TimerViewText,
                                            TextCase{"15", "15"}, TextCase{"", ""}, TextCase{"abc", "abc"},
                                            TextCase{"-2x", "-2x"}));
 
+// The countdown's whole seconds read as their number would through UpdateText, frame after frame,
+// and a text that someone else wrote in between is put right on the next call.
+TEST(TurnCountdown, WholeSecondsReadAsTheirNumberTextEveryTime) {
+  testing_support::TestWorld w;
+  TimerView* shown = MakeView(w, "seconds");
+  TimerView* spelled = MakeView(w, "text");
+  for (int seconds : {15, 15, 14, 0, 0, -1, -37, 3, 3}) {
+    shown->ShowSeconds(seconds);
+    spelled->UpdateText(std::to_string(seconds));
+    EXPECT_EQ(shown->Text->text, spelled->Text->text) << seconds;
+  }
+  shown->Text->text = "written elsewhere";
+  shown->ShowSeconds(3);
+  EXPECT_EQ(shown->Text->text, "3");
+}
+
 TEST(TurnCountdown, ViewTakesItsHeightsWhenItWakesAndSlidesInOneSecond) {
   testing_support::TestWorld w;
   TimerView* view = MakeView(w, "view");
