@@ -15,6 +15,7 @@
 #include "engine/animation/JsonFields.h"
 #include "engine/core/Log.h"
 #include "engine/storage/DataTables.h"
+#include "engine/storage/LoadHandOver.h"
 
 namespace engine {
 
@@ -277,9 +278,10 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlo
 
 std::shared_ptr<const AnimatorController> AnimatorController::Load(const DataTables& tables, std::string_view path,
                                                                    Logger& log) {
-  std::shared_ptr<const nlohmann::ordered_json> json = tables.Parsed(path);
-  if (!json) return nullptr;
-  return FromJson(*json, path, log);
+  return LoadHandOver::Shared().Load<const AnimatorController>("animator graph", tables.assetDir(), path, [&] {
+    std::shared_ptr<const nlohmann::ordered_json> json = tables.Parsed(path);
+    return json ? FromJson(*json, path, log) : nullptr;
+  });
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/storage/LoadHandOver.h"
 #include "engine/storage/ParsedFiles.h"
 
 namespace engine {
@@ -79,6 +80,25 @@ SpriteTable::SpriteTable(Runtime& runtime) : SpriteTable(runtime.assetDir(), run
 SpriteTable::SpriteTable(std::filesystem::path assetDir, Logger& log) : assetDir_(std::move(assetDir)), log_(&log) {}
 
 int SpriteTable::LoadFile(const std::filesystem::path& file) {
+  if (!sprites_.empty() || !colors_.empty()) return ReadFile(file);
+  // An empty table takes what the start-up check's table read from the same file.
+  std::shared_ptr<SpriteTable> read =
+      LoadHandOver::Shared().Load<SpriteTable>("sprite table", assetDir_, file.native(), [&] {
+        auto table = std::make_shared<SpriteTable>(assetDir_, *log_);
+        table->ReadFile(file);
+        return table;
+      });
+  if (LoadHandOver::Offering::Open()) {  // what was read is kept for the game's table as it is
+    for (const auto& [name, def] : read->sprites_) sprites_.emplace(name, std::make_unique<SpriteDef>(*def));
+    colors_ = read->colors_;
+  } else {
+    sprites_ = std::move(read->sprites_);
+    colors_ = std::move(read->colors_);
+  }
+  return static_cast<int>(sprites_.size());
+}
+
+int SpriteTable::ReadFile(const std::filesystem::path& file) {
   // Shared with every other reader of the file: the start-up check reads the same table.
   const ParsedFiles::Result parsed = ParsedFiles::Shared().Read(file);
   if (parsed.problem == ParsedFiles::Problem::Damaged) {
@@ -105,10 +125,13 @@ int SpriteTable::LoadJson(const json& root, const std::string& source) {
       log_->Error("sprite table " + source + ": entry \"" + name + "\" skipped: " + error);
       continue;
     }
-    std::error_code ec;
-    if (!def->imagePath.empty() && !std::filesystem::exists(def->imagePath, ec))
-      log_->Warning("sprite table " + source + ": entry \"" + name + "\": image " + def->imagePath +
-                    " not found; drawing the shape");
+    if (!def->imagePath.empty()) {
+      LoadHandOver::NoteOutsideRead();  // whether the image is there is the disk's to say, not the table's
+      std::error_code ec;
+      if (!std::filesystem::exists(def->imagePath, ec))
+        log_->Warning("sprite table " + source + ": entry \"" + name + "\": image " + def->imagePath +
+                      " not found; drawing the shape");
+    }
     Add(std::move(*def));
     ++loaded;
   }
