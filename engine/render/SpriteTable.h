@@ -61,7 +61,7 @@ class SpriteTable {
 
   std::filesystem::path assetDir_;
   Logger* log_;
-  std::map<std::string, std::unique_ptr<SpriteDef>, std::less<>> sprites_;
+  std::map<std::string, SpriteDef, std::less<>> sprites_;  // nodes stay put: pointers to them hold
   std::map<std::string, std::unique_ptr<SpriteDef>, std::less<>> placeholders_;
   std::map<std::string, Color, std::less<>> colors_;
   std::set<std::string, std::less<>> missingColors_;
