@@ -13,6 +13,7 @@
 namespace engine {
 
 namespace {
+
 // Object, then component: the order a search of the scene's objects finds the cameras in.
 bool MadeBefore(const Camera* a, const Camera* b) {
   const int ao = a->gameObject().GetInstanceID(), bo = b->gameObject().GetInstanceID();
@@ -48,13 +49,26 @@ const DrawList& RenderSystem::lastFrame() {
 bool RenderSystem::drawsFrames() const { return reading_ || !null_; }
 
 void RenderSystem::Add(Renderer* renderer) {
+  renderer->renderSlot_ = static_cast<int>(renderers_.size());
   renderers_.push_back(renderer);
   if (renderer->visibilityAsked_) watched_.push_back(renderer);
 }
 
 void RenderSystem::Remove(Renderer* renderer) {
-  std::erase(renderers_, renderer);
+  // A hole where it was, so a scene taken down does not move the rest of the list for each one;
+  // the holes are closed once they are as many as the renderers, or before a frame is drawn.
+  if (renderer->renderSlot_ >= 0) {
+    renderers_[static_cast<std::size_t>(renderer->renderSlot_)] = nullptr;
+    renderer->renderSlot_ = -1;
+    if (++holes_ * 2 > renderers_.size()) CloseHoles();
+  }
   if (renderer->visibilityAsked_) std::erase(watched_, renderer);
+}
+
+void RenderSystem::CloseHoles() {
+  std::erase(renderers_, nullptr);
+  for (std::size_t i = 0; i < renderers_.size(); ++i) renderers_[i]->renderSlot_ = static_cast<int>(i);
+  holes_ = 0;
 }
 
 void RenderSystem::AddCamera(Camera* camera) {
@@ -90,6 +104,7 @@ void RenderSystem::DrawFrame(long long frame) {
   DrawingCameras(cameras);
   // A copy: a renderer's Draw may enable or disable others.
   std::vector<Renderer*>& renderers = frameRenderers_;
+  if (holes_ > 0) CloseHoles();
   renderers = renderers_;
   for (Camera* camera : cameras) {
     camera->LockView();
@@ -130,7 +145,7 @@ bool RenderSystem::MarkIfVisible(Renderer& r, const std::vector<Camera*>& camera
 void RenderSystem::Watch(Renderer& r) {
   r.visibilityAsked_ = true;
   // Enabled renderers are in the list; from now on every skipped frame works this one out.
-  if (std::find(renderers_.begin(), renderers_.end(), &r) != renderers_.end()) {
+  if (r.renderSlot_ >= 0) {
     watched_.push_back(&r);
     if (frameSkipped_) {
       DrawingCameras(frameCameras_);

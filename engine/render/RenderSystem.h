@@ -87,7 +87,11 @@ class RenderSystem {
   // The first question about a renderer: from now on skipped frames work it out.
   void Watch(Renderer& renderer);
 
-  std::vector<Renderer*> renderers_;
+  // Closes the holes disabled renderers left in renderers_, keeping the order.
+  void CloseHoles();
+
+  std::vector<Renderer*> renderers_;  // enabled renderers in the order they were enabled; null: a hole
+  std::size_t holes_ = 0;
   std::vector<Renderer*> watched_;  // enabled renderers whose isVisible has been asked
   std::vector<Camera*> cameras_;    // enabled cameras, by object then component instance id
   std::vector<Camera*> frameCameras_;

@@ -164,6 +164,47 @@ TEST_F(RenderFixture, OnlyActiveEnabledRenderersThatTheCameraSeesAreDrawn) {
   EXPECT_FALSE(outOfView->isVisible());
 }
 
+// Renderers of one layer and order draw in the order they were last enabled. The list keeps a
+// hole for each one disabled and closes the holes now and then: a long run of switches, some
+// renderers asked whether they are seen and some destroyed, is drawn as a plain list says.
+TEST_F(RenderFixture, RenderersDrawInTheOrderTheyWereLastEnabledThroughEverySwitch) {
+  constexpr int kCount = 9;
+  std::vector<engine::SpriteRenderer*> sprites;
+  std::vector<std::string> expected;  // the plain list: enabling appends, disabling removes
+  for (int i = 0; i < kCount; ++i) {
+    engine::SpriteDef d;
+    d.name = "r" + std::to_string(i);
+    table->Add(d);
+    sprites.push_back(Sprite(d.name));
+    expected.push_back(d.name);
+  }
+  std::minstd_rand pick(7);
+  for (int step = 0; step < 300; ++step) {
+    SCOPED_TRACE(step);
+    const int i = static_cast<int>(pick() % kCount);
+    engine::SpriteRenderer* r = sprites[static_cast<std::size_t>(i)];
+    const std::string name = "r" + std::to_string(i);
+    if (!r) continue;
+    if (step % 37 == 36) {
+      w.runtime().Destroy(&r->gameObject());
+      sprites[static_cast<std::size_t>(i)] = nullptr;
+      std::erase(expected, name);
+    } else if (r->enabled()) {
+      r->SetEnabled(false);
+      std::erase(expected, name);
+    } else {
+      r->SetEnabled(true);
+      expected.push_back(name);
+    }
+    if (step % 5 == 0 && sprites[static_cast<std::size_t>((i + 1) % kCount)])
+      (void)sprites[static_cast<std::size_t>((i + 1) % kCount)]->isVisible();
+    if (step % 3 == 0) {
+      w.Step();
+      ASSERT_EQ(DrawnNames(), expected);
+    }
+  }
+}
+
 TEST_F(RenderFixture, WorldSpritesLandOnTheirScreenPixelsWithScaleRotationAndFlip) {
   auto* s = Sprite("a", {1, -1});
   s->size = {2, 1};
