@@ -2,6 +2,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -49,9 +50,13 @@ const DrawList& RenderSystem::lastFrame() {
 bool RenderSystem::drawsFrames() const { return reading_ || !null_; }
 
 void RenderSystem::Add(Renderer* renderer) {
+  if (renderer->renderSlot_ >= 0) return;
   renderer->renderSlot_ = static_cast<int>(renderers_.size());
   renderers_.push_back(renderer);
-  if (renderer->visibilityAsked_) watched_.push_back(renderer);
+  if (renderer->visibilityAsked_) {
+    watched_.push_back(renderer);
+    watchedChanged_ = true;
+  }
 }
 
 void RenderSystem::Remove(Renderer* renderer) {
@@ -62,7 +67,10 @@ void RenderSystem::Remove(Renderer* renderer) {
     renderer->renderSlot_ = -1;
     if (++holes_ * 2 > renderers_.size()) CloseHoles();
   }
-  if (renderer->visibilityAsked_) std::erase(watched_, renderer);
+  if (renderer->visibilityAsked_) {
+    std::erase(watched_, renderer);
+    watchedChanged_ = true;
+  }
 }
 
 void RenderSystem::CloseHoles() {
@@ -87,11 +95,18 @@ void RenderSystem::DrawingCameras(std::vector<Camera*>& out) const {
 
 void RenderSystem::Render() {
   const long long frame = frames_ + 1;
-  if (drawsFrames())
+  // A renderer that left the watched list is no longer marked, one that joined it may be; a
+  // drawn frame marks every renderer afresh.
+  bool turned = std::exchange(watchedChanged_, false);
+  if (drawsFrames()) {
     DrawFrame(frame);
-  else
-    SkipFrame(frame);
+    turned = true;
+  } else {
+    turned |= SkipFrame(frame);
+  }
+  // The answers read the new frame from here.
   frames_ = frame;
+  if (turned) ++visibilityStamp_;
 }
 
 void RenderSystem::DrawFrame(long long frame) {
@@ -109,7 +124,7 @@ void RenderSystem::DrawFrame(long long frame) {
   for (Camera* camera : cameras) {
     camera->LockView();
     for (Renderer* r : renderers) {
-      if (!r->isActiveAndEnabled() || !r->IsVisibleTo(*camera)) continue;
+      if (!r || !r->isActiveAndEnabled() || !r->IsVisibleTo(*camera)) continue;
       r->visibleFrame_ = frame;
       runtime_.SafeCall(*r, "Draw", [&] { r->Draw(list_, *camera); });
     }
@@ -120,26 +135,32 @@ void RenderSystem::DrawFrame(long long frame) {
   list_.Sort();
   Color clear = cameras.empty() ? Camera::kDefaultBackground : cameras.front()->backgroundColor;
   backend_->Present(list_, clear);
+  ++visibilityStamp_;  // for a skipped frame drawn late, whose answers are marked afresh
 }
 
-void RenderSystem::SkipFrame(long long frame) {
+bool RenderSystem::SkipFrame(long long frame) {
   frameSkipped_ = true;
-  if (watched_.empty()) return;
+  if (watched_.empty()) return false;
   std::vector<Camera*>& cameras = frameCameras_;
   DrawingCameras(cameras);
   for (Camera* camera : cameras) camera->LockView();
-  for (Renderer* r : watched_) MarkIfVisible(*r, cameras, frame);
+  bool turned = false;
+  for (Renderer* r : watched_) turned |= MarkIfVisible(*r, cameras, frame);
   for (Camera* camera : cameras) camera->UnlockView();
+  return turned;
 }
 
 bool RenderSystem::MarkIfVisible(Renderer& r, const std::vector<Camera*>& cameras, long long frame) {
-  if (!r.isActiveAndEnabled()) return false;
-  for (const Camera* camera : cameras)
-    if (r.IsVisibleTo(*camera)) {
-      r.visibleFrame_ = frame;
-      return true;
-    }
-  return false;
+  const bool was = r.visibleFrame_ == frames_;
+  bool seen = false;
+  if (r.isActiveAndEnabled())
+    for (const Camera* camera : cameras)
+      if (r.IsVisibleTo(*camera)) {
+        r.visibleFrame_ = frame;
+        seen = true;
+        break;
+      }
+  return seen != was;
 }
 
 void RenderSystem::Watch(Renderer& r) {
@@ -150,6 +171,7 @@ void RenderSystem::Watch(Renderer& r) {
     if (frameSkipped_) {
       DrawingCameras(frameCameras_);
       MarkIfVisible(r, frameCameras_, frames_);
+      ++visibilityStamp_;
     }
   }
 }

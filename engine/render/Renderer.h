@@ -87,8 +87,8 @@ class Renderer : public Component {
   friend class RenderSystem;
   RenderSystem* render_ = nullptr;  // the runtime's, once enabled (it lives as long as the runtime)
   MaterialPropertyBlock block_;
+  int renderSlot_ = -1;           // where the render system lists it while it is enabled
   long long visibleFrame_ = -1;   // the render system's frame that last drew it
-  int renderSlot_ = -1;           // its place in the render system's list while enabled
   bool visibilityAsked_ = false;  // isVisible was asked: skipped frames work it out
   // The last answer IsVisibleTo took from the reach, with what it was worked out from.
   struct ReachAnswer {
