@@ -239,8 +239,10 @@ void AnimationState::Walk(float dt, Skeleton& skeleton) {
       ApplySlots(skeleton);
       return;
     }
+    // Once a track is no longer shown as it was, its shown entry may be gone: only the tracks
+    // still shown are asked about their colour keys (they matter only when every track is).
     shown = shown && StillShown(t);
-    colors = colors || (t.shown && t.shown->keysColor_);
+    if (shown) colors = colors || (t.shown && t.shown->keysColor_);
   }
   if (!shown)
     ShowSlots(skeleton);
