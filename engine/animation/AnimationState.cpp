@@ -88,6 +88,7 @@ std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, std::string_
   for (auto& queued : t.queue) queued->ended_ = true;
   t.queue.clear();
   std::shared_ptr<TrackEntry> old = std::exchange(t.current, e);
+  ForgetShown();
   if (old) Finish(old);
   // An end listener may already have put something else on the track.
   if (tracks_[static_cast<std::size_t>(track)].current == e) Begin(e);
@@ -103,6 +104,7 @@ std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int track, std::string_
   const std::shared_ptr<TrackEntry>& last = t.queue.empty() ? t.current : t.queue.back();
   if (!last) {
     t.current = e;
+    ForgetShown();
     e->delay_ = std::max(0.0, d);
     if (e->delay_ <= 0) Begin(e);
     return e;
@@ -126,7 +128,10 @@ void AnimationState::ClearTrack(int track) {
   Track& t = tracks_[static_cast<std::size_t>(track)];
   for (auto& queued : t.queue) queued->ended_ = true;
   t.queue.clear();
-  if (std::shared_ptr<TrackEntry> old = std::move(t.current)) Finish(old);
+  if (std::shared_ptr<TrackEntry> old = std::move(t.current)) {
+    ForgetShown();
+    Finish(old);
+  }
 }
 
 void AnimationState::ClearTracks() {
@@ -278,6 +283,7 @@ void AnimationState::UpdateTrack(std::size_t track, double real, std::int64_t& f
         real = std::max(0.0, real - needed);
         tracks_[track].queue.erase(tracks_[track].queue.begin());
         tracks_[track].current = next;
+        ForgetShown();
         Finish(e);
         if (tracks_[track].current != next) return;
         Begin(next);

@@ -92,6 +92,9 @@ class AnimationState {
   static constexpr std::int64_t kUnasked = std::numeric_limits<std::int64_t>::min();
 
   std::shared_ptr<TrackEntry> Make(int track, std::string_view animation, bool loop, const char* call);
+  // A track's entry was replaced: the entry its slots were shown from may be gone, and a new one
+  // may take its address, so the next apply shows every track's keys in full.
+  void ForgetShown() { shownOn_ = nullptr; }
   std::int64_t Frame() const { return frameSource_ ? frameSource_() : -1; }
   // The entry was set on this update's frame (asked of the source the first time it matters).
   bool SetOnThisFrame(TrackEntry& e, std::int64_t& frame) const;
