@@ -18,6 +18,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/render/SpriteTable.h"
 #include "engine/storage/DataTables.h"
+#include "engine/storage/LoadHandOver.h"
 #include "engine/storage/MemoryPreferences.h"
 #include "presentation/effects/HitEffectConfig.h"
 #include "presentation/effects/RandomSprite.h"
@@ -237,6 +238,8 @@ void LoaderErrors(const fs::path& assetDir, engine::SpriteTable& sprites, std::v
 }  // namespace
 
 std::vector<std::string> CheckShippedData(const fs::path& assetDir) {
+  // What the loaders make here is what the game's own loads would make next.
+  const engine::LoadHandOver::Offering offering;
   std::vector<std::string> faults;
   engine::Logger spriteLog;
   spriteLog.AddSink(CollectErrors(faults));

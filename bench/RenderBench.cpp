@@ -89,6 +89,13 @@ class RenderBenchScene {
           .SetLoops(-1, engine::LoopType::Yoyo);
     }
   }
+  // Disables and enables again `count` sprites spread over the list, as effects and marks come
+  // and go between frames.
+  void ToggleSprites(int count) {
+    const std::size_t stride = sprites_.size() / static_cast<std::size_t>(count);
+    for (std::size_t i = 0; i < sprites_.size(); i += stride) sprites_[i]->SetEnabled(false);
+    for (std::size_t i = 0; i < sprites_.size(); i += stride) sprites_[i]->SetEnabled(true);
+  }
   void Step() { runtime_.Step(); }
 
  private:
@@ -141,6 +148,18 @@ void BM_HeadlessFrame500Sprites300Tweens100Widgets(benchmark::State& state) {
   for (auto _ : state) scene.Step();
 }
 BENCHMARK(BM_HeadlessFrame500Sprites300Tweens100Widgets)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+
+// Enabling and disabling renderers among 500 others: what the render system's list costs them.
+void BM_ToggleRenderersAmong500Sprites(benchmark::State& state) {
+  RenderBenchScene scene;
+  scene.AddSprites(500);
+  scene.Step();
+  for (auto _ : state) scene.ToggleSprites(10);
+}
+BENCHMARK(BM_ToggleRenderersAmong500Sprites)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(15)
     ->ReportAggregatesOnly(true);

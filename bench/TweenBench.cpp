@@ -1,5 +1,8 @@
-// Tween system cost: one headless frame with 300 running tweens, or with 100 endless sequences.
+// Tween system cost: one headless frame with 300 running tweens, with 100 endless sequences, or
+// with short tweens made and finished every frame.
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Runtime.h"
@@ -69,5 +72,23 @@ void BM_FrameWith200Sequences(benchmark::State& state) {
   state.counters["sequences"] = runtime.Module<engine::TweenManager>().ActiveCount();
 }
 BENCHMARK(BM_FrameWith200Sequences)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+
+// Every frame 10 short scales start (a cell's pop as a shot lands) and as many end, so the frame
+// pays for making, running and dropping tweens: 40 run at any time.
+void BM_FrameWithShortTweensComingAndGoing(benchmark::State& state) {
+  engine::Runtime runtime;
+  std::vector<engine::Transform*> cells;
+  for (int i = 0; i < 40; ++i) cells.push_back(&runtime.CreateGameObject("cell")->transform());
+  std::size_t next = 0;
+  for (auto _ : state) {
+    for (int i = 0; i < 10; ++i) {
+      engine::Transform& cell = *cells[next++ % cells.size()];
+      engine::Tween::Scale(runtime, cell, 1.1f, 4 * static_cast<float>(engine::Runtime::kFixedStep) - 0.001f);
+    }
+    runtime.Step();
+  }
+  state.counters["tweens"] = runtime.Module<engine::TweenManager>().ActiveCount();
+}
+BENCHMARK(BM_FrameWithShortTweensComingAndGoing)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
 }  // namespace

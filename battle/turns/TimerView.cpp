@@ -32,11 +32,12 @@ void TimerView::UpdateText(const std::string& txt) {
 
 void TimerView::ShowSeconds(int seconds) {
   if (!Text) return;
-  if (_shown && seconds == _shownSeconds && Text->text == _shownText) return;
-  _shownText = seconds < 0 ? "0" : std::to_string(seconds);
-  _shownSeconds = seconds;
-  _shown = true;
-  Text->text = _shownText;
+  if (seconds < 0) seconds = 0;
+  if (seconds != shownSeconds_) {
+    shownSeconds_ = seconds;
+    shownText_ = std::to_string(seconds);
+  }
+  if (Text->text != shownText_) Text->text = shownText_;
 }
 
 float TimerView::currentY() const { return _rect ? _rect->anchoredPosition().y : 0.f; }

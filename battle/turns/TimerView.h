@@ -26,8 +26,8 @@ class TimerView : public engine::Component {
 
   // A negative integer reads "0"; any other text is shown as it is.
   void UpdateText(const std::string& txt);
-  // UpdateText(std::to_string(seconds)), asked every frame: the text is made again only when the
-  // number or the text shown is no longer the one it made last.
+  // The same for a whole number of seconds; the countdown asks every frame and its number changes
+  // once a second, so the text is made only when the number changes.
   void ShowSeconds(int seconds);
   void ShowView();
   void HideView();
@@ -46,6 +46,8 @@ class TimerView : public engine::Component {
   void Awake() override;
 
  private:
+  int shownSeconds_ = -1;  // what shownText_ spells
+  std::string shownText_;
   void SlideTo(float y);
   void StopSlides();
 
@@ -53,7 +55,4 @@ class TimerView : public engine::Component {
   float _hidenY = kHiddenRise;
   float _shipsPlacementTimerPosY = kPlacementRise;
   engine::RectTransform* _rect = nullptr;
-  bool _shown = false;  // ShowSeconds wrote _shownText for _shownSeconds
-  int _shownSeconds = 0;
-  std::string _shownText;
 };

@@ -8,6 +8,7 @@
 #include "economy/quests/QuestCompletionData.h"
 #include "engine/core/Log.h"
 #include "engine/storage/DataTables.h"
+#include "engine/storage/LoadHandOver.h"
 #include "engine/storage/ReferenceCheck.h"
 
 namespace {
@@ -161,10 +162,12 @@ std::vector<std::string> QuestTables::Check() {
 }
 
 QuestTables QuestTables::Load(const engine::DataTables& tables, engine::Logger& log) {
-  QuestTables out;
-  tables.LoadRecord(kCataloguePath, out.catalogue);
-  tables.LoadRecord(kDifficultyPath, out.difficulty);
-  tables.LoadRecord(kRewardsPath, out.rewards);
-  for (const std::string& error : out.Check()) log.Error(error);
-  return out;
+  return engine::LoadHandOver::Shared().LoadValue<QuestTables>("quest tables", tables.assetDir(), kCataloguePath, [&] {
+    QuestTables out;
+    tables.LoadRecord(kCataloguePath, out.catalogue);
+    tables.LoadRecord(kDifficultyPath, out.difficulty);
+    tables.LoadRecord(kRewardsPath, out.rewards);
+    for (const std::string& error : out.Check()) log.Error(error);
+    return out;
+  });
 }

@@ -28,7 +28,8 @@ struct QuestTables {
   QuestCompletedRewardConfig rewards;
 
   // A missing or damaged file leaves its table empty (the data tables log it); every problem the
-  // check finds is logged as an error.
+  // check finds is logged as an error. The start-up check's tables are taken when they were read
+  // from the same files (LoadHandOver).
   static QuestTables Load(const engine::DataTables& tables, engine::Logger& log);
 
   // Drops the entries that cannot be used; one message per problem, in table order.

@@ -61,7 +61,7 @@ std::shared_ptr<TrackEntry> AnimationState::Make(int track, std::string_view ani
     if (log_) log_->Warning(std::string(call) + ": track " + std::to_string(track) + " is out of range");
     return nullptr;
   }
-  if (static_cast<std::size_t>(track) >= tracks_.size()) tracks_.resize(static_cast<std::size_t>(track) + 1);
+  trackCount_ = std::max(trackCount_, static_cast<std::size_t>(track) + 1);
   auto e = std::make_shared<TrackEntry>(TrackEntry::Key{}, data_, *anim, track, loop);
   e->frame_ = Frame();
   return e;
@@ -88,6 +88,7 @@ std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, std::string_
   for (auto& queued : t.queue) queued->ended_ = true;
   t.queue.clear();
   std::shared_ptr<TrackEntry> old = std::exchange(t.current, e);
+  ForgetShown();
   if (old) Finish(old);
   // An end listener may already have put something else on the track.
   if (tracks_[static_cast<std::size_t>(track)].current == e) Begin(e);
@@ -103,6 +104,7 @@ std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int track, std::string_
   const std::shared_ptr<TrackEntry>& last = t.queue.empty() ? t.current : t.queue.back();
   if (!last) {
     t.current = e;
+    ForgetShown();
     e->delay_ = std::max(0.0, d);
     if (e->delay_ <= 0) Begin(e);
     return e;
@@ -122,19 +124,22 @@ std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int track, std::string_
 }
 
 void AnimationState::ClearTrack(int track) {
-  if (track < 0 || static_cast<std::size_t>(track) >= tracks_.size()) return;
+  if (track < 0 || static_cast<std::size_t>(track) >= trackCount_) return;
   Track& t = tracks_[static_cast<std::size_t>(track)];
   for (auto& queued : t.queue) queued->ended_ = true;
   t.queue.clear();
-  if (std::shared_ptr<TrackEntry> old = std::move(t.current)) Finish(old);
+  if (std::shared_ptr<TrackEntry> old = std::move(t.current)) {
+    ForgetShown();
+    Finish(old);
+  }
 }
 
 void AnimationState::ClearTracks() {
-  for (std::size_t i = 0; i < tracks_.size(); ++i) ClearTrack(static_cast<int>(i));
+  for (std::size_t i = 0; i < trackCount_; ++i) ClearTrack(static_cast<int>(i));
 }
 
 std::shared_ptr<TrackEntry> AnimationState::GetCurrent(int track) const {
-  if (track < 0 || static_cast<std::size_t>(track) >= tracks_.size()) return nullptr;
+  if (track < 0 || static_cast<std::size_t>(track) >= trackCount_) return nullptr;
   return tracks_[static_cast<std::size_t>(track)].current;
 }
 
@@ -142,13 +147,22 @@ bool AnimationState::Live(const std::shared_ptr<TrackEntry>& e, std::uint64_t re
   return !e->ended_ && e->revision_ == revision && tracks_[static_cast<std::size_t>(e->track_)].current == e;
 }
 
+inline bool AnimationState::SetOnThisFrame(TrackEntry& e, std::int64_t& frame) const {
+  if (e.frame_ < 0) return false;
+  if (frame == kUnasked) frame = Frame();
+  if (frame < 0) return false;
+  // Frames only go forward: past its frame, it never meets it again.
+  if (frame > e.frame_) e.frame_ = -1;
+  return e.frame_ == frame;
+}
+
 // Most frames a track only moves its playing entry on within its loop (or past the end it holds),
 // firing nothing: no callback can then take the entry away, so it needs no keeping alive. False
 // when the step needs UpdateTrack: an entry to begin, a queue to hand over to, the end of a loop or
 // an event within reach.
-inline bool AnimationState::Coast(Track& t, double real, std::int64_t frame) {
+inline bool AnimationState::Coast(Track& t, double real, std::int64_t& frame) {
   TrackEntry* e = t.current.get();
-  if (!e || (frame >= 0 && e->frame_ == frame)) return true;
+  if (!e || SetOnThisFrame(*e, frame)) return true;
   if (!e->started_ || !t.queue.empty()) return false;
   const double amount = real * e->timeScale_;
   if (!(amount > 0)) return true;
@@ -156,10 +170,8 @@ inline bool AnimationState::Coast(Track& t, double real, std::int64_t frame) {
     e->trackTime_ += amount;
     return true;
   }
-  const SkeletonAnimationData& anim = *e->animation_;
   const double pos = e->cyclePos_ + amount;
-  if (amount < anim.duration - e->cyclePos_ - kSlack &&
-      (e->cursor_ >= anim.events.size() || anim.events[e->cursor_].time > pos + kSlack)) {
+  if (amount < e->duration_ - e->cyclePos_ - kSlack && e->nextEvent_ > pos + kSlack) {
     e->trackTime_ += amount;
     e->cyclePos_ = pos;
     return true;
@@ -167,20 +179,86 @@ inline bool AnimationState::Coast(Track& t, double real, std::int64_t frame) {
   return false;
 }
 
-void AnimationState::Update(float dt) {
-  if (!(dt > 0) || !std::isfinite(dt)) return;
-  const double real = dt * timeScale_;
-  const std::int64_t frame = Frame();
-  // Callbacks may add tracks; those wait for the next update.
-  const std::size_t count = tracks_.size();
-  for (std::size_t i = 0; i < count; ++i)
+void AnimationState::UpdateTracks(std::size_t from, std::size_t count, double real, std::int64_t& frame) {
+  for (std::size_t i = from; i < count; ++i)
     if (!Coast(tracks_[i], real, frame)) UpdateTrack(i, real, frame);
 }
 
-void AnimationState::UpdateTrack(std::size_t track, double real, std::int64_t frame) {
+void AnimationState::Update(float dt) {
+  if (!(dt > 0) || !std::isfinite(dt)) return;
+  std::int64_t frame = kUnasked;
+  // Callbacks may add tracks; those wait for the next update.
+  UpdateTracks(0, trackCount_, dt * timeScale_, frame);
+}
+
+// Most frames a skeleton plays one entry on one track that moves on within its loop (or holds its
+// end) with no event in reach, and its slots show that entry's keys still, none keying a colour:
+// then the step is the track's move and nothing more. Checked in full before anything is written,
+// so that when it does not hold the walk below starts from the same state.
+inline bool AnimationState::Glide(double real, const Skeleton& skeleton) {
+  if (trackCount_ != 1 || shownOn_ != &skeleton) return false;
+  const Track& t = tracks_[0];
+  TrackEntry* e = t.current.get();
+  // Only a started entry is shown, and none stops being started.
+  if (!e || e != t.shown || e->frame_ >= 0 || e->keysColor_ || !t.queue.empty() || skeleton.keyedState_ != this)
+    return false;
+  double trackTime = e->trackTime_;
+  double cyclePos = e->cyclePos_;
+  if (const double amount = real * e->timeScale_; amount > 0) {
+    trackTime += amount;
+    if (!e->finished_) {
+      const double pos = cyclePos + amount;
+      if (!(amount < e->duration_ - cyclePos - kSlack && e->nextEvent_ > pos + kSlack)) return false;
+      cyclePos = pos;
+    }
+  }
+  const double reached = static_cast<float>(e->finished_ ? e->duration_ : cyclePos) + kSlack;
+  if (!(e->keysFrom_ <= reached && reached < e->keysUntil_)) return false;
+  e->trackTime_ = trackTime;
+  e->cyclePos_ = cyclePos;
+  return true;
+}
+
+void AnimationState::Step(float dt, Skeleton& skeleton) {
+  if (dt > 0 && std::isfinite(dt) && Glide(dt * timeScale_, skeleton)) return;
+  Walk(dt, skeleton);
+}
+
+void AnimationState::Walk(float dt, Skeleton& skeleton) {
+  if (!(dt > 0) || !std::isfinite(dt)) {
+    ApplySlots(skeleton);
+    return;
+  }
+  const double real = dt * timeScale_;
+  std::int64_t frame = kUnasked;
+  const std::size_t count = trackCount_;
+  // While the tracks only move on, nothing fires, so nothing else changes a track or the skeleton:
+  // what SlotsStillShown would find of a track after the walk is what it finds right after its move.
+  bool shown = shownOn_ == &skeleton && skeleton.keyedState_ == this;
+  bool colors = false;
+  for (std::size_t i = 0; i < count; ++i) {
+    Track& t = tracks_[i];
+    if (!Coast(t, real, frame)) {
+      UpdateTrack(i, real, frame);
+      UpdateTracks(i + 1, count, real, frame);
+      ApplySlots(skeleton);
+      return;
+    }
+    // Once a track is no longer shown as it was, its shown entry may be gone: only the tracks
+    // still shown are asked about their colour keys (they matter only when every track is).
+    shown = shown && StillShown(t);
+    if (shown) colors = colors || (t.shown && t.shown->keysColor_);
+  }
+  if (!shown)
+    ShowSlots(skeleton);
+  else if (colors)
+    ShowShownColors(skeleton);
+}
+
+void AnimationState::UpdateTrack(std::size_t track, double real, std::int64_t& frame) {
   for (int handovers = 0; handovers < kMaxTracks * 4; ++handovers) {
     std::shared_ptr<TrackEntry> e = tracks_[track].current;
-    if (!e || (frame >= 0 && e->frame_ == frame)) return;
+    if (!e || SetOnThisFrame(*e, frame)) return;
     if (!e->started_) {
       if (real < e->delay_ - kSlack) {
         e->delay_ -= real;
@@ -203,8 +281,9 @@ void AnimationState::UpdateTrack(std::size_t track, double real, std::int64_t fr
         Advance(e, std::max(0.0, next->delay_ - e->trackTime_));
         if (!Live(e, revision)) return;
         real = std::max(0.0, real - needed);
-        tracks_[track].queue.pop_front();
+        tracks_[track].queue.erase(tracks_[track].queue.begin());
         tracks_[track].current = next;
+        ForgetShown();
         Finish(e);
         if (tracks_[track].current != next) return;
         Begin(next);
@@ -230,7 +309,8 @@ void AnimationState::Advance(const std::shared_ptr<TrackEntry>& e, double amount
   // entry off its track or moved it.
   const auto fireUntil = [&](double to) {
     while (e->cursor_ < events.size() && events[e->cursor_].time <= to + kSlack) {
-      const SkeletonEvent& ev = events[e->cursor_++];
+      const SkeletonEvent& ev = events[e->cursor_];
+      e->SetCursor(e->cursor_ + 1);
       e->event.Raise(*e, ev);
       if (!Live(e, revision)) return false;
       event.Raise(*e, ev);
@@ -263,7 +343,7 @@ void AnimationState::Advance(const std::shared_ptr<TrackEntry>& e, double amount
       return;
     }
     e->cyclePos_ = 0;
-    e->cursor_ = 0;
+    e->SetCursor(0);
     if (!completeLoop()) return;
     if (remaining <= kSlack) return;
   }
@@ -280,7 +360,8 @@ void AnimationState::Apply(Skeleton& skeleton) const {
 
 void AnimationState::ApplyBones(Skeleton& skeleton) const {
   skeleton.SetBonesToSetupPose();
-  for (const Track& t : tracks_) {
+  for (std::size_t i = 0; i < trackCount_; ++i) {
+    const Track& t = tracks_[i];
     const TrackEntry* e = t.current.get();
     if (!e || !e->started_) continue;
     const float time = e->animationTime();
@@ -304,16 +385,19 @@ void AnimationState::ApplyBones(Skeleton& skeleton) const {
   }
 }
 
+inline bool AnimationState::StillShown(const Track& t) {
+  const TrackEntry* e = t.current.get();
+  if (e && !e->started_) e = nullptr;
+  if (e != t.shown) return false;
+  if (!e) return true;
+  const double reached = e->animationTime() + kSlack;
+  return e->keysFrom_ <= reached && reached < e->keysUntil_;
+}
+
 inline bool AnimationState::SlotsStillShown(const Skeleton& skeleton) const {
   if (shownOn_ != &skeleton || skeleton.keyedState_ != this) return false;
-  for (const Track& t : tracks_) {
-    const TrackEntry* e = t.current.get();
-    if (e && !e->started_) e = nullptr;
-    if (e != t.shown) return false;
-    if (!e) continue;
-    const double reached = e->animationTime() + kSlack;
-    if (!(e->keysFrom_ <= reached && reached < e->keysUntil_)) return false;
-  }
+  for (std::size_t i = 0; i < trackCount_; ++i)
+    if (!StillShown(tracks_[i])) return false;
   return true;
 }
 
@@ -330,7 +414,8 @@ void AnimationState::ShowColors(Skeleton& skeleton, const TrackEntry& e) {
 }
 
 void AnimationState::ShowSlots(Skeleton& skeleton) const {
-  for (const Track& t : tracks_) {
+  for (std::size_t i = 0; i < trackCount_; ++i) {
+    const Track& t = tracks_[i];
     TrackEntry* e = t.current.get();
     t.shown = e && e->started_ ? e : nullptr;
     if (!t.shown) continue;
@@ -367,8 +452,12 @@ void AnimationState::ApplySlots(Skeleton& skeleton) const {
     ShowSlots(skeleton);
     return;
   }
-  for (const Track& t : tracks_)
-    if (t.shown && t.shown->keysColor_) ShowColors(skeleton, *t.shown);
+  ShowShownColors(skeleton);
+}
+
+void AnimationState::ShowShownColors(Skeleton& skeleton) const {
+  for (std::size_t i = 0; i < trackCount_; ++i)
+    if (const TrackEntry* e = tracks_[i].shown; e && e->keysColor_) ShowColors(skeleton, *e);
 }
 
 Subscription AnimationState::OnStart(std::string animation, std::function<void(TrackEntry&)> handler) {

@@ -2,7 +2,9 @@
 #include "engine/animation/Animator.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -75,12 +77,25 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 void Animator::SetValue(int p, double value) {
   values_[static_cast<std::size_t>(p)] = value;
   ++valuesVersion_;
+  Wake();
+}
+
+void Animator::Wake() {
+  CatchUp();
   resting_ = false;
+}
+
+void Animator::CatchUp() const {
+  if (restSteps_ == 0) return;
+  // Each layer's time takes the same additions in the same order as frame by frame.
+  for (LayerState& ls : layers_)
+    for (std::uint64_t i = 0; i < restSteps_; ++i) ls.time += restStep_;
+  restSteps_ = 0;
 }
 
 void Animator::IndexGraph() {
   ++valuesVersion_;
-  resting_ = false;
+  Wake();
   weighed_.clear();
   index_.clear();
   if (!controller_) return;
@@ -138,7 +153,7 @@ void Animator::Enter(int layer, int state, double time, std::int64_t frame) {
   LayerState& ls = layers_[static_cast<std::size_t>(layer)];
   const int old = ls.state;
   const std::uint64_t change = ++ls.changes;
-  resting_ = false;
+  Wake();
   ls.state = state;
   if (state < 0) defaultsPending_ = true;
   ls.time = time;
@@ -226,6 +241,7 @@ void Animator::SetSpeed(float speed) { speed_ = std::isfinite(speed) ? std::max(
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
   const AnimatorState* s = StateOf(layer);
   if (!s) return {};
+  CatchUp();
   const double t = layers_[static_cast<std::size_t>(layer)].time;
   const float normalized = s->length > 0 ? static_cast<float>(t / s->length) : 1.0f;
   return {s->name, s->length, normalized, s->loop};
@@ -369,19 +385,32 @@ bool Animator::Rests(std::size_t layer) const {
 }
 
 void Animator::Update() {
-  if (!controller_) return;
   const FrameClock& clock = runtime().time();
   if (!resting_) {
-    StepLayers(clock);
+    if (controller_) StepLayers(clock);
     return;
   }
-  // Every layer rests (as StepLayers would find): only their times move on.
+  // Every layer rests (as StepLayers would find, which takes a graph): only their times move on.
+  // Past the frame any of them was entered on, every time moves by the same step: while the step
+  // stays the same, the steps are counted, and added when a time is next looked at or the rest ends.
   const double dt = clock.deltaTime * speed_;
+  const bool allMove = clock.frameCount > restEnteredFrame_;
+  if (allMove && std::bit_cast<std::uint64_t>(dt) == std::bit_cast<std::uint64_t>(restStep_)) {
+    ++restSteps_;
+    return;
+  }
+  CatchUp();
+  if (allMove) {
+    restStep_ = dt;
+    restSteps_ = 1;
+    return;
+  }
   for (LayerState& ls : layers_)
     if (ls.enteredFrame != clock.frameCount) ls.time += dt;
 }
 
 void Animator::StepLayers(const FrameClock& clock) {
+  CatchUp();
   const std::int64_t frame = clock.frameCount;
   if (defaultsPending_) EnterDefaults();
   const double dt = clock.deltaTime * speed_;
@@ -398,7 +427,11 @@ void Animator::StepLayers(const FrameClock& clock) {
   }
   if (!controller_ || defaultsPending_) return;
   resting_ = true;
-  for (std::size_t l = 0; l < layers_.size() && resting_; ++l) resting_ = Rests(l);
+  restEnteredFrame_ = std::numeric_limits<std::int64_t>::min();
+  for (std::size_t l = 0; l < layers_.size() && resting_; ++l) {
+    resting_ = Rests(l);
+    restEnteredFrame_ = std::max(restEnteredFrame_, layers_[l].enteredFrame);
+  }
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/animation/AnimatorController.h"
+#include "engine/core/CacheLine.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 
@@ -92,6 +93,21 @@ class Animator : public Component {
     std::uint64_t changes = 0;  // tells a re-entrant change from the one under way
   };
 
+  // What every frame reads of a resting animator, in one cache line.
+  alignas(kCacheLine) std::shared_ptr<const AnimatorController> controller_;
+  // Every layer rested after the last update, and no parameter, state or graph changed since.
+  bool resting_ = false;
+  float speed_ = 1;
+  // While resting: steps of restStep_ seconds not yet added to every layer's time (CatchUp adds
+  // them), and the latest frame a layer was entered on.
+  mutable std::uint64_t restSteps_ = 0;
+  double restStep_ = 0;
+  std::int64_t restEnteredFrame_ = 0;
+
+  // Adds the steps counted while resting; every look at a layer's time comes after it.
+  void CatchUp() const;
+  // Ends a rest: something the rest depends on changed.
+  void Wake();
   int Parameter(std::string_view name, AnimatorParameterType type, bool triggerReadsAsBool) const;
   void Write(const std::vector<AnimatorParameterWrite>& writes);
   void Enter(int layer, int state, double time, std::int64_t frame);
@@ -108,10 +124,9 @@ class Animator : public Component {
   void ApplyTracks(int layer);
   const AnimatorState* StateOf(int layer) const;
 
-  std::shared_ptr<const AnimatorController> controller_;
   std::shared_ptr<const AnimatorController> pending_;  // given at construction, taken on Awake
   std::vector<double> values_;
-  std::vector<LayerState> layers_;
+  mutable std::vector<LayerState> layers_;  // times caught up on reading (CatchUp)
   bool defaultsPending_ = false;  // some layer is in no state: its default state is still to enter
   // The graph's names as indices, worked out when the graph is set, so a frame compares no
   // strings. Per layer: each transition's target and its conditions' parameters, and for each
@@ -133,10 +148,7 @@ class Animator : public Component {
     std::vector<char> holds;  // by candidate
   };
   std::vector<Weighed> weighed_;
-  // Every layer rested after the last update, and no parameter, state or graph changed since.
-  bool resting_ = false;
   void SetValue(int p, double value);
-  float speed_ = 1;
   std::function<void(Transform&, float)> alphaSink_;
 };
 

@@ -15,6 +15,7 @@
 #include "engine/animation/JsonFields.h"
 #include "engine/core/Log.h"
 #include "engine/storage/DataTables.h"
+#include "engine/storage/LoadHandOver.h"
 
 namespace engine {
 
@@ -194,7 +195,9 @@ int AnimatorController::DefaultState(int layer) const {
 }
 
 std::string AnimatorController::Validate() const {
-  std::set<std::string> names;
+  // Every animator that takes a graph validates it, so the places in a message are only put
+  // together for the message.
+  std::set<std::string_view> names;
   for (const AnimatorParameter& p : parameters) {
     if (p.name.empty()) return "a parameter has no name";
     if (!names.insert(p.name).second) return "parameter '" + p.name + "' is defined twice";
@@ -203,40 +206,44 @@ std::string AnimatorController::Validate() const {
   if (layers.empty()) return "no layer";
   for (std::size_t li = 0; li < layers.size(); ++li) {
     const AnimatorLayer& layer = layers[li];
-    const std::string where = "layer '" + layer.name + "'";
-    if (layer.states.empty()) return where + " has no state";
-    std::set<std::string> states;
+    const auto where = [&] { return "layer '" + layer.name + "'"; };
+    if (layer.states.empty()) return where() + " has no state";
+    std::set<std::string_view> states;
     for (const AnimatorState& s : layer.states) {
-      const std::string at = where + " state '" + s.name + "'";
-      if (s.name.empty()) return where + ": a state has no name";
-      if (!states.insert(s.name).second) return at + " is defined twice";
-      if (!(s.length >= 0) || !std::isfinite(s.length)) return at + ": length must be 0 or more seconds";
+      const auto at = [&] { return where() + " state '" + s.name + "'"; };
+      if (s.name.empty()) return where() + ": a state has no name";
+      if (!states.insert(s.name).second) return at() + " is defined twice";
+      if (!(s.length >= 0) || !std::isfinite(s.length)) return at() + ": length must be 0 or more seconds";
       for (const AnimatorTrack& t : s.tracks) {
-        if (t.keys.empty()) return at + ": a track has no keys";
+        if (t.keys.empty()) return at() + ": a track has no keys";
         for (std::size_t k = 0; k < t.keys.size(); ++k) {
-          if (!std::isfinite(t.keys[k].time) || !std::isfinite(t.keys[k].value)) return at + ": a key is not a number";
-          if (k > 0 && t.keys[k].time < t.keys[k - 1].time) return at + ": keys are not in time order";
+          if (!std::isfinite(t.keys[k].time) || !std::isfinite(t.keys[k].value))
+            return at() + ": a key is not a number";
+          if (k > 0 && t.keys[k].time < t.keys[k - 1].time) return at() + ": keys are not in time order";
         }
       }
       for (const auto* writes : {&s.onEnter, &s.onExit})
         for (const AnimatorParameterWrite& w : *writes)
-          if (FindParameter(w.parameter) < 0) return at + " writes unknown parameter '" + w.parameter + "'";
+          if (FindParameter(w.parameter) < 0) return at() + " writes unknown parameter '" + w.parameter + "'";
     }
-    if (DefaultState(static_cast<int>(li)) < 0) return where + ": default state '" + layer.defaultState + "' not found";
+    if (DefaultState(static_cast<int>(li)) < 0)
+      return where() + ": default state '" + layer.defaultState + "' not found";
     for (const AnimatorTransition& t : layer.transitions) {
-      const std::string at = where + " transition '" + (t.from.empty() ? "*" : t.from) + "' -> '" + t.to + "'";
-      if (!t.from.empty() && !states.contains(t.from)) return at + ": unknown state '" + t.from + "'";
-      if (!states.contains(t.to)) return at + ": unknown state '" + t.to + "'";
-      if (t.conditions.empty() && !t.hasExitTime) return at + " has neither a condition nor an exit time";
+      const auto at = [&] {
+        return where() + " transition '" + (t.from.empty() ? "*" : t.from) + "' -> '" + t.to + "'";
+      };
+      if (!t.from.empty() && !states.contains(t.from)) return at() + ": unknown state '" + t.from + "'";
+      if (!states.contains(t.to)) return at() + ": unknown state '" + t.to + "'";
+      if (t.conditions.empty() && !t.hasExitTime) return at() + " has neither a condition nor an exit time";
       if (t.hasExitTime && (!(t.exitTime >= 0) || !std::isfinite(t.exitTime)))
-        return at + ": exit time must be 0 or more";
+        return at() + ": exit time must be 0 or more";
       for (const AnimatorCondition& c : t.conditions) {
         const int p = FindParameter(c.parameter);
-        if (p < 0) return at + " tests unknown parameter '" + c.parameter + "'";
+        if (p < 0) return at() + " tests unknown parameter '" + c.parameter + "'";
         const AnimatorParameterType type = parameters[static_cast<std::size_t>(p)].type;
         const bool switchMode = c.mode == AnimatorConditionMode::If || c.mode == AnimatorConditionMode::IfNot;
-        if (switchMode != IsSwitch(type)) return at + ": mode does not fit parameter '" + c.parameter + "'";
-        if (!std::isfinite(c.threshold)) return at + ": threshold is not a number";
+        if (switchMode != IsSwitch(type)) return at() + ": mode does not fit parameter '" + c.parameter + "'";
+        if (!std::isfinite(c.threshold)) return at() + ": threshold is not a number";
       }
     }
   }
@@ -277,9 +284,10 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlo
 
 std::shared_ptr<const AnimatorController> AnimatorController::Load(const DataTables& tables, std::string_view path,
                                                                    Logger& log) {
-  std::shared_ptr<const nlohmann::ordered_json> json = tables.Parsed(path);
-  if (!json) return nullptr;
-  return FromJson(*json, path, log);
+  return LoadHandOver::Shared().Load<const AnimatorController>("animator graph", tables.assetDir(), path, [&] {
+    std::shared_ptr<const nlohmann::ordered_json> json = tables.Parsed(path);
+    return json ? FromJson(*json, path, log) : nullptr;
+  });
 }
 
 }  // namespace engine

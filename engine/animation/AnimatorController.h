@@ -98,7 +98,7 @@ class AnimatorController {
   // Reads and validates; a fault is logged with `source` and the entry, and gives nothing.
   static std::shared_ptr<const AnimatorController> FromJson(const nlohmann::ordered_json& json, std::string_view source,
                                                             Logger& log);
-  // "<assetDir>/<path>.json" through the data tables.
+  // "<assetDir>/<path>.json" through the data tables, or the start-up check's (LoadHandOver).
   static std::shared_ptr<const AnimatorController> Load(const DataTables& tables, std::string_view path, Logger& log);
 };
 

@@ -11,6 +11,7 @@
 #include "engine/animation/Bone.h"
 #include "engine/animation/SkeletonData.h"
 #include "engine/animation/Slot.h"
+#include "engine/core/CacheLine.h"
 
 namespace engine {
 
@@ -31,7 +32,7 @@ struct SkeletonPart {
 // log is given; they never throw. It notes which animation state last gave its slots their keys,
 // so that state need not give them again while they hold; every way to the slots or the skin
 // from outside the animations drops the note.
-class Skeleton {
+class alignas(kCacheLine) Skeleton {
  public:
   explicit Skeleton(std::shared_ptr<const SkeletonData> data, Logger* log = nullptr);
   // Not copied: the animation state that gave its slots their keys knows it by its address.
@@ -119,6 +120,24 @@ class Skeleton {
     if (slots_[i].attachment != key.attachment) AnimatedSlot(i).attachment = key.attachment;
     keyedBy_[i] = &key;
   }
+  // Poses the bones if a pose is waiting.
+  void Settle() const;
+
+  // The fields a frame's step and the cameras' reach test read come first, so that with the colour
+  // they share the skeleton's first cache line.
+  mutable const AnimationState* pendingBones_ = nullptr;
+  // Counts what may move the parts (every way to the bones, slots and skin); Bounds keeps its
+  // answer for one count.
+  std::uint64_t changes_ = 1;
+  // The animation state whose last ApplySlots gave the slots their keys, while nothing else has
+  // changed them since.
+  const AnimationState* keyedState_ = nullptr;
+  // Worked out when asked, again after the skin or a slot changed from outside the animations.
+  mutable float reach_ = -1;
+  mutable bool reachKnown_ = false;
+  bool bonesBounded_ = false;
+  bool bonesEdited_ = false;
+
   // Slots or the skin changed from outside the animations.
   void SlotsEdited() {
     ++changes_;
@@ -145,26 +164,12 @@ class Skeleton {
   const SkinData* skin_ = nullptr;
   // Where an attachment shown in the slot lies in skeleton space (its unit quad's map).
   Affine2 PartPlace(const Slot& slot, const AttachmentData& attachment) const;
-  // Poses the bones if a pose is waiting.
-  void Settle() const;
-  mutable const AnimationState* pendingBones_ = nullptr;
-  // Counts what may move the parts (every way to the bones, slots and skin); Bounds keeps its
-  // answer for one count.
-  std::uint64_t changes_ = 1;
   mutable std::uint64_t boundsAt_ = 0;
   mutable bool boundsAny_ = false;
   mutable Rect bounds_{};
   mutable std::vector<ShownAttachment> shown_;  // by slot
   std::vector<double> chainMove_, chainStretch_;
-  bool bonesBounded_ = false;
-  bool bonesEdited_ = false;
-  // Worked out when asked, again after the skin or a slot changed from outside the animations.
-  mutable float reach_ = -1;
-  mutable bool reachKnown_ = false;
   std::vector<const AttachmentKey*> keyedBy_;  // by slot: the key whose attachment it shows, if any
-  // The animation state whose last ApplySlots gave the slots their keys, while nothing else has
-  // changed them since.
-  const AnimationState* keyedState_ = nullptr;
 };
 
 }  // namespace engine

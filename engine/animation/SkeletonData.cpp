@@ -16,6 +16,7 @@
 #include "engine/animation/JsonFields.h"
 #include "engine/core/Log.h"
 #include "engine/storage/DataTables.h"
+#include "engine/storage/LoadHandOver.h"
 
 namespace engine {
 
@@ -298,9 +299,10 @@ std::shared_ptr<const SkeletonData> SkeletonData::FromJson(const nlohmann::order
 }
 
 std::shared_ptr<const SkeletonData> SkeletonData::Load(const DataTables& tables, std::string_view path, Logger& log) {
-  std::shared_ptr<const nlohmann::ordered_json> json = tables.Parsed(path);
-  if (!json) return nullptr;
-  return FromJson(*json, path, log);
+  return LoadHandOver::Shared().Load<const SkeletonData>("skeleton", tables.assetDir(), path, [&] {
+    std::shared_ptr<const nlohmann::ordered_json> json = tables.Parsed(path);
+    return json ? FromJson(*json, path, log) : nullptr;
+  });
 }
 
 }  // namespace engine

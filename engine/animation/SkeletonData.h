@@ -117,7 +117,8 @@ class SkeletonData {
   // Reads and checks; a fault is logged with `source` and the entry, and gives nothing.
   static std::shared_ptr<const SkeletonData> FromJson(const nlohmann::ordered_json& json, std::string_view source,
                                                       Logger& log);
-  // "<assetDir>/<path>.json" through the data tables ("skeletons/character").
+  // "<assetDir>/<path>.json" through the data tables ("skeletons/character"), or the start-up
+  // check's (LoadHandOver).
   static std::shared_ptr<const SkeletonData> Load(const DataTables& tables, std::string_view path, Logger& log);
 };
 

@@ -17,7 +17,7 @@ bool SkeletonRig::Initialize(std::shared_ptr<const SkeletonData> data, Runtime& 
   }
   const std::string animation = animationName();
   skeleton_ = std::make_unique<Skeleton>(data, &runtime.log());
-  state_ = std::make_unique<AnimationState>(data, &runtime.log());
+  state_.emplace(data, &runtime.log());
   state_->SetFrameSource([&runtime] { return runtime.requestFrame(); });
   if (!initialSkin_.empty()) skeleton_->SetSkin(initialSkin_);
   pendingAnimation_.clear();
@@ -62,12 +62,11 @@ void SkeletonRig::ClearState() {
 }
 
 void SkeletonRig::Step(double dt) {
-  if (!state_) return;
-  state_->Update(static_cast<float>(dt * timeScale_));
+  if (!skeleton_) return;
   // The slots now (they are few, and what they show may be asked at any time); the bones when
   // someone looks at them.
-  state_->ApplySlots(*skeleton_);
-  skeleton_->PoseBonesLater(state_.get());
+  state_->Step(static_cast<float>(dt * timeScale_), *skeleton_);
+  skeleton_->PoseBonesLater(&*state_);
 }
 
 void SkeletonRig::Pose() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,7 +17,8 @@ class Runtime;
 // Everything a skeleton component does apart from drawing: it makes the skeleton and its
 // animation state from data, applies the initial skin and animation, and steps them by the frame
 // time times its time scale. Until Initialize succeeds it is invalid and its skeleton and state
-// are null; the initial skin and animation wait for it.
+// are null; the initial skin and animation wait for it. The state lives inside the rig (a new
+// Initialize makes the new one in the same place), so a step reaches it without a pointer.
 class SkeletonRig {
  public:
   // Null data is logged and leaves the rig invalid. A second call starts again from the new data.
@@ -24,8 +26,8 @@ class SkeletonRig {
   bool valid() const { return skeleton_ != nullptr; }
   Skeleton* skeleton() { return skeleton_.get(); }
   const Skeleton* skeleton() const { return skeleton_.get(); }
-  AnimationState* state() { return state_.get(); }
-  const AnimationState* state() const { return state_.get(); }
+  AnimationState* state() { return state_ ? &*state_ : nullptr; }
+  const AnimationState* state() const { return state_ ? &*state_ : nullptr; }
 
   const std::string& initialSkinName() const { return initialSkin_; }
   // Also sets the skin (from the setup pose of the slots) when the rig is valid.
@@ -46,12 +48,13 @@ class SkeletonRig {
   void Pose();
 
  private:
+  // What every step reads first, side by side; the skeleton is there exactly when the state is.
   std::unique_ptr<Skeleton> skeleton_;
-  std::unique_ptr<AnimationState> state_;
+  float timeScale_ = 1;
+  bool loop_ = true;
   std::string initialSkin_;
   std::string pendingAnimation_;
-  bool loop_ = true;
-  float timeScale_ = 1;
+  std::optional<AnimationState> state_;
 };
 
 }  // namespace engine

@@ -3,17 +3,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
 TrackEntry::TrackEntry(Key, std::shared_ptr<const SkeletonData> data, const SkeletonAnimationData& animation, int track,
                        bool loop)
-    : data_(std::move(data)),
-      animation_(&animation),
-      track_(track),
+    : duration_(animation.duration),
+      nextEvent_(animation.events.empty() ? std::numeric_limits<double>::infinity() : animation.events.front().time),
       loop_(loop),
       keysColor_(std::any_of(animation.slots.begin(), animation.slots.end(),
-                             [](const SlotTimeline& tl) { return !tl.colors.empty(); })) {}
+                             [](const SlotTimeline& tl) { return !tl.colors.empty(); })),
+      track_(track),
+      data_(std::move(data)),
+      animation_(&animation) {}
+
+void TrackEntry::SetCursor(std::size_t cursor) {
+  const auto& events = animation_->events;
+  cursor_ = cursor;
+  nextEvent_ = cursor < events.size() ? events[cursor].time : std::numeric_limits<double>::infinity();
+}
 
 void TrackEntry::SetLoop(bool loop) {
   if (loop == loop_) return;
@@ -22,7 +31,7 @@ void TrackEntry::SetLoop(bool loop) {
     // A held end becomes the start of the next loop.
     finished_ = false;
     cyclePos_ = 0;
-    cursor_ = 0;
+    SetCursor(0);
   }
 }
 
@@ -42,12 +51,12 @@ void TrackEntry::SetTrackTime(float seconds) {
     finished_ = t >= duration;
   }
   const auto& events = animation_->events;
-  cursor_ = 0;
+  std::size_t cursor = 0;
   if (cyclePos_ > 0)
-    while (cursor_ < events.size() && events[cursor_].time <= cyclePos_) ++cursor_;
-  if (finished_) cursor_ = events.size();
+    while (cursor < events.size() && events[cursor].time <= cyclePos_) ++cursor;
+  SetCursor(finished_ ? events.size() : cursor);
 }
 
-void TrackEntry::SetTimeScale(float scale) { timeScale_ = std::isfinite(scale) ? std::max(0.0f, scale) : 0.0; }
+void TrackEntry::SetTimeScale(float scale) { timeScale_ = std::isfinite(scale) ? std::max(0.0f, scale) : 0.0f; }
 
 }  // namespace engine

@@ -21,7 +21,7 @@ void Component::SetEnabled(bool enabled) {
   if (gameObject_)
     gameObject_->runtime().SetComponentEnabled(*this, enabled);
   else
-    enabled_ = enabled;
+    run_.enabled = enabled;
 }
 
 

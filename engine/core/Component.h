@@ -1,6 +1,8 @@
 // Components: the behaviour attached to game objects, called by the runtime in its frame order.
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,9 +41,9 @@ class Component : public Object {
   Runtime& runtime() const { return *runtime_; }
   const std::string& name() const;
 
-  bool enabled() const { return enabled_; }
+  bool enabled() const { return run_.enabled; }
   void SetEnabled(bool enabled);
-  bool isActiveAndEnabled() const { return enabled_ && objectActive_; }
+  bool isActiveAndEnabled() const { return run_.enabled && run_.objectActive; }
 
   // Routines. Start runs the routine to its first wait at once.
   RoutineHandle StartCoroutine(Routine routine, std::string name = {});
@@ -92,15 +94,32 @@ class Component : public Object {
 
   GameObject* gameObject_ = nullptr;
   Runtime* runtime_ = nullptr;  // its object's, kept here: most updates ask for it
-  bool enabled_ = true;
   bool injected_ = false;
   bool awoken_ = false;
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not
-  // Its object's activeInHierarchy, kept here beside the flags the frame's update walk reads, so
-  // the walk need not load every listed component's object. Set on attaching and whenever the
-  // object's state changes, before any callback runs.
-  bool objectActive_ = false;
-  bool started_ = false;
+  // What the frame's update walk reads of each listed component, side by side so that it reads
+  // them as one word and need not load the component's object:
+  // - enabled;
+  // - objectActive, a copy of its object's activeInHierarchy, set on attaching and whenever the
+  //   object's state changes, before any callback runs;
+  // - started;
+  // - destroying, a copy of the destroy request.
+  struct RunFlags {
+    bool enabled = true;
+    bool objectActive = false;
+    bool started = false;
+    bool destroying = false;
+  };
+  static_assert(sizeof(RunFlags) == sizeof(std::uint32_t));
+  RunFlags run_;
+  // Enabled, active, started and not being destroyed: what the update walk calls.
+  bool Runs() const {
+    static constexpr RunFlags kRuns{true, true, true, false};
+    std::uint32_t flags, runs;
+    std::memcpy(&flags, &run_, sizeof flags);
+    std::memcpy(&runs, &kRuns, sizeof runs);
+    return flags == runs;
+  }
   bool startQueued_ = false;
   std::size_t startSlot_ = 0;  // where it was queued in the runtime's start queue
   bool noUpdate_ = false;      // the default Update ran: the class has none

@@ -23,14 +23,14 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::SetActiveInHierarchy(bool active) {
   activeInHierarchy_ = active;
-  for (const std::unique_ptr<Component>& c : components_) c->objectActive_ = active;
+  for (const std::unique_ptr<Component>& c : components_) c->run_.objectActive = active;
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.gameObject_ = this;
   c.runtime_ = &runtime_;
-  c.objectActive_ = activeInHierarchy_;
+  c.run_.objectActive = activeInHierarchy_;
   // Room for the few components an object mostly has (a malloc block holds three anyway).
   if (components_.empty()) components_.reserve(3);
   components_.push_back(std::move(component));

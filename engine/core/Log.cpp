@@ -6,6 +6,7 @@
 namespace engine {
 
 void Logger::Write(LogLevel level, std::string_view message) {
+  written_.fetch_add(1, std::memory_order_relaxed);
   std::vector<Sink> sinks;
   {
     std::lock_guard lock(mutex_);

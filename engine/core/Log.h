@@ -1,6 +1,8 @@
 // The engine's log: plain lines at three levels, delivered to every attached sink.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -34,7 +36,12 @@ class Logger {
   // Lines below `minimum` are left out (the game's terminal shows warnings and errors only).
   static Sink ConsoleSink(LogLevel minimum = LogLevel::Info);
 
+  // How many lines every logger of the process has written so far, at any level, whether or not
+  // a sink took them.
+  static std::uint64_t LinesWritten() { return written_.load(std::memory_order_relaxed); }
+
  private:
+  static inline std::atomic<std::uint64_t> written_{0};
   std::mutex mutex_;
   std::vector<std::pair<int, Sink>> sinks_;
   int nextId_ = 1;

@@ -173,13 +173,17 @@ void Runtime::Destroy(Object* object, double delay) {
     destroyObjects_.push_back(go);
   } else if (auto* c = dynamic_cast<Component*>(object)) {
     c->destroyRequested_ = true;
+    c->run_.destroying = true;
     destroyComponents_.push_back(c);
   }
 }
 
 void Runtime::MarkDestroy(GameObject& go) {
   go.destroyRequested_ = true;
-  for (auto& c : go.components_) c->destroyRequested_ = true;
+  for (auto& c : go.components_) {
+    c->destroyRequested_ = true;
+    c->run_.destroying = true;
+  }
   for (Transform* child : go.transform().children()) MarkDestroy(child->gameObject());
 }
 
@@ -241,7 +245,7 @@ void Runtime::Wake(Component& c) {
   c.wakeSerial_ = nextWakeSerial_++;
   SafeCall(c, "Awake", [&] { c.Awake(); });
   if (c.IsDestroyRequested()) return;
-  if (c.enabled_ && c.gameObject().activeInHierarchy()) EnableCall(c);
+  if (c.run_.enabled && c.gameObject().activeInHierarchy()) EnableCall(c);
 }
 
 void Runtime::EnableCall(Component& c) {
@@ -249,7 +253,7 @@ void Runtime::EnableCall(Component& c) {
   c.enableCalled_ = true;
   List(c);
   SafeCall(c, "OnEnable", [&] { c.OnEnable(); });
-  if (!c.started_ && !c.startQueued_) {
+  if (!c.run_.started && !c.startQueued_) {
     c.startQueued_ = true;
     c.startSlot_ = startQueue_.size();
     startQueue_.push_back(&c);
@@ -266,8 +270,8 @@ void Runtime::DisableCall(Component& c) {
 }
 
 void Runtime::SetComponentEnabled(Component& c, bool enabled) {
-  if (c.enabled_ == enabled) return;
-  c.enabled_ = enabled;
+  if (c.run_.enabled == enabled) return;
+  c.run_.enabled = enabled;
   Transform::NoteChange(c.gameObject().transform());
   if (!c.awoken_ || c.IsDestroyRequested()) return;
   if (!c.gameObject().activeInHierarchy()) return;
@@ -323,7 +327,7 @@ void Runtime::CallTurnedOn(GameObject& go) {
     if (constructionDepth_ > 0 && !c.injected_) continue;  // woken when the construction ends
     if (!c.awoken_)
       Wake(c);
-    else if (c.enabled_ && go.activeInHierarchy_)
+    else if (c.run_.enabled && go.activeInHierarchy_)
       EnableCall(c);
   }
 }
@@ -335,9 +339,9 @@ void Runtime::RunStarts() {
   for (Component* c : queue) {
     if (!c) continue;
     c->startQueued_ = false;
-    if (c->started_ || c->IsDestroyRequested()) continue;
+    if (c->run_.started || c->IsDestroyRequested()) continue;
     if (!c->isActiveAndEnabled()) continue;  // queued again when enabled
-    c->started_ = true;
+    c->run_.started = true;
     SafeCall(*c, "Start", [&] { c->Start(); });
   }
   // The queue's room serves the next frame's starts.
@@ -348,22 +352,30 @@ void Runtime::RunStarts() {
 }
 
 void Runtime::RunUpdates(bool late) {
-  std::vector<Component*>& list = late ? lateList_ : updateList_;
+  if (late)
+    Walk<true>();
+  else
+    Walk<false>();
+}
+
+template <bool Late>
+void Runtime::Walk() {
+  std::vector<Component*>& list = Late ? lateList_ : updateList_;
   // Those woken during the walk wait for the next frame.
   UpdateWalk walk{&list, 0, list.size(), 0, nextWakeSerial_, walk_};
   walk_ = &walk;
   for (; walk.index < walk.end && walk.index < list.size(); ++walk.index) {
     Component* c = list[walk.index];
-    // isActiveAndEnabled, spelled out: this loop runs for every updating component twice a frame,
-    // and reads only the component itself (its copy of its object's state).
-    if (!c || !c->started_ || c->destroyRequested_ || !c->enabled_ || !c->objectActive_) continue;
+    // This loop runs for every updating component twice a frame, so it reads one word of the
+    // component itself (not its object).
+    if (!c || !c->Runs()) continue;
     walk.current = c->wakeSerial_;
-    if (late)
+    if constexpr (Late)
       SafeCall(*c, "LateUpdate", [&] { c->LateUpdate(); });
     else
       SafeCall(*c, "Update", [&] { c->Update(); });
     // The default call ran: the class has none, so the frame stops asking its objects.
-    if (late ? c->noLateUpdate_ : c->noUpdate_) ForgetClassUpdates(*c, late);
+    if (Late ? c->noLateUpdate_ : c->noUpdate_) ForgetClassUpdates(*c, Late);
   }
   walk_ = walk.outer;
 }

@@ -208,6 +208,8 @@ class Runtime {
   void CallTurnedOn(GameObject& go);
   void RunStarts();
   void RunUpdates(bool late);
+  template <bool Late>
+  void Walk();
   // c's default call ran: its class has no such call, so c leaves that update list and the
   // class's objects woken later are not put in it.
   void ForgetClassUpdates(Component& c, bool late);

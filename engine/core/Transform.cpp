@@ -11,6 +11,8 @@
 namespace engine {
 
 namespace {
+// Turns a point about z. Most transforms are not turned: the callers below test for that
+// themselves, so their walks up and down the parents call nothing for them.
 Vec3 Rotate(Vec3 p, float degrees) {
   if (degrees == 0) return p;
   const float r = degrees * kDegToRad, c = std::cos(r), s = std::sin(r);
@@ -20,11 +22,14 @@ Vec3 Rotate(Vec3 p, float degrees) {
 Vec3 ApplyLocal(const Transform& t, Vec3 p) {
   Vec3 s = t.localScale();
   Vec3 scaled{p.x * s.x, p.y * s.y, p.z * s.z};
-  return Rotate(scaled, t.localEulerAngles().z) + t.localPosition();
+  const float turn = t.localEulerAngles().z;
+  return (turn == 0 ? scaled : Rotate(scaled, turn)) + t.localPosition();
 }
 Vec3 UndoLocal(const Transform& t, Vec3 p) {
   Vec3 s = t.localScale();
-  Vec3 q = Rotate(p - t.localPosition(), -t.localEulerAngles().z);
+  const Vec3 moved = p - t.localPosition();
+  const float turn = -t.localEulerAngles().z;
+  Vec3 q = turn == 0 ? moved : Rotate(moved, turn);
   auto div = [](float a, float b) { return b == 0 ? 0.f : a / b; };
   return {div(q.x, s.x), div(q.y, s.y), div(q.z, s.z)};
 }
@@ -65,29 +70,42 @@ Vec3 Transform::lossyScale() const {
   return worldScale_;
 }
 
-void Transform::WorldPose(Vec3& position, Vec3& scale, float& rotationZ) const {
-  RefreshWorldPose();
-  position = worldPosition_;
-  scale = worldScale_;
-  rotationZ = worldRotationZ_;
-}
-
-void Transform::RefreshWorldPose() const {
-  // Still good while nothing on the way up was written after the walk: a written transform's
-  // stamp is above every count a pose was walked at before.
-  const Transform* up = this;
-  while (up && up->poseStamp_ <= worldAt_) up = up->parent_;
-  if (!up) return;
+void Transform::WalkWorldPose(const Transform* written) const {
+  // The kept pose was still good while nothing on the way up was written after the walk: a
+  // written transform's stamp is above every count a pose was walked at before.
+  int clean = 0;  // transforms from this one up that were not written since
+  for (const Transform* up = this; up != written; up = up->parent_) ++clean;
   worldAt_ = poseChanges_.load(std::memory_order_relaxed);
   // The position composes the local one through each parent's own transform (what
   // TransformPoint does); the scale multiplies from this transform up, from one; the rotation
-  // sums from this transform up, from zero.
-  Vec3 p = localPosition_;
-  Vec3 s = Vec3::One();
-  s = {s.x * localScale_.x, s.y * localScale_.y, s.z * localScale_.z};
+  // sums from this transform up, from zero. The walk's state after the first n transforms
+  // depends on those n alone, so the one kept below the written transform is still its state.
+  Vec3 p, s;
   float z = 0;
-  z += localEuler_.z;
-  for (const Transform* t = parent_; t; t = t->parent_) {
+  const Transform* t = parent_;
+  int level = 1;  // transforms already composed into p, s and z
+  if (foldLevels_ > 0 && foldLevels_ <= clean) {
+    p = foldPosition_;
+    s = foldScale_;
+    z = foldRotationZ_;
+    for (level = 1; level < foldLevels_; ++level) t = t->parent_;
+  } else {
+    p = localPosition_;
+    s = Vec3::One();
+    s = {s.x * localScale_.x, s.y * localScale_.y, s.z * localScale_.z};
+    z += localEuler_.z;
+  }
+  // Kept next: the state just below the lowest transform written this time, which is likely the
+  // one written next time too.
+  const int keep = std::max(clean, 1);
+  foldLevels_ = 0;
+  for (; t; t = t->parent_, ++level) {
+    if (level == keep) {
+      foldLevels_ = keep;
+      foldPosition_ = p;
+      foldScale_ = s;
+      foldRotationZ_ = z;
+    }
     p = ApplyLocal(*t, p);
     const Vec3 l = t->localScale_;
     s = {s.x * l.x, s.y * l.y, s.z * l.z};

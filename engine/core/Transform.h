@@ -23,6 +23,9 @@ class GameObject;
 // holds the count it was walked at. The kept pose is what the walk gave, so it is the same to
 // the bit as walking again. A new transform keeps the pose of its defaults, stamped with
 // nothing: right for as long as nothing up its parents was ever written, and any write stamps.
+// The walk composes from this transform up, so it also keeps where it stood just below the
+// lowest transform it found written: when only transforms from there up were written since (a
+// board slides under its ships), the next walk goes on from there, with the same arithmetic.
 // Transforms are touched from the main thread only.
 class Transform {
  public:
@@ -54,8 +57,15 @@ class Transform {
   Vec3 eulerAngles() const;  // z composed through the parents; x and y are the local ones
   void SetEulerAngles(Vec3 world);
   Vec3 lossyScale() const;
-  // position(), lossyScale() and eulerAngles().z in one walk up the parents.
-  void WorldPose(Vec3& position, Vec3& scale, float& rotationZ) const;
+  // position(), lossyScale() and eulerAngles().z in one walk up the parents; returns the
+  // worldPoseStamp() of what it gives.
+  std::uint64_t WorldPose(Vec3& position, Vec3& scale, float& rotationZ) const {
+    RefreshWorldPose();
+    position = worldPosition_;
+    scale = worldScale_;
+    rotationZ = worldRotationZ_;
+    return worldAt_;
+  }
   // The pose change count the kept world pose was walked at (walking again first if a transform
   // on the way up was written since): while it reads the same, so does the world pose, so a memo
   // of what the world pose decides holds for as long. A new value may still give the same pose.
@@ -118,20 +128,28 @@ class Transform {
   // are walked again when next asked.
   void NotePoseChange() { poseStamp_ = poseChanges_.fetch_add(1, std::memory_order_relaxed) + 1; }
   // Walks up the parents into the kept world pose when a transform on the way up was written
-  // after the last walk.
-  void RefreshWorldPose() const;
+  // after the last walk (the check is inline: it is most of what asking for a pose costs).
+  void RefreshWorldPose() const {
+    const Transform* up = this;
+    while (up && up->poseStamp_ <= worldAt_) up = up->parent_;
+    if (up) WalkWorldPose(up);
+  }
+  // The walk itself, `written` being the lowest transform on the way up written since the last.
+  void WalkWorldPose(const Transform* written) const;
 
   static inline std::atomic<std::uint64_t> hierarchyChanges_{0};
   static inline std::atomic<std::uint64_t> layoutChanges_{0};
   static inline std::atomic<std::uint64_t> poseChanges_{0};
   GameObject& owner_;
   Transform* parent_ = nullptr;
+  std::uint64_t poseStamp_ = 0;  // the pose change count at this transform's last write
   bool uiElement_ = false;
+  // How many transforms from this one up the kept part of the walk covers (0: none is kept).
+  mutable int foldLevels_ = 0;
   std::vector<Transform*> children_;
   Vec3 localPosition_{};
   Vec3 localScale_ = Vec3::One();
   Vec3 localEuler_{};
-  std::uint64_t poseStamp_ = 0;  // the pose change count at this transform's last write
   mutable std::uint64_t subtreeChangedAt_ = 0;
   // The world pose of the last walk and the pose change count it was walked at (a new
   // transform's: 0, with the pose of the defaults).
@@ -139,6 +157,10 @@ class Transform {
   mutable Vec3 worldPosition_{};
   mutable Vec3 worldScale_ = Vec3::One();
   mutable float worldRotationZ_ = 0;
+  // The walk's position, scale and rotation after the first foldLevels_ transforms, as of worldAt_.
+  mutable Vec3 foldPosition_{};
+  mutable Vec3 foldScale_ = Vec3::One();
+  mutable float foldRotationZ_ = 0;
 };
 
 }  // namespace engine

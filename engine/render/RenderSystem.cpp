@@ -2,6 +2,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -13,6 +14,7 @@
 namespace engine {
 
 namespace {
+
 // Object, then component: the order a search of the scene's objects finds the cameras in.
 bool MadeBefore(const Camera* a, const Camera* b) {
   const int ao = a->gameObject().GetInstanceID(), bo = b->gameObject().GetInstanceID();
@@ -48,13 +50,33 @@ const DrawList& RenderSystem::lastFrame() {
 bool RenderSystem::drawsFrames() const { return reading_ || !null_; }
 
 void RenderSystem::Add(Renderer* renderer) {
+  if (renderer->renderSlot_ >= 0) return;
+  renderer->renderSlot_ = static_cast<int>(renderers_.size());
   renderers_.push_back(renderer);
-  if (renderer->visibilityAsked_) watched_.push_back(renderer);
+  if (renderer->visibilityAsked_) {
+    watched_.push_back(renderer);
+    watchedChanged_ = true;
+  }
 }
 
 void RenderSystem::Remove(Renderer* renderer) {
-  std::erase(renderers_, renderer);
-  if (renderer->visibilityAsked_) std::erase(watched_, renderer);
+  // A hole where it was, so a scene taken down does not move the rest of the list for each one;
+  // the holes are closed once they are as many as the renderers, or before a frame is drawn.
+  if (renderer->renderSlot_ >= 0) {
+    renderers_[static_cast<std::size_t>(renderer->renderSlot_)] = nullptr;
+    renderer->renderSlot_ = -1;
+    if (++holes_ * 2 > renderers_.size()) CloseHoles();
+  }
+  if (renderer->visibilityAsked_) {
+    std::erase(watched_, renderer);
+    watchedChanged_ = true;
+  }
+}
+
+void RenderSystem::CloseHoles() {
+  std::erase(renderers_, nullptr);
+  for (std::size_t i = 0; i < renderers_.size(); ++i) renderers_[i]->renderSlot_ = static_cast<int>(i);
+  holes_ = 0;
 }
 
 void RenderSystem::AddCamera(Camera* camera) {
@@ -73,11 +95,18 @@ void RenderSystem::DrawingCameras(std::vector<Camera*>& out) const {
 
 void RenderSystem::Render() {
   const long long frame = frames_ + 1;
-  if (drawsFrames())
+  // A renderer that left the watched list is no longer marked, one that joined it may be; a
+  // drawn frame marks every renderer afresh.
+  bool turned = std::exchange(watchedChanged_, false);
+  if (drawsFrames()) {
     DrawFrame(frame);
-  else
-    SkipFrame(frame);
+    turned = true;
+  } else {
+    turned |= SkipFrame(frame);
+  }
+  // The answers read the new frame from here.
   frames_ = frame;
+  if (turned) ++visibilityStamp_;
 }
 
 void RenderSystem::DrawFrame(long long frame) {
@@ -90,11 +119,12 @@ void RenderSystem::DrawFrame(long long frame) {
   DrawingCameras(cameras);
   // A copy: a renderer's Draw may enable or disable others.
   std::vector<Renderer*>& renderers = frameRenderers_;
+  if (holes_ > 0) CloseHoles();
   renderers = renderers_;
   for (Camera* camera : cameras) {
     camera->LockView();
     for (Renderer* r : renderers) {
-      if (!r->isActiveAndEnabled() || !r->IsVisibleTo(*camera)) continue;
+      if (!r || !r->isActiveAndEnabled() || !r->IsVisibleTo(*camera)) continue;
       r->visibleFrame_ = frame;
       runtime_.SafeCall(*r, "Draw", [&] { r->Draw(list_, *camera); });
     }
@@ -105,36 +135,43 @@ void RenderSystem::DrawFrame(long long frame) {
   list_.Sort();
   Color clear = cameras.empty() ? Camera::kDefaultBackground : cameras.front()->backgroundColor;
   backend_->Present(list_, clear);
+  ++visibilityStamp_;  // for a skipped frame drawn late, whose answers are marked afresh
 }
 
-void RenderSystem::SkipFrame(long long frame) {
+bool RenderSystem::SkipFrame(long long frame) {
   frameSkipped_ = true;
-  if (watched_.empty()) return;
+  if (watched_.empty()) return false;
   std::vector<Camera*>& cameras = frameCameras_;
   DrawingCameras(cameras);
   for (Camera* camera : cameras) camera->LockView();
-  for (Renderer* r : watched_) MarkIfVisible(*r, cameras, frame);
+  bool turned = false;
+  for (Renderer* r : watched_) turned |= MarkIfVisible(*r, cameras, frame);
   for (Camera* camera : cameras) camera->UnlockView();
+  return turned;
 }
 
 bool RenderSystem::MarkIfVisible(Renderer& r, const std::vector<Camera*>& cameras, long long frame) {
-  if (!r.isActiveAndEnabled()) return false;
-  for (const Camera* camera : cameras)
-    if (r.IsVisibleTo(*camera)) {
-      r.visibleFrame_ = frame;
-      return true;
-    }
-  return false;
+  const bool was = r.visibleFrame_ == frames_;
+  bool seen = false;
+  if (r.isActiveAndEnabled())
+    for (const Camera* camera : cameras)
+      if (r.IsVisibleTo(*camera)) {
+        r.visibleFrame_ = frame;
+        seen = true;
+        break;
+      }
+  return seen != was;
 }
 
 void RenderSystem::Watch(Renderer& r) {
   r.visibilityAsked_ = true;
   // Enabled renderers are in the list; from now on every skipped frame works this one out.
-  if (std::find(renderers_.begin(), renderers_.end(), &r) != renderers_.end()) {
+  if (r.renderSlot_ >= 0) {
     watched_.push_back(&r);
     if (frameSkipped_) {
       DrawingCameras(frameCameras_);
       MarkIfVisible(r, frameCameras_, frames_);
+      ++visibilityStamp_;
     }
   }
 }

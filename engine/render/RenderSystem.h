@@ -1,6 +1,7 @@
 // The frame's render step: cameras collect renderers, the UI adds screen commands, a back end draws.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include <memory>
@@ -63,12 +64,19 @@ class RenderSystem {
     if (!renderer.visibilityAsked_) Watch(const_cast<Renderer&>(renderer));
     return renderer.visibleFrame_ == frames_;
   }
+  // Moves on whenever WasVisible may have changed its answer for a renderer it was asked about
+  // (a render step that turned one, or drew the frame, or followed the enabling or disabling of
+  // one; a first question): while it reads the same, so does WasVisible for each of them, so a
+  // component that switches on the answer need not look at its renderer.
+  std::uint64_t visibilityStamp() const { return visibilityStamp_; }
 
   Vec2 MeasureText(std::string_view font, float pixelSize, std::string_view text) {
     return backend_->MeasureText(font, pixelSize, text);
   }
 
-  // Kept by the renderers while they are enabled; drawn in the order they were added.
+  // Kept by the renderers while they are enabled; drawn in the order they were added. A removed
+  // renderer leaves a hole in the list, so enabling and disabling cost the same however many
+  // renderers there are; the holes close when they are as many as the renderers.
   void Add(Renderer* renderer);
   void Remove(Renderer* renderer);
   // Kept by the cameras while they are enabled.
@@ -82,18 +90,27 @@ class RenderSystem {
   // The cameras that draw, in increasing depth (then in the order their objects were made).
   void DrawingCameras(std::vector<Camera*>& out) const;
   void DrawFrame(long long frame);
-  void SkipFrame(long long frame);
+  // True when it turned the answer for some watched renderer.
+  bool SkipFrame(long long frame);
+  // Marks the renderer with `frame` when a camera sees it; true when that turned its answer
+  // against the one for frames_.
   bool MarkIfVisible(Renderer& r, const std::vector<Camera*>& cameras, long long frame);
   // The first question about a renderer: from now on skipped frames work it out.
   void Watch(Renderer& renderer);
 
-  std::vector<Renderer*> renderers_;
+  // Closes the holes disabled renderers left in renderers_, keeping the order.
+  void CloseHoles();
+
+  std::vector<Renderer*> renderers_;  // enabled renderers in the order they were enabled; null: a hole
+  std::size_t holes_ = 0;
   std::vector<Renderer*> watched_;  // enabled renderers whose isVisible has been asked
   std::vector<Camera*> cameras_;    // enabled cameras, by object then component instance id
   std::vector<Camera*> frameCameras_;
   std::vector<Renderer*> frameRenderers_;
-  bool reading_ = false;       // someone reads the null back end
-  bool frameSkipped_ = false;  // the last render step drew nothing
+  std::uint64_t visibilityStamp_ = 1;
+  bool watchedChanged_ = false;  // a watched renderer was enabled or disabled since the last step
+  bool reading_ = false;         // someone reads the null back end
+  bool frameSkipped_ = false;    // the last render step drew nothing
   Runtime& runtime_;
   std::unique_ptr<RenderBackend> backend_;
   class NullRenderBackend* null_ = nullptr;  // backend_, when it is the null one (asked every frame)

@@ -47,18 +47,19 @@ bool Renderer::isVisible() const {
 }
 
 bool Renderer::IsVisibleTo(const Camera& camera) const {
-  int layer = gameObject().layer();
+  const GameObject& object = gameObject();  // its transform() is inline, a component's is not
+  int layer = object.layer();
   if (layer < 0 || layer > 31 || (camera.cullingMask & (1 << layer)) == 0) return false;
   // Past the mask the answer is the camera's for the bounds alone. What the reach settles is a
   // function of the view, the world pose and the reach, so it is kept while their stamps and
   // the reach's bits read the same.
   if (float local = 0; LocalReach(local)) {
-    ReachAnswer now{camera.viewStamp(), transform().worldPoseStamp(), std::bit_cast<std::uint32_t>(local)};
-    if (now.view == reachAnswer_.view && now.pose == reachAnswer_.pose && now.reach == reachAnswer_.reach)
-      return reachAnswer_.visible;
     Vec3 p, s;
     float rotation = 0;
-    transform().WorldPose(p, s, rotation);
+    ReachAnswer now{camera.viewStamp(), object.transform().WorldPose(p, s, rotation),
+                    std::bit_cast<std::uint32_t>(local)};
+    if (now.view == reachAnswer_.view && now.pose == reachAnswer_.pose && now.reach == reachAnswer_.reach)
+      return reachAnswer_.visible;
     // The own-space box lies within `local` on each axis, so its corners within sqrt(2) times
     // that of the origin, however the transform turns and scales it.
     const float reach = std::max(std::fabs(s.x), std::fabs(s.y)) * local * 1.41422f;

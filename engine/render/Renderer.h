@@ -87,6 +87,7 @@ class Renderer : public Component {
   friend class RenderSystem;
   RenderSystem* render_ = nullptr;  // the runtime's, once enabled (it lives as long as the runtime)
   MaterialPropertyBlock block_;
+  int renderSlot_ = -1;           // where the render system lists it while it is enabled
   long long visibleFrame_ = -1;   // the render system's frame that last drew it
   bool visibilityAsked_ = false;  // isVisible was asked: skipped frames work it out
   // The last answer IsVisibleTo took from the reach, with what it was worked out from.

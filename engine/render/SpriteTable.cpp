@@ -2,10 +2,10 @@
 #include "engine/render/SpriteTable.h"
 
 #include <cmath>
-#include <set>
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/storage/LoadHandOver.h"
 #include "engine/storage/ParsedFiles.h"
 
 namespace engine {
@@ -13,9 +13,6 @@ namespace engine {
 namespace {
 
 using json = nlohmann::ordered_json;
-
-const std::set<std::string, std::less<>> kFields = {"shape",      "size",       "color",  "cornerRadius", "thickness",
-                                                    "starPoints", "innerRatio", "points", "image",        "comment"};
 
 bool ReadFloat(const json& v, float& out) {
   if (!v.is_number()) return false;
@@ -39,7 +36,7 @@ int HexDigit(char c) {
 // "#rrggbb", "#rrggbbaa" or [r, g, b] / [r, g, b, a] in 0..1.
 bool ReadColor(const json& v, Color& out) {
   if (v.is_string()) {
-    const std::string s = v.get<std::string>();
+    const std::string& s = v.get_ref<const std::string&>();
     if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return false;
     float channels[4] = {1, 1, 1, 1};
     for (std::size_t i = 1, c = 0; i < s.size(); i += 2, ++c) {
@@ -79,6 +76,25 @@ SpriteTable::SpriteTable(Runtime& runtime) : SpriteTable(runtime.assetDir(), run
 SpriteTable::SpriteTable(std::filesystem::path assetDir, Logger& log) : assetDir_(std::move(assetDir)), log_(&log) {}
 
 int SpriteTable::LoadFile(const std::filesystem::path& file) {
+  if (!sprites_.empty() || !colors_.empty()) return ReadFile(file);
+  // An empty table takes what the start-up check's table read from the same file.
+  std::shared_ptr<SpriteTable> read =
+      LoadHandOver::Shared().Load<SpriteTable>("sprite table", assetDir_, file.native(), [&] {
+        auto table = std::make_shared<SpriteTable>(assetDir_, *log_);
+        table->ReadFile(file);
+        return table;
+      });
+  if (LoadHandOver::Offering::Open()) {  // what was read is kept for the game's table as it is
+    sprites_ = read->sprites_;
+    colors_ = read->colors_;
+  } else {
+    sprites_ = std::move(read->sprites_);
+    colors_ = std::move(read->colors_);
+  }
+  return static_cast<int>(sprites_.size());
+}
+
+int SpriteTable::ReadFile(const std::filesystem::path& file) {
   // Shared with every other reader of the file: the start-up check reads the same table.
   const ParsedFiles::Result parsed = ParsedFiles::Shared().Read(file);
   if (parsed.problem == ParsedFiles::Problem::Damaged) {
@@ -105,10 +121,13 @@ int SpriteTable::LoadJson(const json& root, const std::string& source) {
       log_->Error("sprite table " + source + ": entry \"" + name + "\" skipped: " + error);
       continue;
     }
-    std::error_code ec;
-    if (!def->imagePath.empty() && !std::filesystem::exists(def->imagePath, ec))
-      log_->Warning("sprite table " + source + ": entry \"" + name + "\": image " + def->imagePath +
-                    " not found; drawing the shape");
+    if (!def->imagePath.empty()) {
+      LoadHandOver::NoteOutsideRead();  // whether the image is there is the disk's to say, not the table's
+      std::error_code ec;
+      if (!std::filesystem::exists(def->imagePath, ec))
+        log_->Warning("sprite table " + source + ": entry \"" + name + "\": image " + def->imagePath +
+                      " not found; drawing the shape");
+    }
     Add(std::move(*def));
     ++loaded;
   }
@@ -149,33 +168,48 @@ std::optional<SpriteDef> SpriteTable::Parse(const std::string& name, const json&
   };
   if (name.empty()) return fail("the name is empty");
   if (!e.is_object()) return fail("the definition is not an object");
-  for (const auto& [key, value] : e.items())
-    if (!kFields.contains(key)) return fail("unknown field \"" + key + "\"");
+  // One walk over the entry finds every field, the first unknown one included.
+  const json *shape = nullptr, *size = nullptr, *color = nullptr, *cornerRadius = nullptr, *thickness = nullptr,
+             *starPoints = nullptr, *innerRatio = nullptr, *points = nullptr, *image = nullptr;
+  for (const auto& [key, value] : e.items()) {
+    const json** field = key == "shape"          ? &shape
+                         : key == "size"         ? &size
+                         : key == "color"        ? &color
+                         : key == "cornerRadius" ? &cornerRadius
+                         : key == "thickness"    ? &thickness
+                         : key == "starPoints"   ? &starPoints
+                         : key == "innerRatio"   ? &innerRatio
+                         : key == "points"       ? &points
+                         : key == "image"        ? &image
+                                                 : nullptr;
+    if (field)
+      *field = &value;
+    else if (key != "comment")
+      return fail("unknown field \"" + key + "\"");
+  }
 
   SpriteDef d;
   d.name = name;
-  if (!e.contains("shape") || !e["shape"].is_string() || !ParseSpriteShape(e["shape"].get<std::string>(), d.shape))
+  if (!shape || !shape->is_string() || !ParseSpriteShape(shape->get_ref<const std::string&>(), d.shape))
     return fail("\"shape\" must be one of Rectangle, RoundedRectangle, Circle, Ring, Line, Polygon, Star, Image");
-  if (e.contains("size") && (!ReadVec2(e["size"], d.size) || d.size.x <= 0 || d.size.y <= 0))
+  if (size && (!ReadVec2(*size, d.size) || d.size.x <= 0 || d.size.y <= 0))
     return fail("\"size\" must be two positive numbers");
-  if (e.contains("color") && !ReadColor(e["color"], d.color))
+  if (color && !ReadColor(*color, d.color))
     return fail("\"color\" must be \"#rrggbb\", \"#rrggbbaa\" or 3-4 numbers in 0..1");
-  if (e.contains("cornerRadius") &&
-      (!ReadFloat(e["cornerRadius"], d.cornerRadius) || d.cornerRadius < 0 || d.cornerRadius > 0.5f))
+  if (cornerRadius && (!ReadFloat(*cornerRadius, d.cornerRadius) || d.cornerRadius < 0 || d.cornerRadius > 0.5f))
     return fail("\"cornerRadius\" must be a fraction in 0..0.5 of the shorter side");
-  if (e.contains("thickness") && (!ReadFloat(e["thickness"], d.thickness) || d.thickness <= 0 || d.thickness > 1))
+  if (thickness && (!ReadFloat(*thickness, d.thickness) || d.thickness <= 0 || d.thickness > 1))
     return fail("\"thickness\" must be a fraction in (0, 1] of the shorter side");
-  if (e.contains("starPoints")) {
-    if (!e["starPoints"].is_number_integer() || e["starPoints"].get<int>() < 3 || e["starPoints"].get<int>() > 64)
+  if (starPoints) {
+    if (!starPoints->is_number_integer() || starPoints->get<int>() < 3 || starPoints->get<int>() > 64)
       return fail("\"starPoints\" must be a whole number in 3..64");
-    d.starPoints = e["starPoints"].get<int>();
+    d.starPoints = starPoints->get<int>();
   }
-  if (e.contains("innerRatio") && (!ReadFloat(e["innerRatio"], d.innerRatio) || d.innerRatio <= 0 || d.innerRatio >= 1))
+  if (innerRatio && (!ReadFloat(*innerRatio, d.innerRatio) || d.innerRatio <= 0 || d.innerRatio >= 1))
     return fail("\"innerRatio\" must be in (0, 1)");
-  if (e.contains("points")) {
-    const json& pts = e["points"];
-    if (!pts.is_array()) return fail("\"points\" must be a list of [x, y]");
-    for (const json& p : pts) {
+  if (points) {
+    if (!points->is_array()) return fail("\"points\" must be a list of [x, y]");
+    for (const json& p : *points) {
       Vec2 v;
       if (!ReadVec2(p, v) || std::abs(v.x) > 0.5f || std::abs(v.y) > 0.5f)
         return fail("\"points\" must be [x, y] pairs within -0.5..0.5");
@@ -187,9 +221,10 @@ std::optional<SpriteDef> SpriteTable::Parse(const std::string& name, const json&
     if (d.points.empty()) d.points = {{-0.5f, 0}, {0.5f, 0}};
     if (d.points.size() < 2) return fail("a Line needs at least 2 points");
   }
-  if (e.contains("image")) {
-    if (!e["image"].is_string() || e["image"].get<std::string>().empty()) return fail("\"image\" must be a file name");
-    std::filesystem::path rel = std::filesystem::path(e["image"].get<std::string>()).lexically_normal();
+  if (image) {
+    if (!image->is_string() || image->get_ref<const std::string&>().empty())
+      return fail("\"image\" must be a file name");
+    std::filesystem::path rel = std::filesystem::path(image->get_ref<const std::string&>()).lexically_normal();
     if (rel.is_absolute() || rel.empty() || *rel.begin() == "..")
       return fail("\"image\" must be a path inside the data folder");
     d.imagePath = (assetDir / rel).string();
@@ -199,18 +234,15 @@ std::optional<SpriteDef> SpriteTable::Parse(const std::string& name, const json&
 }
 
 const SpriteDef& SpriteTable::Add(SpriteDef def) {
-  auto it = sprites_.find(def.name);
-  if (it != sprites_.end()) {
-    *it->second = std::move(def);
-    return *it->second;
-  }
-  std::string name = def.name;
-  return *sprites_.emplace(std::move(name), std::make_unique<SpriteDef>(std::move(def))).first->second;
+  // A name already there keeps its definition's place: draw commands may point at it.
+  SpriteDef& kept = sprites_.try_emplace(def.name).first->second;
+  kept = std::move(def);
+  return kept;
 }
 
 const SpriteDef* SpriteTable::Find(const std::string& name) const {
   auto it = sprites_.find(name);
-  return it == sprites_.end() ? nullptr : it->second.get();
+  return it == sprites_.end() ? nullptr : &it->second;
 }
 
 const SpriteDef& SpriteTable::Get(const std::string& name) {

@@ -32,7 +32,8 @@ class SpriteTable {
   SpriteTable(std::filesystem::path assetDir, Logger& log);
 
   // Adds the valid entries of a JSON file ({"sprites": {name: definition, ...}, "colors": {name:
-  // colour, ...}}); returns how many sprites.
+  // colour, ...}}); returns how many sprites. An empty table takes the sprites and colours the
+  // start-up check's table read from the same file (LoadHandOver).
   int LoadFile(const std::filesystem::path& file);
   // Same, from already-parsed JSON; `source` names the file in log lines.
   int LoadJson(const nlohmann::ordered_json& json, const std::string& source);
@@ -56,9 +57,11 @@ class SpriteTable {
                                         const std::filesystem::path& assetDir, std::string* error);
 
  private:
+  int ReadFile(const std::filesystem::path& file);
+
   std::filesystem::path assetDir_;
   Logger* log_;
-  std::map<std::string, std::unique_ptr<SpriteDef>, std::less<>> sprites_;
+  std::map<std::string, SpriteDef, std::less<>> sprites_;  // nodes stay put: pointers to them hold
   std::map<std::string, std::unique_ptr<SpriteDef>, std::less<>> placeholders_;
   std::map<std::string, Color, std::less<>> colors_;
   std::set<std::string, std::less<>> missingColors_;

@@ -10,6 +10,7 @@
 #include <ctime>
 
 #include "engine/storage/JsonRecord.h"
+#include "engine/storage/LoadHandOver.h"
 
 namespace engine {
 
@@ -62,6 +63,16 @@ bool ParsedFiles::ReadWhole(const fs::path& file, std::string& text, Stamp& stam
 }
 
 ParsedFiles::Result ParsedFiles::Read(const fs::path& file) {
+  Result result = Parse(file);
+  // A load that found a table missing or damaged depends on more than the parses it got.
+  if (result.json)
+    LoadHandOver::NoteRead(file, result.json);
+  else
+    LoadHandOver::NoteOutsideRead();
+  return result;
+}
+
+ParsedFiles::Result ParsedFiles::Parse(const fs::path& file) {
   // Taken before the file is looked at, so a change made while it is read counts as recent.
   const std::int64_t now = WallNow();
   const std::string& key = file.native();

@@ -41,6 +41,7 @@ class ParsedFiles {
   // and a reader that runs during the exit still finds it.
   static ParsedFiles& Shared();
 
+  // Each read is noted for the load under way (LoadHandOver), a failed one as a read of more than tables.
   Result Read(const std::filesystem::path& file);
 
  private:
@@ -57,6 +58,7 @@ class ParsedFiles {
     std::optional<std::string> text;  // kept while the stamp cannot vouch for the contents
     std::shared_ptr<const nlohmann::ordered_json> json;
   };
+  Result Parse(const std::filesystem::path& file);
   static bool ReadWhole(const std::filesystem::path& file, std::string& text, Stamp& stamp);
 
   const std::int64_t racyWindowNs_;

@@ -69,7 +69,7 @@ Sequence& Sequence::AddCallback(bool atEnd, double at, std::function<void()> cal
     return *this;
   }
   // A callback is a timer of no length that calls back when it ends.
-  auto call = std::make_shared<detail::Tweener>(seq->manager, nullptr);
+  auto call = std::make_shared<detail::Tweener>(seq->manager);
   call->onComplete = std::move(callback);
   seq->Insert(atEnd ? seq->duration : at, std::move(call));
   return *this;

@@ -86,13 +86,18 @@ void SequenceNode::MoveChildren(double to) {
 }
 
 void SequenceNode::Forward(double from, double to) {
+  // Read once: a started sequence takes no new entries, so entries_ stays put while its children
+  // are moved (and neither the entries nor their handles need a copy).
+  const Entry* const entries = entries_.data();
+  const std::size_t count = entries_.size();
+  const double reached = to + kTweenEpsilon;
+  const double left = from - kTweenEpsilon;
   bool passing = true;  // every entry so far was passed by
-  for (std::size_t i = passed_; i < entries_.size(); ++i) {
-    const Entry& e = entries_[i];
-    if (e.at > to + kTweenEpsilon) break;
-    // No copy of the handle: a started sequence takes no new entries, so entries_ stays put.
+  for (std::size_t i = passed_; i < count; ++i) {
+    const Entry& e = entries[i];
+    if (e.at > reached) break;
     TweenNode* child = e.node.get();
-    if (e.at + e.footprint < from - kTweenEpsilon || child->killed) {
+    if (e.at + e.footprint < left || child->killed) {
       // Passed before (it finished then), or silenced: so it stays while the timeline goes on.
       if (passing) passed_ = i + 1;
       continue;

@@ -16,9 +16,8 @@ namespace engine {
 
 namespace {
 
-TweenHandle Make(Runtime& runtime, TweenTarget target, std::unique_ptr<detail::TweenDriver> driver, float duration) {
-  TweenManager& manager = runtime.Module<TweenManager>();
-  auto node = std::make_shared<detail::Tweener>(manager, std::move(driver));
+// Gives a new tweener the builders' settings and hands it to the manager.
+TweenHandle Start(TweenManager& manager, TweenTarget target, std::shared_ptr<detail::Tweener> node, float duration) {
   node->duration = std::max(0.f, duration);
   node->ease = manager.defaultEase();
   node->loopType = manager.defaultLoopType();
@@ -28,10 +27,17 @@ TweenHandle Make(Runtime& runtime, TweenTarget target, std::unique_ptr<detail::T
   return handle;
 }
 
+// A tweener writing through a driver D made from `args`.
+template <class D, class... Args>
+TweenHandle Make(Runtime& runtime, TweenTarget target, float duration, Args&&... args) {
+  TweenManager& manager = runtime.Module<TweenManager>();
+  return Start(manager, target, detail::Tweener::Drive<D>(manager, std::forward<Args>(args)...), duration);
+}
+
 template <class T>
 TweenHandle MakeValue(Runtime& runtime, TweenTarget target, std::function<T()> get, std::function<void(T)> set, T end,
                       float duration) {
-  return Make(runtime, target, std::make_unique<detail::ValueDriver<T>>(std::move(get), std::move(set), end), duration);
+  return Make<detail::ValueDriver<T>>(runtime, target, duration, std::move(get), std::move(set), end);
 }
 
 // Which component of a vector a one-axis tween drives.
@@ -106,36 +112,30 @@ TweenHandle Tween::ScaleZ(Runtime& r, Transform& t, float to, float d) { return 
 
 TweenHandle Tween::Rotate(Runtime& runtime, Transform& transform, Vec3 to, float duration, RotateMode mode) {
   Transform* t = &transform;
-  return Make(runtime, t,
-              std::make_unique<detail::RotationDriver>([t] { return t->eulerAngles(); },
-                                                       [t](Vec3 v) { t->SetEulerAngles(v); }, to, mode),
-              duration);
+  return Make<detail::RotationDriver>(
+      runtime, t, duration, [t] { return t->eulerAngles(); }, [t](Vec3 v) { t->SetEulerAngles(v); }, to, mode);
 }
 
 TweenHandle Tween::LocalRotate(Runtime& runtime, Transform& transform, Vec3 to, float duration, RotateMode mode) {
   Transform* t = &transform;
-  return Make(runtime, t,
-              std::make_unique<detail::RotationDriver>([t] { return t->localEulerAngles(); },
-                                                       [t](Vec3 v) { t->SetLocalEulerAngles(v); }, to, mode),
-              duration);
+  return Make<detail::RotationDriver>(
+      runtime, t, duration, [t] { return t->localEulerAngles(); }, [t](Vec3 v) { t->SetLocalEulerAngles(v); }, to,
+      mode);
 }
 
 TweenHandle Tween::Path(Runtime& runtime, Transform& transform, std::vector<Vec3> points, float duration,
                         PathType type) {
   Transform* t = &transform;
-  return Make(runtime, t,
-              std::make_unique<detail::PathDriver>([t] { return t->position(); }, [t](Vec3 v) { t->SetPosition(v); },
-                                                   std::move(points), type),
-              duration);
+  return Make<detail::PathDriver>(
+      runtime, t, duration, [t] { return t->position(); }, [t](Vec3 v) { t->SetPosition(v); }, std::move(points), type);
 }
 
 TweenHandle Tween::LocalPath(Runtime& runtime, Transform& transform, std::vector<Vec3> points, float duration,
                              PathType type) {
   Transform* t = &transform;
-  return Make(runtime, t,
-              std::make_unique<detail::PathDriver>([t] { return t->localPosition(); },
-                                                   [t](Vec3 v) { t->SetLocalPosition(v); }, std::move(points), type),
-              duration);
+  return Make<detail::PathDriver>(
+      runtime, t, duration, [t] { return t->localPosition(); }, [t](Vec3 v) { t->SetLocalPosition(v); },
+      std::move(points), type);
 }
 
 template <TweenValue T>
@@ -160,7 +160,8 @@ TweenHandle Tween::Float(Runtime& runtime, float from, float to, float duration,
 }
 
 TweenHandle Tween::Delay(Runtime& runtime, float seconds, std::function<void()> callback, TweenTarget owner) {
-  return Make(runtime, owner, nullptr, seconds).OnComplete(std::move(callback));
+  TweenManager& manager = runtime.Module<TweenManager>();
+  return Start(manager, owner, std::make_shared<detail::Tweener>(manager), seconds).OnComplete(std::move(callback));
 }
 
 Sequence Tween::NewSequence(Runtime& runtime) {

@@ -110,14 +110,14 @@ void TweenManager::Step() {
     // Nothing was activated, enabled or added since it was last found unseen, and anything that
     // could give it a callback or kill a part of it wakes it first: it sleeps on unasked.
     const std::uint64_t changes = Transform::hierarchyChanges();
-    if ((node->asleep && node->sleptAt == changes) || node->CanSleep(changes)) {
+    if ((node->asleep && node->sleptAt == changes) || (node->playing && node->CanSleep(changes))) {
       // The same sum Advance makes, so the place it wakes to is the one the frames reach.
       node->elapsed = node->elapsed + dt;
       node->asleep = true;
       node->sleptAt = changes;
       continue;
     }
-    Guarded(*node, [&] { node->Advance(dt); });
+    if (node->playing) Guarded(*node, [&] { node->Advance(dt); });  // a paused one waits for Play()
   }
   stepping_ = false;
   std::erase_if(active_, [](const auto& n) { return Finished(*n); });

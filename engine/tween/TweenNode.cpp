@@ -20,8 +20,9 @@ struct Place {
   bool atEnd;
 };
 
-// The place of local time t for a node with these settings (loops: EffectiveLoops()).
-Place PlaceOf(double t, double delay, double duration, int loops) {
+// The place of local time t for a node with these settings (loops: EffectiveLoops()). `now` is
+// the cycle the node is in: the usual frame stays there, which spares the floor below.
+Place PlaceOf(double t, double delay, double duration, int loops, int now) {
   const double p = std::max(0.0, t - delay);
   if (duration <= kTweenEpsilon) {
     // Cycles of no length: the node is at its end the moment it starts.
@@ -32,15 +33,11 @@ Place PlaceOf(double t, double delay, double duration, int loops) {
   // Inside the first cycle reach / duration is below 1, so the floor below would give 0 and the
   // place p itself.
   if (reach < duration) return {0, p, false};
-  const double c = std::floor(reach / duration);
+  const double share = reach / duration;
+  const double c = (share >= now && share < now + 1.0) ? now : std::floor(share);
   return {c >= 1e9 ? 1000000000 : static_cast<int>(c), std::clamp(p - c * duration, 0.0, duration), false};
 }
 }  // namespace
-
-int TweenNode::EffectiveLoops() const {
-  if (loops < 0) return parent ? 1 : -1;
-  return std::max(loops, 1);
-}
 
 double TweenNode::Footprint() const {
   const int n = EffectiveLoops();
@@ -82,32 +79,34 @@ TweenNode& TweenNode::Root() {
   return *n;
 }
 
-void TweenNode::Advance(double dt) {
-  if (killed || completed || !playing) return;
-  asleep = false;  // the seek below writes the place of the whole time slept
-  const double next = elapsed + dt;
+bool TweenNode::PausesBefore(double next) {
   const int n = EffectiveLoops();
-  if (pauseAtLoopStart && duration > kTweenEpsilon && (n < 0 || cycle + 1 < n)) {
-    const double nextCycleStart = delay + (cycle + 1) * duration;
-    if (next >= nextCycleStart - kTweenEpsilon) {
-      // Stop on the first instant of the new cycle, its start state written, until Play().
-      elapsed = nextCycleStart;
-      SeekTo(nextCycleStart);
-      playing = false;
-      return;
-    }
-  }
-  elapsed = next;
-  SeekTo(elapsed);
+  if (!(duration > kTweenEpsilon && (n < 0 || cycle + 1 < n))) return false;
+  const double nextCycleStart = delay + (cycle + 1) * duration;
+  if (!(next >= nextCycleStart - kTweenEpsilon)) return false;
+  // Stop on the first instant of the new cycle, its start state written, until Play().
+  elapsed = nextCycleStart;
+  SeekTo(nextCycleStart);
+  playing = false;
+  return true;
 }
 
 void TweenNode::SeekTo(double t) {
   if (killed) return;
   if ((!started || t < delay - kTweenEpsilon) && !Enter(t)) return;
-  const Place place = PlaceOf(t, delay, duration, EffectiveLoops());
+  const Place place = PlaceOf(t, delay, duration, EffectiveLoops(), cycle);
   // The usual frame stays in its cycle and goes straight to the write.
   if (place.cycle != cycle && !CrossTo(place.cycle)) return;
-  Settle(place.pos, place.atEnd);
+  ApplyCycle(cycle, place.pos);
+  cyclePos = place.pos;
+  if (killed) return;
+  if (onUpdate) onUpdate();
+  if (killed) return;
+  if (!place.atEnd) {
+    completed = false;
+    return;
+  }
+  if (!completed) Finish();
 }
 
 bool TweenNode::Enter(double t) {
@@ -152,17 +151,7 @@ bool TweenNode::CrossTo(int targetCycle) {
   return true;
 }
 
-void TweenNode::Settle(double pos, bool atEnd) {
-  ApplyCycle(cycle, pos);
-  cyclePos = pos;
-  if (killed) return;
-  if (onUpdate) onUpdate();
-  if (killed) return;
-  if (!atEnd) {
-    completed = false;
-    return;
-  }
-  if (completed) return;
+void TweenNode::Finish() {
   completed = true;
   if (onStepComplete) onStepComplete();
   if (killed) return;

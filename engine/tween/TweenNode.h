@@ -40,6 +40,8 @@ class TweenNode {
   TweenNode(const TweenNode&) = delete;
   TweenNode& operator=(const TweenNode&) = delete;
 
+  // The members every frame reads come first, so a node's frame touches few cache lines.
+
   // ---- settings (set by the builder before the node starts)
   double delay = 0;
   double duration = 0;  // one cycle
@@ -48,20 +50,17 @@ class TweenNode {
   Ease ease = Ease::OutQuad;
   bool unscaledTime = false;
   bool pauseAtLoopStart = false;
-  TweenTarget target;
-  std::function<void()> onStart, onUpdate, onStepComplete, onComplete;
 
   // ---- state
-  TweenManager& manager;
   SequenceNode* parent = nullptr;
   bool playing = true;
   bool started = false;    // the delay is over and the start values are taken
   bool completed = false;  // at its end; onComplete ran
   bool killed = false;
-  double elapsed = 0;  // top level: local time reached, delay included
-  int cycle = 0;
-  double cyclePos = 0;
   bool asleep = false;  // top level: elapsed ran on while nothing was written
+  int cycle = 0;
+  double elapsed = 0;  // top level: local time reached, delay included
+  double cyclePos = 0;
   std::uint64_t sleptAt = 0;  // Transform::hierarchyChanges() when it was last found unseen
   // Top level: a tweener of this node that was found writing to a shown object when the
   // hierarchy count was shownAt. While the count stays there, no handle acts on the node and
@@ -69,31 +68,44 @@ class TweenNode {
   const TweenNode* shownBy = nullptr;
   std::uint64_t shownAt = 0;
 
+  // ---- settings read less often
+  TweenTarget target;
+  std::function<void()> onStart, onUpdate, onStepComplete, onComplete;
+  TweenManager& manager;
+
   // Nothing it would do from now on shows or calls back: it has started, owes no callback, and
   // all it writes is hidden (see TweenTarget::Hidden). When the answer is no because a tweener
   // of it writes to an object that shows, `shown` is set to that tweener.
   virtual bool Unseen(const TweenNode*& shown) const = 0;
   // The node as a sequence, or null: asked for every node whenever tweens are found by target.
   virtual SequenceNode* AsSequence() { return nullptr; }
-  // Whether the manager may let this top-level node sleep through the next frame; `changes` is
-  // Transform::hierarchyChanges() now. A finite node must still end on its frame (its end is
-  // seen: it leaves the manager), and a node that pauses at each loop start must stop on its frame.
-  bool CanSleep(std::uint64_t changes) {
-    if (parent || loops >= 0 || !playing || pauseAtLoopStart || killed || completed) return false;
-    return StaysUnseen(changes);
-  }
+  // Whether the manager may let this top-level node, which runs (not killed, completed or
+  // paused), sleep through the next frame; `changes` is Transform::hierarchyChanges() now. A
+  // finite node must still end on its frame (its end is seen: it leaves the manager), and a node
+  // that pauses at each loop start must stop on its frame.
+  bool CanSleep(std::uint64_t changes) { return loops < 0 && !pauseAtLoopStart && StaysUnseen(changes); }
   // Writes the place of a sleeping node's local time (no callback is owed on the way).
   void Wake();
   // Cycles played: -1 endless; an endless child of a sequence plays one.
-  int EffectiveLoops() const;
+  int EffectiveLoops() const {
+    if (loops < 0) return parent ? 1 : -1;
+    return loops > 1 ? loops : 1;
+  }
   // The local time it takes from start to end, delay included (one cycle when endless).
   double Footprint() const;
   // Not killed, and neither is the sequence that holds it.
   bool Alive() const;
   TweenNode& Root();
 
-  // A frame of a top-level node.
-  void Advance(double dt);
+  // A frame of a top-level node that runs: not killed, completed or paused (the manager's step
+  // calls it for each such node, so it is inline).
+  void Advance(double dt) {
+    asleep = false;  // the seek below writes the place of the whole time slept
+    const double next = elapsed + dt;
+    if (pauseAtLoopStart && PausesBefore(next)) return;
+    elapsed = next;
+    SeekTo(elapsed);
+  }
   // Moves to local time t (delay included), running the callbacks passed on the way.
   void SeekTo(double t);
   // Jumps to the end (an endless node: the end of its current cycle) and runs the callbacks.
@@ -116,13 +128,15 @@ class TweenNode {
  private:
   // Unseen(), asked again only when what showed it may have changed.
   bool StaysUnseen(std::uint64_t changes);
+  // Advance's stop at the start of a new cycle (pauseAtLoopStart): true when it stopped there,
+  // short of local time `next`.
+  bool PausesBefore(double next);
   // The parts of SeekTo. Enter starts the node or shows its start inside the delay; it answers
   // whether the seek goes on. CrossTo runs the cycle boundaries up or down to targetCycle; false
-  // when the node was killed on the way. Settle writes place `pos` of the cycle reached and runs
-  // the callbacks owed there.
+  // when the node was killed on the way. Finish marks the end reached and runs its callbacks.
   bool Enter(double t);
   bool CrossTo(int targetCycle);
-  void Settle(double pos, bool atEnd);
+  void Finish();
 };
 
 }  // namespace detail

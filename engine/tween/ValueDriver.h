@@ -35,12 +35,11 @@ class ValueDriver : public TweenDriver {
   }
   void Apply(float share, int increments) override {
     if (!set_) return;
-    if (increments == 0 && share == 0)
-      set_(start_);
-    else if (increments == 0 && share == 1)
-      set_(end_);
-    else
-      set_(start_ + delta_ * (share + static_cast<float>(increments)));
+    if (increments == 0) {
+      if (share == 0) return set_(start_);
+      if (share == 1) return set_(end_);
+    }
+    set_(start_ + delta_ * (share + static_cast<float>(increments)));
   }
 
  protected:

@@ -23,6 +23,7 @@ bool ShipGraphicsContainter::IsVisable() const {
 
 void ShipGraphicsContainter::OnEnable() {
   isShowingAnimation_ = true;
+  seenAt_ = 0;  // the switch may now differ from the answer read last
   if (NeefOffcet && SkeletonAnimationEyes && SkeletonAnimationBody) {
     engine::Transform& eyes = SkeletonAnimationEyes->transform();
     float scale = eyes.lossyScale().x;
@@ -32,15 +33,27 @@ void ShipGraphicsContainter::OnEnable() {
 }
 
 void ShipGraphicsContainter::Update() {
+  // The switch follows the answer read last, which holds while the module's stamp does. (A kept
+  // stamp means the module, its first frame and this body's renderer were all there.)
+  if (seenAt_ != 0 && SkeletonAnimationBody == bodyOf_ && seenAt_ == render_->visibilityStamp()) return;
+  FollowVisibility();
+}
+
+void ShipGraphicsContainter::FollowVisibility() {
   if (!SkeletonAnimationBody) return;
   // Before the first drawn frame nothing is visible yet; freezing then would keep the skeleton
   // unposed, and an unposed skeleton has no bounds to be seen by. The module, once there, lives
   // as long as the runtime.
   if (!render_) render_ = runtime().FindModule<engine::RenderSystem>();
   if (!render_ || render_->framesRendered() == 0) return;
-  // IsVisable, asked of the module at hand.
-  const engine::SkeletonRenderer* body = BodyRenderer();
+  // IsVisable, asked of the module at hand, of the renderer kept for this body.
+  if (SkeletonAnimationBody != bodyOf_ || !bodyRenderer_) {
+    bodyOf_ = SkeletonAnimationBody;
+    bodyRenderer_ = SkeletonAnimationBody->renderer();
+  }
+  const engine::SkeletonRenderer* body = bodyRenderer_ ? bodyRenderer_ : BodyRenderer();
   const bool visible = body && render_->WasVisible(*body);
+  seenAt_ = bodyRenderer_ ? render_->visibilityStamp() : 0;
   if (visible == isShowingAnimation_) return;
   isShowingAnimation_ = visible;
   SkeletonAnimationBody->SetEnabled(visible);

@@ -22,10 +22,6 @@ constexpr engine::Vec3 kServeletPosition{0, 0, 0.23f};
 
 void SpineSkinController::Awake() { containter_ = gameObject().GetComponent<ShipGraphicsContainter>(); }
 
-void SpineSkinController::Update() {
-  if (!containter_) containter_ = gameObject().GetComponent<ShipGraphicsContainter>();
-}
-
 ShipGraphicsContainter& SpineSkinController::Container() {
   if (!containter_) containter_ = gameObject().GetComponent<ShipGraphicsContainter>();
   if (!containter_) throw std::logic_error("SpineSkinController needs a ShipGraphicsContainter on its object");
@@ -95,7 +91,9 @@ void SpineSkinController::CreateServelet(const std::string& prefabPath) {
 }
 
 std::string SpineSkinController::GetSkinName() const {
-  if (!containter_ || !containter_->SkeletonAnimationEyes) return {};
-  const engine::Skeleton* eyes = containter_->SkeletonAnimationEyes->skeleton();
+  const ShipGraphicsContainter* container =
+      containter_ ? containter_ : gameObject().GetComponent<ShipGraphicsContainter>();
+  if (!container || !container->SkeletonAnimationEyes) return {};
+  const engine::Skeleton* eyes = container->SkeletonAnimationEyes->skeleton();
   return eyes ? eyes->skinName() : std::string();
 }

@@ -40,8 +40,9 @@ class SpineSkinController : public engine::Component {
   std::string TypeName() const override { return "SpineSkinController"; }
 
  protected:
+  // Finds the container on the object. There is no per-frame work: a container added later is
+  // found by the first call that needs it.
   void Awake() override;
-  void Update() override;
 
  private:
   com::Common::ShipGraphicsContainter& Container();

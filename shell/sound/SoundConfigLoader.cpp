@@ -11,6 +11,7 @@
 #include "engine/audio/ToneSpec.h"
 #include "engine/core/Log.h"
 #include "engine/storage/DataTables.h"
+#include "engine/storage/LoadHandOver.h"
 #include "shell/sound/SoundTableData.h"
 
 namespace {
@@ -154,6 +155,7 @@ class Reader {
  private:
   SoundClip MakeClip(const std::string& entry, const sound_data::ClipData& data) {
     if (!data.file.empty()) {
+      engine::LoadHandOver::NoteOutsideRead();  // the clip is the sound file's, not the table's
       std::optional<std::filesystem::path> path = tables_.FileFor(data.file);
       if (!path) {
         Report(entry, "file '" + data.file + "' is not below the data folder");
@@ -201,12 +203,14 @@ class Reader {
 
 std::shared_ptr<SoundConfig> SoundConfigLoader::Load(const engine::DataTables& tables, engine::Logger& log,
                                                      std::string_view path) {
-  std::shared_ptr<const Json> json = tables.Parsed(path);
-  if (!json) {
-    log.Error("Sound table '" + std::string(path) + "' could not be read; the game plays no sound");
-    return std::make_shared<SoundConfig>();
-  }
-  return FromJson(*json, std::string(path) + ".json", tables, log);
+  return engine::LoadHandOver::Shared().Load<SoundConfig>("sound table", tables.assetDir(), path, [&] {
+    std::shared_ptr<const Json> json = tables.Parsed(path);
+    if (!json) {
+      log.Error("Sound table '" + std::string(path) + "' could not be read; the game plays no sound");
+      return std::make_shared<SoundConfig>();
+    }
+    return FromJson(*json, std::string(path) + ".json", tables, log);
+  });
 }
 
 std::shared_ptr<SoundConfig> SoundConfigLoader::FromJson(const Json& json, std::string_view file,

@@ -23,7 +23,8 @@ class SoundConfigLoader {
  public:
   static constexpr std::string_view kTablePath = "sound/sounds";
 
-  // An empty config (and a log line) when the file is missing or damaged.
+  // An empty config (and a log line) when the file is missing or damaged. The start-up check's
+  // config is taken when it was made from the same table (LoadHandOver).
   static std::shared_ptr<SoundConfig> Load(const engine::DataTables& tables, engine::Logger& log,
                                            std::string_view path = kTablePath);
   // The same from JSON already read; file names the source in log lines.

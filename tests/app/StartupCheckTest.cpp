@@ -12,7 +12,13 @@
 #include <nlohmann/json.hpp>
 
 #include "app/RunChecks.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/SkeletonData.h"
+#include "engine/core/Log.h"
+#include "engine/render/SpriteTable.h"
 #include "engine/storage/DataTables.h"
+#include "engine/storage/LoadHandOver.h"
+#include "shell/sound/SoundConfigLoader.h"
 #include "tests/support/ScratchDataDir.h"
 
 namespace {
@@ -117,6 +123,53 @@ TEST(StartupCheck, ATableDamagedAfterAPassingCheckStopsTheNextCheck) {
   copy.Edit("profile/score", [](Json& j) { j["rows"][1].erase("Value"); });
   const std::string faults = Joined(app::CheckShippedData(copy.assets()));
   EXPECT_NE(faults.find("'Value' is missing"), std::string::npos) << faults;
+}
+
+// The check leaves what its loaders made to the game's loads of the same tables: the first takes
+// it, and it is what a load of its own gives; a table edited after the check is read as it is then.
+TEST(StartupCheck, TheGamesLoadsAfterAPassingCheckReadEveryTableAsItIsThen) {
+  engine::Logger log;
+  struct Case {
+    const char* name;
+    const char* table;
+    std::function<void(Json&)> edit;
+    std::string edited;                                     // what the game's load reads after the edit
+    std::function<std::string(const fs::path&)> gameLoad;  // the loader, as the game runs it
+  };
+  const Case cases[] = {
+      {"the sound table", "sound/sounds", [](Json& j) { j["sounds"][0]["name"] = "Renamed"; }, "Renamed",
+       [&](const fs::path& assets) { return SoundConfigLoader::Load(engine::DataTables(assets, log), log)->Sounds[0].name; }},
+      {"the sprite table", "sprites", [](Json& j) { j["sprites"]["backdrop"]["color"] = "#ff0000"; },
+       "1.000000 0.000000 0.000000",
+       [&](const fs::path& assets) {
+         engine::SpriteTable sprites(assets, log);
+         sprites.LoadFile(assets / "sprites.json");
+         const engine::Color c = sprites.Find("backdrop")->color;
+         return std::to_string(c.r) + " " + std::to_string(c.g) + " " + std::to_string(c.b);
+       }},
+      {"a ship skeleton", "skeletons/ship_eyes", [](Json& j) { j["name"] = "edited eyes"; }, "edited eyes",
+       [&](const fs::path& assets) {
+         return engine::SkeletonData::Load(engine::DataTables(assets, log), "skeletons/ship_eyes", log)->name;
+       }},
+      {"an animator graph", "animators/weapon_bee", [](Json& j) { j["name"] = "edited bee"; }, "edited bee",
+       [&](const fs::path& assets) {
+         return engine::AnimatorController::Load(engine::DataTables(assets, log), "animators/weapon_bee", log)->name;
+       }},
+  };
+  engine::LoadHandOver& handOver = engine::LoadHandOver::Shared();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const DamagedCopy copy;
+    ASSERT_EQ(Joined(app::CheckShippedData(copy.assets())), "");
+    const std::size_t waiting = handOver.size();
+    const std::string taken = c.gameLoad(copy.assets());
+    EXPECT_EQ(handOver.size(), waiting - 1);
+    EXPECT_EQ(taken, c.gameLoad(copy.assets()));  // made by the load itself this time
+
+    ASSERT_EQ(Joined(app::CheckShippedData(copy.assets())), "");
+    copy.Edit(c.table, c.edit);
+    EXPECT_EQ(c.gameLoad(copy.assets()), c.edited);
+  }
 }
 
 }  // namespace

@@ -241,19 +241,21 @@ TEST_F(AnimatorTest, ParametersOfAnotherTypeOrNameAreRefused) {
 
 TEST_F(AnimatorTest, BrokenGraphsAreLoggedWithTheFaultAndRefused) {
   const std::pair<const char*, const char*> cases[] = {
-      {R"({"states": [{"name": "a"}], "transitions": [{"from": "a", "to": "b", "exitTime": 1}]})", "unknown state 'b'"},
-      {R"({"states": [{"name": "a"}, {"name": "a"}]})", "defined twice"},
-      {R"({"states": []})", "has no state"},
-      {R"({"default": "z", "states": [{"name": "a"}]})", "default state 'z'"},
+      {R"({"states": [{"name": "a"}], "transitions": [{"from": "a", "to": "b", "exitTime": 1}]})",
+       "layer 'Base Layer' transition 'a' -> 'b': unknown state 'b'"},
+      {R"({"states": [{"name": "a"}, {"name": "a"}]})", "layer 'Base Layer' state 'a' is defined twice"},
+      {R"({"states": []})", "layer 'Base Layer' has no state"},
+      {R"({"default": "z", "states": [{"name": "a"}]})", "layer 'Base Layer': default state 'z' not found"},
       {R"({"states": [{"name": "a"}, {"name": "b"}], "transitions": [{"from": "a", "to": "b"}]})",
-       "neither a condition nor an exit time"},
+       "layer 'Base Layer' transition 'a' -> 'b' has neither a condition nor an exit time"},
       {R"({"parameters": [{"name": "n", "type": "int"}], "states": [{"name": "a"}, {"name": "b"}],
           "transitions": [{"from": "a", "to": "b", "conditions": [{"parameter": "n", "mode": "if"}]}]})",
-       "mode does not fit"},
-      {R"({"states": [{"name": "a", "onExit": [{"parameter": "ghost", "value": 1}]}]})", "unknown parameter 'ghost'"},
+       "layer 'Base Layer' transition 'a' -> 'b': mode does not fit parameter 'n'"},
+      {R"({"states": [{"name": "a", "onExit": [{"parameter": "ghost", "value": 1}]}]})",
+       "layer 'Base Layer' state 'a' writes unknown parameter 'ghost'"},
       {R"({"states": [{"name": "a", "tracks": [{"property": "position.x", "keys": [[1, 0], [0, 1]]}]}]})",
-       "not in time order"},
-      {R"({"states": [{"name": "a", "length": -1}]})", "length"},
+       "layer 'Base Layer' state 'a': keys are not in time order"},
+      {R"({"states": [{"name": "a", "length": -1}]})", "layer 'Base Layer' state 'a': length must be 0 or more seconds"},
       {R"({"states": [{"name": "a", "tracks": [{"property": "colour", "keys": [[0, 1]]}]}]})", "unknown property"},
       {R"({"parameters": [{"name": "p", "type": "string"}], "states": [{"name": "a"}]})", "unknown type"},
       {R"([1, 2, 3])", "not an object"},
@@ -274,14 +276,19 @@ TEST_F(AnimatorTest, BrokenGraphsAreLoggedWithTheFaultAndRefused) {
   EXPECT_TRUE(world.log().Contains("'coded' refused"));
 }
 
-// An animator at rest only moves its time on until something changes: every change must wake it.
-// Each case is made alike to an animator stepped as usual and to one whose memo is dropped before
-// every frame (a parameter written with the value it has); states, times, parameters and hooks
-// must match on every frame.
+// An animator at rest only moves its time on until something changes: every change must wake it,
+// and the time it rested must count as frame after frame. Each case is made alike to an animator
+// stepped as usual, to one whose memo is dropped before every frame (a parameter written with the
+// value it has) and to one looked at only now and then; states, times, parameters and hooks must
+// match on every frame (for the last, on the frames it is looked at).
 TEST_F(AnimatorTest, AnAnimatorAtRestSeesEveryChangeAsOneThatRemembersNothing) {
   const char* kOtherGraph = R"({"parameters": [{"name": "power", "type": "float"}],
       "states": [{"name": "calm", "length": 0.2}, {"name": "storm", "length": 1}],
       "transitions": [{"from": "calm", "to": "storm", "exitTime": 1}]})";
+  const char* kTwoLayers = R"({"parameters": [{"name": "power", "type": "float"}], "layers": [
+      {"name": "body", "default": "still", "states": [{"name": "still", "length": 2, "loop": true}]},
+      {"name": "face", "default": "calm", "states": [{"name": "calm", "length": 3, "loop": true},
+                                                       {"name": "wink", "length": 0.7, "loop": true}]}]})";
   struct Case {
     const char* name;
     std::function<void(Animator&, int frame)> change;  // at every frame, before it
@@ -312,6 +319,16 @@ TEST_F(AnimatorTest, AnAnimatorAtRestSeesEveryChangeAsOneThatRemembersNothing) {
          if (frame == 20) a.SetEnabled(true);
        }},
       {"the graph replaced", at(10, [this, kOtherGraph](Animator& a) { a.SetController(Graph(kOtherGraph)); })},
+      {"a layer played while another rests",
+       [this, kTwoLayers](Animator& a, int frame) {
+         if (frame == 10) a.SetController(Graph(kTwoLayers));
+         if (frame == 37) a.Play("wink", 1, 0.25f);
+       }},
+      {"the speed changed while resting, twice",
+       [](Animator& a, int frame) {
+         if (frame == 12) a.SetSpeed(2.5f);
+         if (frame == 33) a.SetSpeed(0.3f);
+       }},
   };
   // An animator whose hooks write "<frame> enter|exit <state>" into its own journal.
   const auto make = [this](std::vector<std::string>& hooks) {
@@ -326,24 +343,30 @@ TEST_F(AnimatorTest, AnAnimatorAtRestSeesEveryChangeAsOneThatRemembersNothing) {
   };
   const auto state = [](Animator& a) {
     const engine::AnimatorStateInfo info = a.GetCurrentAnimatorStateInfo();
-    return std::make_tuple(info.name, info.normalizedTime, a.GetBool("isIdle"), a.GetBool("isHit"), a.GetBool("fire"),
-                           a.GetInteger("missIndex"), a.GetFloat("power"));
+    const engine::AnimatorStateInfo second = a.GetCurrentAnimatorStateInfo(1);
+    return std::make_tuple(info.name, info.normalizedTime, second.name, second.normalizedTime, a.GetBool("isIdle"),
+                           a.GetBool("isHit"), a.GetBool("fire"), a.GetInteger("missIndex"), a.GetFloat("power"));
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::vector<std::string> keptHooks, freshHooks;
+    std::vector<std::string> keptHooks, freshHooks, rareHooks;
     Animator* kept = make(keptHooks);
     Animator* fresh = make(freshHooks);
+    Animator* rare = make(rareHooks);
     for (int frame = 0; frame < 60; ++frame) {
       c.change(*kept, frame);
       c.change(*fresh, frame);
+      c.change(*rare, frame);
       fresh->SetFloat("power", fresh->GetFloat("power"));
       world.Step();
       ASSERT_EQ(state(*kept), state(*fresh)) << "frame " << frame;
       ASSERT_EQ(keptHooks, freshHooks) << "frame " << frame;
+      ASSERT_EQ(rareHooks, freshHooks) << "frame " << frame << ", looked at now and then";
+      if (frame % 15 == 14) {
+        ASSERT_EQ(state(*rare), state(*fresh)) << "frame " << frame << ", looked at now and then";
+      }
     }
-    world.runtime().Destroy(&kept->gameObject());
-    world.runtime().Destroy(&fresh->gameObject());
+    for (Animator* a : {kept, fresh, rare}) world.runtime().Destroy(&a->gameObject());
     world.Step();
   }
 }

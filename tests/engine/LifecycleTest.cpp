@@ -1,6 +1,7 @@
 // Component lifecycle: call order, start timing, deferred destroy, handles, error isolation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -115,6 +116,40 @@ TEST(Lifecycle, ObjectDestroyedDuringUpdateIsNotCalledAgainAndItsHandleReadsNull
   j.clear();
   w.Step();
   EXPECT_TRUE(Filter(j, "v").empty());
+}
+
+// What an Update does to a component later in the same walk decides whether that one is still
+// called this frame and the next: the walk reads the component's own copy of every flag.
+TEST(Lifecycle, AChangeMadeDuringTheWalkReachesTheLaterComponentsAtOnce) {
+  struct Case {
+    const char* what;
+    std::function<void(Recorder& victim)> act;
+    bool updatedThisFrame, updatedNextFrame;
+  };
+  const std::vector<Case> cases = {
+      {"destroy the component", [](Recorder& v) { v.runtime().Destroy(&v); }, false, false},
+      {"destroy its object", [](Recorder& v) { v.runtime().Destroy(&v.gameObject()); }, false, false},
+      {"disable it", [](Recorder& v) { v.SetEnabled(false); }, false, false},
+      {"hide its object", [](Recorder& v) { v.gameObject().SetActive(false); }, false, false},
+      {"destroy it a second later", [](Recorder& v) { v.runtime().Destroy(&v, 1.0f); }, true, true},
+      {"disable and enable it again", [](Recorder& v) { v.SetEnabled(false), v.SetEnabled(true); }, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Journal j;
+    TestWorld w;
+    auto* actor = w.CreateWith<Recorder>("actor", j, "a");
+    auto* victim = w.CreateWith<Recorder>("victim", j, "v");
+    w.Step();
+    actor->onUpdate = [&](Recorder&) { c.act(*victim); };
+    j.clear();
+    w.Step();
+    EXPECT_EQ(std::count(j.begin(), j.end(), "v.Update"), c.updatedThisFrame ? 1 : 0);
+    actor->onUpdate = nullptr;
+    j.clear();
+    w.Step();
+    EXPECT_EQ(std::count(j.begin(), j.end(), "v.Update"), c.updatedNextFrame ? 1 : 0);
+  }
 }
 
 // Destroys its own object from Awake.

@@ -53,33 +53,40 @@ TEST_F(SpriteTableFixture, ReadsEveryFieldOfAGoodEntry) {
   EXPECT_EQ(table.Find("flag")->imagePath, "/assets/images/flag.bmp");
 }
 
-TEST_F(SpriteTableFixture, ABadEntryIsNamedWithItsFileAndSkipped) {
-  const std::vector<std::pair<std::string, std::string>> bad = {
-      {"no_shape", R"({"size": [1, 1]})"},
-      {"odd_shape", R"({"shape": "Hexagon"})"},
-      {"negative", R"({"shape": "Circle", "size": [-1, 1]})"},
-      {"short_size", R"({"shape": "Circle", "size": [1]})"},
-      {"bad_hex", R"({"shape": "Circle", "color": "#12345z"})"},
-      {"bright", R"({"shape": "Circle", "color": [2, 0, 0]})"},
-      {"typo", R"({"shape": "Circle", "colour": "#ffffff"})"},
-      {"round", R"({"shape": "RoundedRectangle", "cornerRadius": 0.9})"},
-      {"thin", R"({"shape": "Ring", "thickness": 0})"},
-      {"two_point_star", R"({"shape": "Star", "starPoints": 2})"},
-      {"flat_polygon", R"({"shape": "Polygon", "points": [[0, 0], [0.5, 0.5]]})"},
-      {"far_point", R"({"shape": "Polygon", "points": [[0, 0], [0.5, 0.5], [2, 0]]})"},
-      {"dot_line", R"({"shape": "Line", "points": [[0, 0]]})"},
-      {"escape", R"({"shape": "Rectangle", "image": "../../etc/passwd"})"},
-      {"absolute", R"({"shape": "Rectangle", "image": "/etc/passwd"})"},
-      {"imageless", R"({"shape": "Image"})"},
-      {"not_object", R"(42)"},
+TEST_F(SpriteTableFixture, ABadEntryIsNamedWithItsFileAndItsFaultAndSkipped) {
+  struct Bad {
+    std::string name, entry, fault;
   };
-  json j = {{"sprites", {{"good", {{"shape", "Circle"}}}}}};
-  for (const auto& [name, entry] : bad) j["sprites"][name] = json::parse(entry);
+  const std::vector<Bad> bad = {
+      {"no_shape", R"({"size": [1, 1]})", "\"shape\" must be one of"},
+      {"odd_shape", R"({"shape": "Hexagon"})", "\"shape\" must be one of"},
+      {"negative", R"({"shape": "Circle", "size": [-1, 1]})", "\"size\" must be two positive numbers"},
+      {"short_size", R"({"shape": "Circle", "size": [1]})", "\"size\" must be two positive numbers"},
+      {"bad_hex", R"({"shape": "Circle", "color": "#12345z"})", "\"color\" must be"},
+      {"bright", R"({"shape": "Circle", "color": [2, 0, 0]})", "\"color\" must be"},
+      {"typo", R"({"shape": "Circle", "colour": "#ffffff"})", "unknown field \"colour\""},
+      // Every field is known before any is checked: the unknown one is named, not the bad shape.
+      {"typo_late", R"({"shape": "Hexagon", "comment": "x", "sise": [1, 1]})", "unknown field \"sise\""},
+      {"round", R"({"shape": "RoundedRectangle", "cornerRadius": 0.9})", "\"cornerRadius\" must be a fraction"},
+      {"thin", R"({"shape": "Ring", "thickness": 0})", "\"thickness\" must be a fraction"},
+      {"two_point_star", R"({"shape": "Star", "starPoints": 2})", "\"starPoints\" must be a whole number"},
+      {"flat_polygon", R"({"shape": "Polygon", "points": [[0, 0], [0.5, 0.5]]})", "a Polygon needs at least 3"},
+      {"far_point", R"({"shape": "Polygon", "points": [[0, 0], [0.5, 0.5], [2, 0]]})", "\"points\" must be [x, y]"},
+      {"dot_line", R"({"shape": "Line", "points": [[0, 0]]})", "a Line needs at least 2 points"},
+      {"escape", R"({"shape": "Rectangle", "image": "../../etc/passwd"})", "\"image\" must be a path inside"},
+      {"absolute", R"({"shape": "Rectangle", "image": "/etc/passwd"})", "\"image\" must be a path inside"},
+      {"nameless_image", R"({"shape": "Rectangle", "image": ""})", "\"image\" must be a file name"},
+      {"imageless", R"({"shape": "Image"})", "an Image needs \"image\""},
+      {"not_object", R"(42)", "the definition is not an object"},
+  };
+  json j = {{"sprites", {{"good", {{"shape", "Circle"}, {"comment", "kept"}}}}}};
+  for (const Bad& b : bad) j["sprites"][b.name] = json::parse(b.entry);
   EXPECT_EQ(table.LoadJson(j, "data/sprites.json"), 1);
   EXPECT_TRUE(table.Has("good"));
-  for (const auto& [name, entry] : bad) {
-    EXPECT_FALSE(table.Has(name)) << name;
-    EXPECT_TRUE(sink.Contains("data/sprites.json: entry \"" + name + "\" skipped")) << name;
+  for (const Bad& b : bad) {
+    SCOPED_TRACE(b.name);
+    EXPECT_FALSE(table.Has(b.name));
+    EXPECT_TRUE(sink.Contains("data/sprites.json: entry \"" + b.name + "\" skipped: " + b.fault));
   }
 }
 

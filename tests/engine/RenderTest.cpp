@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <random>
 #include <string>
@@ -162,6 +163,137 @@ TEST_F(RenderFixture, OnlyActiveEnabledRenderersThatTheCameraSeesAreDrawn) {
   w.Step();
   EXPECT_TRUE(shown().lastFrame().empty());
   EXPECT_FALSE(outOfView->isVisible());
+}
+
+// Renderers of one layer and order draw in the order they were last enabled. The list keeps a
+// hole for each one disabled and closes the holes now and then: a long run of switches, some
+// renderers asked whether they are seen and some destroyed, is drawn as a plain list says.
+TEST_F(RenderFixture, RenderersDrawInTheOrderTheyWereLastEnabledThroughEverySwitch) {
+  constexpr int kCount = 9;
+  std::vector<engine::SpriteRenderer*> sprites;
+  std::vector<std::string> expected;  // the plain list: enabling appends, disabling removes
+  for (int i = 0; i < kCount; ++i) {
+    engine::SpriteDef d;
+    d.name = "r" + std::to_string(i);
+    table->Add(d);
+    sprites.push_back(Sprite(d.name));
+    expected.push_back(d.name);
+  }
+  std::minstd_rand pick(7);
+  for (int step = 0; step < 300; ++step) {
+    SCOPED_TRACE(step);
+    const int i = static_cast<int>(pick() % kCount);
+    engine::SpriteRenderer* r = sprites[static_cast<std::size_t>(i)];
+    const std::string name = "r" + std::to_string(i);
+    if (!r) continue;
+    if (step % 37 == 36) {
+      w.runtime().Destroy(&r->gameObject());
+      sprites[static_cast<std::size_t>(i)] = nullptr;
+      std::erase(expected, name);
+    } else if (r->enabled()) {
+      r->SetEnabled(false);
+      std::erase(expected, name);
+    } else {
+      r->SetEnabled(true);
+      expected.push_back(name);
+    }
+    if (step % 5 == 0 && sprites[static_cast<std::size_t>((i + 1) % kCount)])
+      (void)sprites[static_cast<std::size_t>((i + 1) % kCount)]->isVisible();
+    if (step % 3 == 0) {
+      w.Step();
+      ASSERT_EQ(DrawnNames(), expected);
+    }
+  }
+}
+
+// Sprites of one layer and order draw in the order their renderers were enabled: a renderer
+// enabled again goes after the others, through every hole that disabling leaves in the list and
+// every time the holes are closed.
+TEST_F(RenderFixture, RenderersDrawInTheOrderTheyWereLastEnabled) {
+  std::vector<engine::SpriteRenderer*> sprites;
+  for (int i = 0; i < 12; ++i) {
+    engine::SpriteDef d;
+    d.name = "s" + std::to_string(i);
+    table->Add(d);
+    sprites.push_back(Sprite(d.name));
+  }
+  std::vector<std::string> expected;
+  for (const engine::SpriteRenderer* s : sprites) expected.push_back(s->spriteName());
+  std::mt19937 random(7);
+  for (int round = 0; round < 60; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    // Mostly disabling in the early rounds, so the holes pile up and close; then mixed.
+    const int toggles = 1 + static_cast<int>(random() % 5);
+    for (int k = 0; k < toggles; ++k) {
+      engine::SpriteRenderer* s = sprites[random() % sprites.size()];
+      const bool off = round < 20 ? random() % 4 != 0 : random() % 2 == 0;
+      const bool byObject = random() % 3 == 0;
+      if (off == !s->isActiveAndEnabled()) continue;
+      if (byObject)
+        s->gameObject().SetActive(!off);
+      else
+        s->SetEnabled(!off);
+      if (!s->isActiveAndEnabled()) std::erase(expected, s->spriteName());
+      // Enabling an active object's renderer, or activating an enabled renderer's object.
+      else if (std::find(expected.begin(), expected.end(), s->spriteName()) == expected.end())
+        expected.push_back(s->spriteName());
+    }
+    w.Step();
+    EXPECT_EQ(DrawnNames(), expected);
+  }
+}
+
+// Whatever turns the answer of a watched renderer (a move across the view's edge, disabling,
+// enabling, its object switched off or on, a first question) moves the stamp on by the time the
+// answer reads differently; frames in which nothing turns keep it.
+TEST_F(RenderFixture, TheVisibilityStampMovesOnWheneverAnAnswerTurns) {
+  std::vector<engine::SpriteRenderer*> sprites;
+  std::mt19937 random(11);
+  auto place = [&](engine::SpriteRenderer* s) {
+    s->transform().SetPosition({random() % 2 ? 0.f : 30.f, static_cast<float>(random() % 3), 0});
+  };
+  auto answers = [&] {
+    std::vector<bool> out;
+    for (const engine::SpriteRenderer* s : sprites) out.push_back(s->isVisible());
+    return out;
+  };
+  for (int i = 0; i < 6; ++i) sprites.push_back(Sprite("a"));
+  w.Step();
+  std::vector<bool> before = answers();
+  std::uint64_t stamp = render->visibilityStamp();
+  int turns = 0;
+  for (int round = 0; round < 80; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    engine::SpriteRenderer* s = sprites[random() % sprites.size()];
+    switch (random() % 6) {
+      case 0: place(s); break;
+      case 1: s->SetEnabled(!s->enabled()); break;
+      case 2: s->gameObject().SetActive(!s->gameObject().activeSelf()); break;
+      case 3:
+        if (sprites.size() < 12) {
+          sprites.push_back(Sprite("b"));
+          place(sprites.back());
+        }
+        break;
+      default: break;  // a frame in which nothing is touched
+    }
+    w.Step();
+    // Read twice: a first question answers on the spot, and the stamp read after it holds.
+    answers();
+    const std::vector<bool> now = answers();
+    const std::uint64_t at = render->visibilityStamp();
+    // A new sprite's first answer turns nothing that was read before.
+    if (!std::equal(before.begin(), before.end(), now.begin())) {
+      ++turns;
+      EXPECT_NE(at, stamp) << "an answer turned under the same stamp";
+    }
+    before = now;
+    stamp = at;
+    w.Step();
+    EXPECT_EQ(render->visibilityStamp(), stamp) << "a frame in which nothing moved";
+    EXPECT_EQ(answers(), before);
+  }
+  EXPECT_GT(turns, 10);
 }
 
 TEST_F(RenderFixture, WorldSpritesLandOnTheirScreenPixelsWithScaleRotationAndFlip) {

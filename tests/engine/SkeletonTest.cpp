@@ -199,6 +199,26 @@ TEST_F(SkeletonTest, CompletionCallbackMaySetTheNextAnimation) {
   EXPECT_EQ(idleCompletes, 1);
 }
 
+TEST_F(SkeletonTest, AnAnimationSetFromACallbackCountsFromTheNextFrameOnAnyTrack) {
+  // Track 1's reaction sets an animation on the track stepped before it or on the one after it
+  // (there since an entry set and cleared), in the middle of a step: neither moves in that step.
+  for (const int target : {0, 2}) {
+    SCOPED_TRACE("track " + std::to_string(target));
+    journal.clear();
+    SkeletonAnimation* s = Character();
+    s->state()->SetAnimation(2, "idle", true);
+    s->state()->ClearTrack(2);
+    auto sub =
+        s->state()->OnComplete("hit", [s, target](TrackEntry&) { s->state()->SetAnimation(target, "miss", false); });
+    s->state()->SetAnimation(1, "hit", false);  // 0.6 s
+    world.Step(19 + 25);
+    EXPECT_EQ(journal, (Journal{"0 start idle", "0 end idle", "0 start hit", "18 complete hit", "18 start miss",
+                                "26 event shoot", "42 complete miss"}));
+    world.runtime().Destroy(&s->gameObject());
+    world.Step();
+  }
+}
+
 TEST_F(SkeletonTest, TrackTimeCanBeResetAndCallbacksCountFromThere) {
   SkeletonAnimation* s = Character();
   std::shared_ptr<TrackEntry> e = s->state()->SetAnimation(0, "miss", false);
@@ -484,10 +504,12 @@ TEST_F(SkeletonTest, AKeyedSlotIsShownAgainAfterAnythingElseChangedIt) {
 
 namespace {
 
-// Two tracks over two slots: "blink" keys the eye now and then and tints the mouth, "frown" keys
-// both slots, the mouth only from 0.3 s on.
+// Two tracks over two slots: "blink" keys the eye now and then and tints the mouth, "look" keys the
+// eye alike and tints nothing, both tick at 0.58 s; "frown" keys both slots, the mouth only from
+// 0.3 s on.
 const char* kFaceSkeleton = R"({
   "bones": [{"name": "root"}],
+  "events": ["tick"],
   "slots": [{"name": "eye", "bone": "root", "attachment": "shut"}, {"name": "mouth", "bone": "root", "attachment": "smile"}],
   "skins": {
     "default": {"eye": {"open": {"sprite": "eye"}, "shut": {"sprite": "eye"}},
@@ -497,26 +519,49 @@ const char* kFaceSkeleton = R"({
   "animations": {
     "blink": {"duration": 1, "slots": {
       "eye": {"attachment": [[0, "open"], [0.5, "shut"], [0.6, "open"]]},
-      "mouth": {"color": [[0, "#ffffff"], [0.4, "#ff0000"], [1, "#ff0000"]]}}},
+      "mouth": {"color": [[0, "#ffffff"], [0.4, "#ff0000"], [1, "#ff0000"]]}},
+      "events": [{"time": 0.58, "name": "tick"}]},
+    "look": {"duration": 1, "slots": {"eye": {"attachment": [[0, "open"], [0.5, "shut"], [0.6, "open"]]}},
+      "events": [{"time": 0.58, "name": "tick"}]},
     "frown": {"duration": 0.8, "slots": {
       "eye": {"attachment": [[0, "shut"]]}, "mouth": {"attachment": [[0.3, "sad"]]}}}
   }
 })";
 
-// A skeleton and its animation state, stepped as the components step them.
+enum class Stepping {
+  kInOne,            // Step, as the components do
+  kUpdateThenApply,  // Update, then ApplySlots
+  kForgettingFirst,  // the same, with nothing known of what the slots were given before
+};
+
+// A skeleton and its animation state on frames of their own (an entry set before a step skips
+// that step, as on the runtime's frames), with a journal of "<frame> <callback> <animation>".
 struct Face {
-  explicit Face(const std::shared_ptr<const SkeletonData>& data) : skeleton(data), spare(data), state(data) {
-    state.SetAnimation(0, "blink", true);
+  Face(const std::shared_ptr<const SkeletonData>& data, const char* animation, Stepping stepping_)
+      : skeleton(data), spare(data), state(data), stepping(stepping_) {
+    state.SetFrameSource([this] { return frame; });
+    state.complete.Add([this](TrackEntry& e) { Note("complete", e); });
+    state.event.Add([this](TrackEntry& e, const engine::SkeletonEvent& ev) { Note(ev.name, e); });
+    state.SetAnimation(0, animation, true);
   }
-  void Step(bool forget) {
-    state.Update(1.0f / 30);
-    if (forget) {
-      // Two ways, each enough alone, to an apply that starts from nothing known: the state applied
-      // to another skeleton in between, and a write into the slots.
-      state.ApplySlots(spare);
-      skeleton.slots();
+  void Note(const std::string& what, const TrackEntry& e) {
+    journal.push_back(std::to_string(frame) + " " + what + " " + e.animationName());
+  }
+  void Step() {
+    const float dt = 1.0f / 30;
+    if (stepping == Stepping::kInOne) {
+      state.Step(dt, skeleton);
+    } else {
+      state.Update(dt);
+      if (stepping == Stepping::kForgettingFirst) {
+        // Two ways, each enough alone, to an apply that starts from nothing known: the state
+        // applied to another skeleton in between, and a write into the slots.
+        state.ApplySlots(spare);
+        skeleton.slots();
+      }
+      state.ApplySlots(skeleton);
     }
-    state.ApplySlots(skeleton);
+    ++frame;
   }
   std::vector<std::tuple<std::string, float, float, float, float>> Shown() const {
     std::vector<std::tuple<std::string, float, float, float, float>> out;
@@ -524,14 +569,26 @@ struct Face {
       out.emplace_back(s.attachment, s.color.r, s.color.g, s.color.b, s.color.a);
     return out;
   }
+  // Each track's track time and animation time, bit for bit.
+  std::vector<std::pair<float, float>> Times() const {
+    std::vector<std::pair<float, float>> out;
+    for (int track = 0; track < 2; ++track)
+      if (const auto e = state.GetCurrent(track)) out.emplace_back(e->trackTime(), e->animationTime());
+    return out;
+  }
   engine::Skeleton skeleton;
   engine::Skeleton spare;  // another skeleton of the same data
   engine::AnimationState state;
+  Stepping stepping;
+  std::int64_t frame = 0;  // the step under way, or the next one between steps
+  std::vector<std::string> journal;
 };
 
-// Slots keep what the tracks gave them while nothing could change it: every change that could
-// must be seen. Each case is made alike to a face applied as usual and to one that forgets what
-// its slots were given before every apply; their slots must match after every step.
+// Slots keep what the tracks gave them while nothing could change it, and most steps only move a
+// track on: every change that could matter must be seen. Each case is made alike to a face
+// stepped in one walk, to one updated and applied in two calls and to one that forgets what its
+// slots were given before every apply; their slots and times must match after every step, and
+// their callbacks at the end.
 TEST(AppliedSlots, MatchAnApplyThatRemembersNothingAfterEveryChange) {
   TestWorld world;
   const auto data = SkeletonData::FromJson(Json::parse(kFaceSkeleton), "face", world.runtime().log());
@@ -545,7 +602,8 @@ TEST(AppliedSlots, MatchAnApplyThatRemembersNothingAfterEveryChange) {
       if (step == when) f(face);
     };
   };
-  // Step 20 is 2/3 s into "blink": the eye shows "open" from its key at 0.6 s.
+  // Step 20 is 2/3 s into "blink" or "look": the eye shows "open" from its key at 0.6 s, and the
+  // tick at 0.58 s has fired.
   const Case cases[] = {
       {"nothing", [](Face&, int) {}},
       {"an attachment set by code", at(20, [](Face& f) { f.skeleton.SetAttachment("eye", "shut"); })},
@@ -555,6 +613,10 @@ TEST(AppliedSlots, MatchAnApplyThatRemembersNothingAfterEveryChange) {
       {"the slots set to the setup pose", at(20, [](Face& f) { f.skeleton.SetSlotsToSetupPose(); })},
       {"the skin changed", at(20, [](Face& f) { f.skeleton.SetSkin("other"); })},
       {"another animation set", at(20, [](Face& f) { f.state.SetAnimation(0, "frown", true); })},
+      {"another animation set and applied at once", at(20, [](Face& f) {
+         f.state.SetAnimation(0, "frown", true);
+         f.state.ApplySlots(f.skeleton);
+       })},
       {"an animation queued", at(20, [](Face& f) { f.state.AddAnimation(0, "frown", false, 0); })},
       {"the track cleared", at(20, [](Face& f) { f.state.ClearTrack(0); })},
       {"a higher track set and cleared",
@@ -562,7 +624,13 @@ TEST(AppliedSlots, MatchAnApplyThatRemembersNothingAfterEveryChange) {
          if (step == 20) f.state.SetAnimation(1, "frown", false);
          if (step == 35) f.state.ClearTrack(1);
        }},
-      {"the entry's time set back", at(20, [](Face& f) { f.state.GetCurrent(0)->SetTrackTime(0.55f); })},
+      {"the entry's time set back before the tick", at(20, [](Face& f) { f.state.GetCurrent(0)->SetTrackTime(0.55f); })},
+      {"the entry's time set on past the tick", at(10, [](Face& f) { f.state.GetCurrent(0)->SetTrackTime(0.7f); })},
+      {"the entry stops looping and loops again",
+       [](Face& f, int step) {
+         if (step == 20) f.state.GetCurrent(0)->SetLoop(false);
+         if (step == 45) f.state.GetCurrent(0)->SetLoop(true);
+       }},
       {"the entry's time scale changed", at(20, [](Face& f) { f.state.GetCurrent(0)->SetTimeScale(0.1f); })},
       {"the state's time scale changed", at(20, [](Face& f) { f.state.SetTimeScale(2.5f); })},
       {"the state stepped on another skeleton", at(20, [](Face& f) {
@@ -570,15 +638,24 @@ TEST(AppliedSlots, MatchAnApplyThatRemembersNothingAfterEveryChange) {
          f.state.ApplySlots(f.spare);
        })},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Face kept(data), fresh(data);
-    for (int step = 0; step < 70; ++step) {
-      c.change(kept, step);
-      c.change(fresh, step);
-      kept.Step(false);
-      fresh.Step(true);
-      ASSERT_EQ(kept.Shown(), fresh.Shown()) << "step " << step;
+  for (const char* animation : {"blink", "look"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + ", playing " + animation);
+      Face inOne(data, animation, Stepping::kInOne), kept(data, animation, Stepping::kUpdateThenApply),
+          fresh(data, animation, Stepping::kForgettingFirst);
+      for (int step = 0; step < 70; ++step) {
+        for (Face* f : {&inOne, &kept, &fresh}) {
+          c.change(*f, step);
+          f->Step();
+        }
+        ASSERT_EQ(kept.Shown(), fresh.Shown()) << "step " << step;
+        ASSERT_EQ(inOne.Shown(), fresh.Shown()) << "step " << step << ", in one walk";
+        ASSERT_EQ(kept.Times(), fresh.Times()) << "step " << step;
+        ASSERT_EQ(inOne.Times(), fresh.Times()) << "step " << step << ", in one walk";
+      }
+      EXPECT_EQ(kept.journal, fresh.journal);
+      EXPECT_EQ(inOne.journal, fresh.journal) << "in one walk";
+      EXPECT_FALSE(fresh.journal.empty());
     }
   }
 }

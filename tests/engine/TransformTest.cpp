@@ -189,4 +189,51 @@ TEST(TransformPose, KeptPosesMatchAFreshWalkAfterEveryEdit) {
   }
 }
 
+// Steps that each write some transforms and then ask only the deepest leaf, so its walk goes on
+// from wherever its last walk kept its state: below the written root, below a parent written
+// with it, below one written in a later step, under a new parent.
+struct LeafStep {
+  const char* name;
+  std::function<void(Trees&)> apply;
+};
+
+TEST(TransformPose, ALeafAskedAloneMatchesAFreshWalkWhateverWasWrittenAboveIt) {
+  Trees trees;
+  float x = 0;
+  auto slideRoot = [&x](Trees& f) { f.T("R").SetLocalPosition({x += 0.37f, 8.2f, 1}); };
+  const std::vector<LeafStep> steps = {
+      {"slide the root", slideRoot},
+      {"slide the root again", slideRoot},
+      {"scale the root", [](Trees& f) { f.T("R").SetLocalScale({1.5f, -0.75f, 1}); }},
+      {"turn a middle parent and slide the root", [&](Trees& f) {
+         f.T("B").SetLocalEulerAngles({0, 0, 44.5f});
+         slideRoot(f);
+       }},
+      {"slide the root after the middle parent", slideRoot},
+      {"turn the root", [](Trees& f) { f.T("R").SetLocalEulerAngles({0, 0, -12.25f}); }},
+      {"scale the root's child", [](Trees& f) { f.T("A").SetLocalScale({0.6f, 1.9f, 1}); }},
+      {"move the leaf's parent", [](Trees& f) { f.T("D").SetLocalPosition({-0.4f, 1.7f, 2}); }},
+      {"scale a parent above the last one written", [](Trees& f) { f.T("B").SetLocalScale({1.2f, 0.3f, 1}); }},
+      {"move the leaf itself and slide the root", [&](Trees& f) {
+         f.T("E").SetLocalPosition({2.5f, 0.5f, -1});
+         slideRoot(f);
+       }},
+      {"slide the root once more", slideRoot},
+      {"move a parent under another tree", [](Trees& f) { f.T("C").SetParent(&f.T("S1"), false); }},
+      {"turn the other tree's root", [](Trees& f) { f.T("S").SetLocalEulerAngles({0, 0, 71}); }},
+      {"move the parent back keeping the world pose", [](Trees& f) { f.T("C").SetParent(&f.T("B"), true); }},
+      {"slide the first root again", slideRoot},
+  };
+  const Transform& leaf = trees.T("E");
+  for (const LeafStep& step : steps) {
+    SCOPED_TRACE(step.name);
+    const std::uint64_t before = leaf.worldPoseStamp();
+    step.apply(trees);
+    const Pose walked = Walked(leaf);
+    const Pose asked = Asked(leaf);
+    EXPECT_TRUE(SameBits(asked, walked)) << Show(asked) << " walked " << Show(walked);
+    EXPECT_NE(leaf.worldPoseStamp(), before) << "a write above the leaf keeps its stamp";
+  }
+}
+
 }  // namespace

@@ -102,6 +102,32 @@ TEST(TweenHidden, AnEndlessLoopStandsStillWhileHiddenAndShowsWhatEveryFrameWould
   }
 }
 
+TEST(TweenHidden, ALoopPausedWhileHiddenResumesWhereItWasPaused) {
+  for (const Case& c : kLoops) {
+    SCOPED_TRACE(c.name);
+    Stage shown, hidden;
+    TweenHandle a = c.make(shown.rt, shown.t);
+    TweenHandle b = c.make(hidden.rt, hidden.t);
+    shown.w.Step(50);
+    hidden.w.Step(50);
+    hidden.holder->SetActive(false);
+    hidden.w.Step(3);
+    shown.w.Step(3);
+    a.Pause();
+    b.Pause();
+    shown.w.Step(60);
+    hidden.w.Step(60);
+    hidden.holder->SetActive(true);
+    a.Play();
+    b.Play();
+    for (int frame = 0; frame < 40; ++frame) {
+      shown.w.Step();
+      hidden.w.Step();
+      ASSERT_EQ(PoseOf(hidden.t), PoseOf(shown.t)) << "frame " << frame << " after it plays again";
+    }
+  }
+}
+
 TEST(TweenHidden, KillingOrCompletingASleepingLoopActsWhereTheFramesWouldHavePutIt) {
   struct Control {
     const char* name;

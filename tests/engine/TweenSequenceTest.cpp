@@ -1,6 +1,7 @@
 // Sequences: where each item lands on the timeline, whole-sequence ease, loops, pauses and control.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <vector>
@@ -229,6 +230,42 @@ TEST_F(TweenSequenceTest, LoopingTweensInsideASequencePlayTheirCyclesInTheirSpan
   }
   EXPECT_EQ(spin.localScale().x, 2);
   EXPECT_FALSE(once.IsActive());
+}
+
+TEST_F(TweenSequenceTest, ALoopingItemPlaysItsCyclesBackwardsWhenAYoyoSequenceReturns) {
+  // Three yoyo cycles of 0.2 s, played forwards and then back: every frame of the way back shows
+  // the cycle that time falls in, down through each boundary.
+  Tween::NewSequence(rt).Append(Tween::MoveX(rt, t, 1, 0.2f).SetLoops(3, LoopType::Yoyo)).SetLoops(2, LoopType::Yoyo);
+  for (int frame = 1; frame <= 36; ++frame) {
+    w.Step();
+    const double timeline = std::max(0.0, w.now() <= 0.6 ? w.now() : 1.2 - w.now());
+    const double cycles = std::floor(timeline / 0.2);
+    const double share = (timeline - cycles * 0.2) / 0.2;
+    const double x = static_cast<int>(cycles) % 2 == 1 ? 1 - share : share;
+    ASSERT_NEAR(t.position().x, x, 1e-3) << "frame " << frame;
+  }
+}
+
+TEST_F(TweenSequenceTest, ItemsOfferedByItsOwnCallbackWhileItPlaysAreRefusedAndTheRestKeepsItsMarks) {
+  engine::Transform& other = Make("other");
+  Sequence s;
+  s = Tween::NewSequence(rt)
+          .Append(Tween::MoveX(rt, t, 1, 0.2f))
+          .AppendCallback([&] {
+            s.Append(Tween::MoveX(rt, other, 1, 0.1f))
+                .Insert(0, Tween::MoveY(rt, other, 1, 0.1f))
+                .AppendInterval(1)
+                .PrependInterval(1)
+                .AppendCallback([] {});
+          })
+          .Append(Tween::MoveY(rt, t, 1, 0.2f));
+  AdvanceTo(0.3);
+  EXPECT_NEAR(t.position().y, 0.5f, 1e-3f);
+  EXPECT_FLOAT_EQ(s.Duration(), 0.4f);
+  EXPECT_TRUE(w.log().Contains("already started"));
+  AdvanceTo(0.4);
+  EXPECT_EQ(t.position().y, 1);
+  EXPECT_FALSE(s.IsActive());
 }
 
 TEST_F(TweenSequenceTest, PlayingBackIntoATweensDelayShowsItsStartAndItsEndRunsAgainOnTheWayForward) {

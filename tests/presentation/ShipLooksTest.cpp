@@ -125,10 +125,31 @@ TEST_F(ShipLooks, SkeletonsFreezeOffScreenAndResumeInView) {
   w.Step(2);
   EXPECT_FALSE(container->SkeletonAnimationBody->enabled());
   EXPECT_FALSE(container->SkeletonAnimationEyes->enabled());
+  // The graphics switched off and on while away.
+  container->SetEnabled(false);
+  w.Step();
+  container->SetEnabled(true);
+  w.Step(2);
+  EXPECT_FALSE(container->SkeletonAnimationBody->enabled()) << "still away";
   ship->transform().SetPosition({0, 0, 0});
   w.Step(2);
   EXPECT_TRUE(container->SkeletonAnimationBody->enabled());
   EXPECT_TRUE(container->SkeletonAnimationEyes->enabled());
+}
+
+TEST_F(ShipLooks, TheSwitchFollowsTheBodyItIsGiven) {
+  ShipController* inView = Ship(2, true);
+  ShipController* away = Ship(3, true);
+  away->transform().SetPosition({100, 0, 0});
+  auto* container = inView->skin->gameObject().GetComponent<com::Common::ShipGraphicsContainter>();
+  auto* awayContainer = away->skin->gameObject().GetComponent<com::Common::ShipGraphicsContainter>();
+  w.Step(2);
+  ASSERT_TRUE(container->SkeletonAnimationEyes->enabled());
+  // Given the body that is off screen, the ship's switch reads that body's renderer.
+  container->SkeletonAnimationBody = awayContainer->SkeletonAnimationBody;
+  w.Step(2);
+  EXPECT_FALSE(container->IsVisable());
+  EXPECT_FALSE(container->SkeletonAnimationEyes->enabled());
 }
 
 TEST_F(ShipLooks, TheFaceGlidesAlongTheShipsAxisOnly) {

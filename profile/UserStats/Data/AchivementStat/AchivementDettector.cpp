@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/DataTables.h"
+#include "engine/storage/LoadHandOver.h"
 #include "engine/storage/Preferences.h"
 #include "profile/UserStats/Common/UserStatsConsts.h"
 
@@ -26,22 +27,25 @@ const std::set<std::string>& KnownStatistics() {
 }  // namespace
 
 AchivementDettector AchivementDettector::Load(const engine::DataTables& tables, engine::Logger& log) {
-  AchievementTable table;
-  std::vector<AchivemntData> rows;
-  if (!tables.LoadRecord("profile/achievements", table)) return AchivementDettector(rows);
-  std::set<std::string> ids;
-  for (const AchivemntData& r : table.rows) {
-    if (!KnownStatistics().contains(r.StatId)) {
-      log.Error("profile/achievements.json: entry '" + r.Id + "' watches unknown statistic '" + r.StatId + "'");
-      continue;
+  constexpr const char* kTable = "profile/achievements";
+  return engine::LoadHandOver::Shared().LoadValue<AchivementDettector>("achievements", tables.assetDir(), kTable, [&] {
+    AchievementTable table;
+    std::vector<AchivemntData> rows;
+    if (!tables.LoadRecord(kTable, table)) return AchivementDettector(rows);
+    std::set<std::string> ids;
+    for (const AchivemntData& r : table.rows) {
+      if (!KnownStatistics().contains(r.StatId)) {
+        log.Error("profile/achievements.json: entry '" + r.Id + "' watches unknown statistic '" + r.StatId + "'");
+        continue;
+      }
+      if (!ids.insert(r.Id).second) {
+        log.Error("profile/achievements.json: entry '" + r.Id + "' is repeated");
+        continue;
+      }
+      rows.push_back(r);
     }
-    if (!ids.insert(r.Id).second) {
-      log.Error("profile/achievements.json: entry '" + r.Id + "' is repeated");
-      continue;
-    }
-    rows.push_back(r);
-  }
-  return AchivementDettector(std::move(rows));
+    return AchivementDettector(std::move(rows));
+  });
 }
 
 std::vector<AchivemntData> AchivementDettector::GetUnlockAchivemnt(const std::string& userStatID, int amount) const {

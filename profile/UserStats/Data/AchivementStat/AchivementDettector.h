@@ -34,6 +34,7 @@ class AchivementDettector {
  public:
   explicit AchivementDettector(std::vector<AchivemntData> rows) : _achivemntDatas(std::move(rows)) {}
   // The shipped table; rows with an unknown statistic or a repeated id are reported and dropped.
+  // The start-up check's table is taken when it was read from the same file (LoadHandOver).
   static AchivementDettector Load(const engine::DataTables& tables, engine::Logger& log);
 
   std::vector<AchivemntData> GetUnlockAchivemnt(const std::string& userStatID, int amount) const;
