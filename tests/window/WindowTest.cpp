@@ -415,7 +415,7 @@ TEST_F(WindowRun, TheIdleMainMenuMovesInItsSkyAndLights) {
 // A run without a window does not load the window's libraries at all.
 TEST_F(WindowRun, AHeadlessRunLoadsNoWindowLibrary) {
   EXPECT_EQ(Run({"--headless", "--scene", "Game", "--frames", "3"}, false, 60, {"LD_DEBUG=files"}), 0) << output_;
-  EXPECT_NE(output_.find("libstdc++"), std::string::npos) << "the loader's trace is missing";
+  EXPECT_NE(output_.find("libc.so"), std::string::npos) << "the loader's trace is missing";
   EXPECT_EQ(output_.find("libSDL2"), std::string::npos) << output_;
   EXPECT_EQ(output_.find("tuvrik_window"), std::string::npos);
 }
