@@ -2,6 +2,8 @@
 #include "engine/core/Utf8.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 namespace engine {
 
@@ -10,6 +12,12 @@ bool IsValidUtf8(std::string_view s) {
   const auto* p = reinterpret_cast<const unsigned char*>(s.data());
   const std::size_t n = s.size();
   for (std::size_t i = 0; i < n;) {
+    // Saved texts are mostly ASCII: eight bytes at a time while none has its high bit set.
+    for (std::uint64_t word; i + 8 <= n; i += 8) {
+      std::memcpy(&word, p + i, 8);
+      if (word & 0x8080808080808080u) break;
+    }
+    if (i == n) break;
     const unsigned char c = p[i];
     std::size_t len = 0;
     unsigned char lo = 0x80, hi = 0xBF;  // range of the second byte

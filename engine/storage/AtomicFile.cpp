@@ -1,6 +1,7 @@
 // The write-sync-rename save and the damaged-file shelf shared by every store of the game.
 #include "engine/storage/AtomicFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -105,14 +106,23 @@ std::string SyncFileAndFolder(const fs::path& file) {
 std::vector<fs::path> DropUnfinishedWrite(const fs::path& file) {
   std::vector<fs::path> found, dropped;
   if (file.empty() || !file.has_filename()) return dropped;
-  std::error_code ec;
   const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
   const std::string prefix = TemporaryPrefix(file);
-  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    const bool ours = name == prefix || (name.size() == prefix.size() + 7 && name.starts_with(prefix + "."));
-    if (ours && !it->is_symlink(ec) && it->is_regular_file(ec)) found.push_back(it->path());
+  // Every load of every store runs this over a folder shared with the other stores' files, so
+  // the names are matched as the folder lists them, and only a match is made a path and looked at.
+  if (DIR* listing = ::opendir(dir.c_str())) {
+    while (const dirent* entry = ::readdir(listing)) {
+      const std::string_view name = entry->d_name;
+      const bool ours = name == prefix || (name.size() == prefix.size() + 7 && name.starts_with(prefix) &&
+                                           name[prefix.size()] == '.');
+      if (!ours) continue;
+      fs::path tmp = dir / name;
+      struct stat st {};
+      if (::lstat(tmp.c_str(), &st) == 0 && S_ISREG(st.st_mode)) found.push_back(std::move(tmp));
+    }
+    ::closedir(listing);
   }
+  std::error_code ec;
   for (const fs::path& tmp : found)
     if (fs::remove(tmp, ec)) dropped.push_back(tmp);
   return dropped;

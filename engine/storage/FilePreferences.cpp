@@ -193,7 +193,8 @@ void FilePreferences::SetString(std::string_view key, std::string_view value) {
   const std::string k = AsStored(key);
   const std::string v = AsStored(value);
   auto it = values_.Entries().find(k);
-  if (saved_ && it != values_.Entries().end() && it->second == PreferenceValue(v)) return;
+  if (saved_ && it != values_.Entries().end())
+    if (const std::string* held = std::get_if<std::string>(&it->second); held && *held == v) return;
   values_.SetString(k, v);
   Save(SetLine(k, v));
 }

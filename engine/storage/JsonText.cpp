@@ -28,6 +28,15 @@ constexpr std::array<bool, 256> kPlainByte = [] {
   return plain;
 }();
 
+// The bytes an ASCII byte takes between quotes as nlohmann's dump writes it: 1 as it is, 2 escaped
+// by a letter, 6 as \u00XX.
+constexpr std::array<std::uint8_t, 128> kEscapedWidth = [] {
+  std::array<std::uint8_t, 128> width{};
+  for (int c = 0; c < 0x80; ++c) width[c] = c < 0x20 ? 6 : 1;
+  for (const char c : {'"', '\\', '\b', '\f', '\n', '\r', '\t'}) width[static_cast<unsigned char>(c)] = 2;
+  return width;
+}();
+
 // The length of the well-formed UTF-8 sequence at p (whose first byte is 0x80 or above), or 0.
 // The same sequences nlohmann's lexer and its dump accept: no overlong forms, no surrogates,
 // nothing past U+10FFFF.
@@ -371,59 +380,75 @@ Json ParseJson(std::string_view text) {
 }
 
 void AppendJsonString(std::string& out, std::string_view text) {
+  // The statistics record, long and full of quotes, is written on every change of a battle: the
+  // quoted text is measured first and then written in place, in one piece of the string.
+  const auto* begin = reinterpret_cast<const unsigned char*>(text.data());
+  const auto* end = begin + text.size();
+  std::size_t size = text.size() + 2;
+  for (const auto* p = begin;; ++p) {
+    while (p != end && kPlainByte[*p]) ++p;
+    if (p == end) break;
+    if (*p < 0x80) {
+      size += kEscapedWidth[*p] - 1;
+    } else {
+      const std::size_t length = Utf8Length(p, end);
+      if (length == 0) {
+        // Invalid UTF-8 is rare enough to leave its replacement characters to nlohmann itself.
+        out += Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
+        return;
+      }
+      p += length - 1;
+    }
+  }
   const std::size_t mark = out.size();
-  out += '"';
-  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-  const auto* end = p + text.size();
-  while (p != end) {
+  out.resize(mark + size);
+  char* to = out.data() + mark;
+  *to++ = '"';
+  for (const auto* p = begin;;) {
     const auto* run = p;
     while (p != end && kPlainByte[*p]) ++p;
-    out.append(reinterpret_cast<const char*>(run), static_cast<std::size_t>(p - run));
+    std::memcpy(to, run, static_cast<std::size_t>(p - run));
+    to += p - run;
     if (p == end) break;
     const unsigned char c = *p;
     if (c >= 0x80) {
       const std::size_t length = Utf8Length(p, end);
-      if (length == 0) {
-        // Invalid UTF-8 is rare enough to leave its replacement characters to nlohmann itself.
-        out.resize(mark);
-        out += Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
-        return;
-      }
-      out.append(reinterpret_cast<const char*>(p), length);
+      std::memcpy(to, p, length);
+      to += length;
       p += length;
       continue;
     }
     ++p;
+    *to++ = '\\';
     switch (c) {
       case '"':
-        out += "\\\"";
-        break;
       case '\\':
-        out += "\\\\";
+        *to++ = static_cast<char>(c);
         break;
       case '\b':
-        out += "\\b";
+        *to++ = 'b';
         break;
       case '\f':
-        out += "\\f";
+        *to++ = 'f';
         break;
       case '\n':
-        out += "\\n";
+        *to++ = 'n';
         break;
       case '\r':
-        out += "\\r";
+        *to++ = 'r';
         break;
       case '\t':
-        out += "\\t";
+        *to++ = 't';
         break;
       default: {
         static constexpr char kHex[] = "0123456789abcdef";
-        const char escaped[] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 0xF]};
-        out.append(escaped, sizeof escaped);
+        const char escaped[] = {'u', '0', '0', kHex[c >> 4], kHex[c & 0xF]};
+        std::memcpy(to, escaped, sizeof escaped);
+        to += sizeof escaped;
       }
     }
   }
-  out += '"';
+  *to = '"';
 }
 
 void AppendJsonNumber(std::string& out, double value) {

@@ -164,4 +164,31 @@ TEST(JsonText, EveryCutAndEveryByteChangedReadsAsNlohmann) {
   }
 }
 
+// The writer against nlohmann's compact dump, after text already in the string: every ASCII
+// byte, the letter escapes beside one another, multi-byte characters, and invalid UTF-8 (left to
+// nlohmann's replacement characters) wherever it stands.
+TEST(JsonText, AppendedStringsAreWrittenAsNlohmannDumpsThem) {
+  std::string everyAscii;
+  for (int c = 0; c < 0x80; ++c) everyAscii += static_cast<char>(c);
+  const std::string cases[] = {
+      "",
+      "plain",
+      everyAscii,
+      "\"\"\\\\\b\f\n\r\t\x01\x1f\x7f",
+      "{\"Datas\":[{\"Id\":\"TotalGold\",\"Value\":0}],\"Revision\":158}",
+      "Fl\xC3\xA9" "et \xE2\x9B\xB5 \xF0\x9F\x9A\x80 end",
+      "\xC3\xA9",
+      "\xff" " at the start",
+      "in the \x80 middle",
+      "cut at the end \xE2\x9B",
+      "overlong \xC0\xAF and surrogate \xED\xA0\x80",
+  };
+  for (const std::string& text : cases) {
+    SCOPED_TRACE(Json(text).dump(-1, ' ', true, Json::error_handler_t::replace));
+    std::string out = "{\"key\":";
+    engine::AppendJsonString(out, text);
+    EXPECT_EQ(out, "{\"key\":" + Json(text).dump(-1, ' ', false, Json::error_handler_t::replace));
+  }
+}
+
 }  // namespace
