@@ -119,4 +119,18 @@ void BM_WriteStatsRecord(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteStatsRecord)->Unit(benchmark::kNanosecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
+// The statistics record's text quoted as a string value, as the preferences' journal line for
+// each change of it holds it: mostly plain bytes with a quote every few.
+void BM_QuoteStatsRecordText(benchmark::State& state) {
+  const std::string text = engine::ToJson(StatsAfterABattle());
+  std::string line;
+  for (auto _ : state) {
+    line = "{\"set\":\"userStats\",\"string\":";
+    engine::AppendJsonString(line, text);
+    benchmark::DoNotOptimize(line.data());
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_QuoteStatsRecordText)->Unit(benchmark::kNanosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+
 }  // namespace

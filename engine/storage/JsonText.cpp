@@ -21,6 +21,13 @@ constexpr int kMaxDepth = 256;
 // Objects with up to this many keys are checked for a repeated key pair by pair.
 constexpr std::size_t kPairwiseKeyCheck = 12;
 
+// The bytes JSON takes as space between its tokens (the shipped tables are indented).
+constexpr std::array<bool, 256> kSpaceByte = [] {
+  std::array<bool, 256> space{};
+  for (const char c : {' ', '\n', '\r', '\t'}) space[static_cast<unsigned char>(c)] = true;
+  return space;
+}();
+
 // Bytes a string may hold as they are: printable ASCII but the quote and the backslash.
 constexpr std::array<bool, 256> kPlainByte = [] {
   std::array<bool, 256> plain{};
@@ -96,7 +103,7 @@ class Reader {
 
  private:
   void SkipSpace() {
-    while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
+    while (p_ != end_ && kSpaceByte[static_cast<unsigned char>(*p_)]) ++p_;
   }
 
   bool Literal(std::string_view word) {
@@ -405,10 +412,8 @@ void AppendJsonString(std::string& out, std::string_view text) {
   char* to = out.data() + mark;
   *to++ = '"';
   for (const auto* p = begin;;) {
-    const auto* run = p;
-    while (p != end && kPlainByte[*p]) ++p;
-    std::memcpy(to, run, static_cast<std::size_t>(p - run));
-    to += p - run;
+    // Runs between quotes are short: byte by byte beats a copy call for each.
+    while (p != end && kPlainByte[*p]) *to++ = static_cast<char>(*p++);
     if (p == end) break;
     const unsigned char c = *p;
     if (c >= 0x80) {
