@@ -4,6 +4,8 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -125,28 +127,30 @@ class Checker {
       Fault(rule.table, "the table", rule.list, "must be a list of rows");
       return;
     }
-    std::map<std::string, std::size_t> seen;
+    // The ids as the table holds them, which stays read while the check runs.
+    std::map<std::string_view, std::size_t> seen;
     for (std::size_t i = 0; i < list->size(); ++i) {
       const Json& row = (*list)[i];
-      const std::string where = std::string(rule.list) + "[" + std::to_string(i) + "]";
+      // Named only for a fault: the shipped tables have none.
+      const auto where = [&] { return std::string(rule.list) + "[" + std::to_string(i) + "]"; };
       if (!row.is_object()) {
-        Fault(rule.table, where, "(row)", "must be an object");
+        Fault(rule.table, where(), "(row)", "must be an object");
         continue;
       }
       for (const FieldRule& field : rule.required) {
         auto it = row.find(field.name);
         if (it == row.end())
-          Fault(rule.table, where, field.name, "is missing");
+          Fault(rule.table, where(), field.name, "is missing");
         else if (!IsKind(*it, field.kind))
-          Fault(rule.table, where, field.name, std::string("must be ") + KindName(field.kind));
+          Fault(rule.table, where(), field.name, std::string("must be ") + KindName(field.kind));
       }
       if (!rule.idField) continue;
       auto id = row.find(rule.idField);
       if (id == row.end() || !id->is_string()) continue;
-      const std::string name = id->get<std::string>();
+      const std::string& name = id->get_ref<const std::string&>();
       auto [first, added] = seen.emplace(name, i);
       if (!added)
-        Fault(rule.table, where, rule.idField,
+        Fault(rule.table, where(), rule.idField,
               "'" + name + "' is used twice (first in " + rule.list + "[" + std::to_string(first->second) + "])");
     }
   }
