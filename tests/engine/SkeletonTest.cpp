@@ -785,6 +785,14 @@ TEST(SkeletonVisibility, AKeptAnswerGivesWayToEveryChangeThatTurnsIt) {
          s.skeleton().FindBone("root")->x = -10;
          s.skeleton().UpdateWorldTransform();
        }},
+      {"a bone of a skeleton frozen a frame before is moved by code", right,
+       [](VisibleShip& s) {
+         // Asked once frozen, so the kept answer is one for the components as they are now.
+         s.animation->SetEnabled(false);
+         ASSERT_FALSE(s.Answer());
+         s.skeleton().FindBone("root")->x = -10;
+         s.skeleton().UpdateWorldTransform();
+       }},
       {"the renderer is disabled, moved into view and enabled", right,
        [](VisibleShip& s) {
          s.renderer->SetEnabled(false);
