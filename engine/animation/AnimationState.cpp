@@ -220,13 +220,16 @@ inline bool AnimationState::Glide(double real, const Skeleton& skeleton) {
 }
 
 void AnimationState::Step(float dt, Skeleton& skeleton) {
-  if (dt > 0 && std::isfinite(dt) && Glide(dt * timeScale_, skeleton)) return;
-  Walk(dt, skeleton);
+  // The slots now (they are few, and what they show may be asked at any time); the bones when
+  // someone looks at them. The usual frame calls nothing.
+  if (!(dt > 0 && std::isfinite(dt) && Glide(dt * timeScale_, skeleton))) return Walk(dt, skeleton);
+  skeleton.PoseBonesLater(this);
 }
 
 void AnimationState::Walk(float dt, Skeleton& skeleton) {
   if (!(dt > 0) || !std::isfinite(dt)) {
     ApplySlots(skeleton);
+    skeleton.PoseBonesLater(this);
     return;
   }
   const double real = dt * timeScale_;
@@ -242,6 +245,7 @@ void AnimationState::Walk(float dt, Skeleton& skeleton) {
       UpdateTrack(i, real, frame);
       UpdateTracks(i + 1, count, real, frame);
       ApplySlots(skeleton);
+      skeleton.PoseBonesLater(this);
       return;
     }
     // Once a track is no longer shown as it was, its shown entry may be gone: only the tracks
@@ -253,6 +257,7 @@ void AnimationState::Walk(float dt, Skeleton& skeleton) {
     ShowSlots(skeleton);
   else if (colors)
     ShowShownColors(skeleton);
+  skeleton.PoseBonesLater(this);
 }
 
 void AnimationState::UpdateTrack(std::size_t track, double real, std::int64_t& frame) {

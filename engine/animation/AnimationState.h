@@ -59,8 +59,9 @@ class AnimationState {
   void SetFrameSource(std::function<std::int64_t()> source) { frameSource_ = std::move(source); }
 
   void Update(float dt);
-  // Update(dt), then ApplySlots(skeleton), as the skeleton components step: one walk over the
-  // tracks while none fires anything (what ApplySlots checks of a track is known once it moved).
+  // Update(dt), then ApplySlots(skeleton), then skeleton.PoseBonesLater(this), as the skeleton
+  // components step: one walk over the tracks while none fires anything (what ApplySlots checks
+  // of a track is known once it moved), and no call around it.
   void Step(float dt, Skeleton& skeleton);
   void Apply(Skeleton& skeleton) const;
   // Apply in two halves, for skeletons of this state's data: the slots, then the bones (setup
@@ -104,7 +105,8 @@ class AnimationState {
   bool Coast(Track& t, double real, std::int64_t& frame);
   void UpdateTrack(std::size_t track, double real, std::int64_t& frame);
   bool Glide(double real, const Skeleton& skeleton);
-  // Step's general case: Update's walk and ApplySlots' check in one pass.
+  // Step's general case: Update's walk and ApplySlots' check in one pass, then the bones left to
+  // pose (at each way out, so that Step's usual case is a leaf).
   void Walk(float dt, Skeleton& skeleton);
   // Update's walk over the tracks from `from` to `count`.
   void UpdateTracks(std::size_t from, std::size_t count, double real, std::int64_t& frame);

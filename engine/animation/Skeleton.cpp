@@ -27,7 +27,11 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data, Logger* log) : data
   SetToSetupPose();
   UpdateWorldTransform();
   BoneReach();
+  NoteReachChange();
 }
+
+// A skeleton gone may leave a renderer with no reach, or let another take its address.
+Skeleton::~Skeleton() { NoteReachChange(); }
 
 void Skeleton::BoneReach() {
   // How far each bone can move its children's points (translation) and how much it can stretch
@@ -113,7 +117,7 @@ void Skeleton::Settle() const {
 Bone* Skeleton::FindBone(std::string_view name) {
   Settle();
   ++changes_;
-  bonesEdited_ = true;
+  BonesEdited();
   const int i = data_->FindBone(name);
   return i < 0 ? nullptr : &bones_[static_cast<std::size_t>(i)];
 }

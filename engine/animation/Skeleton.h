@@ -1,6 +1,7 @@
 // A posable instance of skeleton data: bones, slots, the skin in use and a colour.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -35,6 +36,7 @@ struct SkeletonPart {
 class alignas(kCacheLine) Skeleton {
  public:
   explicit Skeleton(std::shared_ptr<const SkeletonData> data, Logger* log = nullptr);
+  ~Skeleton();
   // Not copied: the animation state that gave its slots their keys knows it by its address.
   Skeleton(const Skeleton&) = delete;
   Skeleton& operator=(const Skeleton&) = delete;
@@ -46,7 +48,7 @@ class alignas(kCacheLine) Skeleton {
   std::vector<Bone>& bones() {
     Settle();
     ++changes_;
-    bonesEdited_ = true;
+    BonesEdited();
     return bones_;
   }
   const std::vector<Bone>& bones() const {
@@ -100,6 +102,11 @@ class alignas(kCacheLine) Skeleton {
   // that needs no posing. False once code has changed the bones (bones(), FindBone) or when the
   // data gives no finite bound.
   bool Reach(float& out) const;
+  // Counts, over every skeleton, what may change what Reach gives: a skeleton made or destroyed,
+  // its bones, slots or skin changed from outside the animations. While it reads the same, each
+  // skeleton's Reach gives what it gave last (the animations' own changes are within the reach),
+  // so a renderer keeps what the reach decided without asking it again (Renderer::SetReachChanges).
+  static const std::atomic<std::uint64_t>& reachChanges() { return reachChanges_; }
 
  private:
   friend class AnimationState;
@@ -143,7 +150,14 @@ class alignas(kCacheLine) Skeleton {
     ++changes_;
     reachKnown_ = false;
     keyedState_ = nullptr;
+    NoteReachChange();
   }
+  void BonesEdited() {
+    bonesEdited_ = true;
+    NoteReachChange();
+  }
+  static void NoteReachChange() { reachChanges_.fetch_add(1, std::memory_order_relaxed); }
+  static inline std::atomic<std::uint64_t> reachChanges_{0};
   // Per bone, a point `r` from it lies within chainMove_ + chainStretch_ * r of the origin.
   void BoneReach();
   float AttachmentReach() const;

@@ -12,6 +12,10 @@
 
 namespace engine {
 
+// A skeleton made or dropped (the animation's Initialize), or given other bones, slots or skin,
+// moves the skeletons' reach count on.
+SkeletonRenderer::SkeletonRenderer() { SetReachChanges(&Skeleton::reachChanges()); }
+
 const Skeleton* SkeletonRenderer::skeleton() const {
   // The first SkeletonAnimation stays the first until the object's components change, and that
   // moves the count on before a removed one is freed.

@@ -17,6 +17,7 @@ class SkeletonAnimation;
 // attachments, so cameras cull it and isVisible tells whether it was on screen.
 class SkeletonRenderer : public Renderer {
  public:
+  SkeletonRenderer();
   Vec3 boundsCenter() const override;
   Vec2 boundsSize() const override;
   void WorldBox(Vec3& center, Vec2& size) const override;
@@ -25,7 +26,8 @@ class SkeletonRenderer : public Renderer {
 
  protected:
   // As far as the skeleton's parts can reach in any pose its data can give, when nothing but its
-  // animations posed its bones.
+  // animations posed its bones. It changes only with the skeleton found (the object's components,
+  // the skeleton the animation holds) and what Skeleton::reachChanges counts.
   bool LocalReach(float& reach) const override;
 
  private:

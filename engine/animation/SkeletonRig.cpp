@@ -62,11 +62,7 @@ void SkeletonRig::ClearState() {
 }
 
 void SkeletonRig::Step(double dt) {
-  if (!skeleton_) return;
-  // The slots now (they are few, and what they show may be asked at any time); the bones when
-  // someone looks at them.
-  state_->Step(static_cast<float>(dt * timeScale_), *skeleton_);
-  skeleton_->PoseBonesLater(&*state_);
+  if (skeleton_) state_->Step(static_cast<float>(dt * timeScale_), *skeleton_);
 }
 
 void SkeletonRig::Pose() {

@@ -32,6 +32,8 @@ void Camera::Stamp(const View& view) const {
   viewStamp_ = viewChanges_.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
+void Camera::StampCurrentView() const { Stamp(CurrentView()); }
+
 Camera::View Camera::CurrentView() const {
   if (locked_) return lockedView_;
   View v;

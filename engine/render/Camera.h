@@ -55,7 +55,7 @@ class Camera : public Component {
   // locked), bit for bit: one value stands for one view of one camera, so a memo of their
   // answers holds while it reads the same. Never 0. The culling mask is not part of it.
   std::uint64_t viewStamp() const {
-    if (!locked_) Stamp(CurrentView());  // the locked view was stamped when it was locked
+    if (!locked_) StampCurrentView();  // the locked view was stamped when it was locked
     return viewStamp_;
   }
 
@@ -73,6 +73,8 @@ class Camera : public Component {
   View CurrentView() const;
   // Gives the view a new stamp when it differs from the one stamped last.
   void Stamp(const View& view) const;
+  // Out of line: the render system asks a locked camera, whose stamp is at hand.
+  void StampCurrentView() const;
   bool locked_ = false;
   View lockedView_;
   mutable View stampedView_;

@@ -144,13 +144,15 @@ bool RenderSystem::SkipFrame(long long frame) {
   std::vector<Camera*>& cameras = frameCameras_;
   DrawingCameras(cameras);
   for (Camera* camera : cameras) camera->LockView();
+  // Nothing a renderer is asked here changes the lists, so they are read once.
   bool turned = false;
-  for (Renderer* r : watched_) turned |= MarkIfVisible(*r, cameras, frame);
+  const std::span<Camera* const> drawing(cameras);
+  for (Renderer* r : std::span<Renderer* const>(watched_)) turned |= MarkIfVisible(*r, drawing, frame);
   for (Camera* camera : cameras) camera->UnlockView();
   return turned;
 }
 
-bool RenderSystem::MarkIfVisible(Renderer& r, const std::vector<Camera*>& cameras, long long frame) {
+bool RenderSystem::MarkIfVisible(Renderer& r, std::span<Camera* const> cameras, long long frame) {
   const bool was = r.visibleFrame_ == frames_;
   bool seen = false;
   if (r.isActiveAndEnabled())

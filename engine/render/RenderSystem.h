@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <memory>
+#include <span>
 #include <string_view>
 
 #include "engine/core/Event.h"
@@ -94,7 +95,7 @@ class RenderSystem {
   bool SkipFrame(long long frame);
   // Marks the renderer with `frame` when a camera sees it; true when that turned its answer
   // against the one for frames_.
-  bool MarkIfVisible(Renderer& r, const std::vector<Camera*>& cameras, long long frame);
+  bool MarkIfVisible(Renderer& r, std::span<Camera* const> cameras, long long frame);
   // The first question about a renderer: from now on skipped frames work it out.
   void Watch(Renderer& renderer);
 

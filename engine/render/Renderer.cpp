@@ -50,25 +50,42 @@ bool Renderer::IsVisibleTo(const Camera& camera) const {
   const GameObject& object = gameObject();  // its transform() is inline, a component's is not
   int layer = object.layer();
   if (layer < 0 || layer > 31 || (camera.cullingMask & (1 << layer)) == 0) return false;
-  // Past the mask the answer is the camera's for the bounds alone. What the reach settles is a
-  // function of the view, the world pose and the reach, so it is kept while their stamps and
-  // the reach's bits read the same.
-  if (float local = 0; LocalReach(local)) {
-    Vec3 p, s;
-    float rotation = 0;
-    ReachAnswer now{camera.viewStamp(), object.transform().WorldPose(p, s, rotation),
-                    std::bit_cast<std::uint32_t>(local)};
-    if (now.view == reachAnswer_.view && now.pose == reachAnswer_.pose && now.reach == reachAnswer_.reach)
-      return reachAnswer_.visible;
-    // The own-space box lies within `local` on each axis, so its corners within sqrt(2) times
-    // that of the origin, however the transform turns and scales it.
-    const float reach = std::max(std::fabs(s.x), std::fabs(s.y)) * local * 1.41422f;
-    if (const int seen = camera.IsVisibleWithin(p, reach); seen >= 0) {
-      now.visible = seen == 1;
-      reachAnswer_ = now;
-      return now.visible;
-    }
+  // Past the mask the answer is the camera's for the bounds alone. A renderer that names what
+  // moves its reach on keeps the answer the reach settled while that count, the components, the
+  // view and the world pose read the same, without asking the reach again: most calls end here.
+  if (!reachChanges_) return AskReach(camera, 0);
+  const std::uint64_t reachAt = Transform::hierarchyChanges() + reachChanges_->load(std::memory_order_relaxed);
+  if (reachAt == reachAnswer_.reachAt && camera.viewStamp() == reachAnswer_.view &&
+      object.transform().worldPoseStamp() == reachAnswer_.pose)
+    return reachAnswer_.visible;
+  return AskReach(camera, reachAt);
+}
+
+bool Renderer::AskReach(const Camera& camera, std::uint64_t reachAt) const {
+  // What the reach settles is a function of the view, the world pose and the reach, so it is
+  // kept while their stamps and the reach's bits read the same.
+  float local = 0;
+  if (!LocalReach(local)) return BoxVisible(camera);
+  Vec3 p, s;
+  float rotation = 0;
+  ReachAnswer now{camera.viewStamp(), gameObject().transform().WorldPose(p, s, rotation), reachAt, false,
+                  std::bit_cast<std::uint32_t>(local)};
+  if (now.view == reachAnswer_.view && now.pose == reachAnswer_.pose && now.reach == reachAnswer_.reach) {
+    reachAnswer_.reachAt = reachAt;
+    return reachAnswer_.visible;
   }
+  // The own-space box lies within `local` on each axis, so its corners within sqrt(2) times
+  // that of the origin, however the transform turns and scales it.
+  const float reach = std::max(std::fabs(s.x), std::fabs(s.y)) * local * 1.41422f;
+  if (const int seen = camera.IsVisibleWithin(p, reach); seen >= 0) {
+    now.visible = seen == 1;
+    reachAnswer_ = now;
+    return now.visible;
+  }
+  return BoxVisible(camera);
+}
+
+bool Renderer::BoxVisible(const Camera& camera) const {
   // Near the view's edge the box decides; it changes with every animated frame of a skeleton,
   // so it is measured afresh.
   Vec3 center;

@@ -1,6 +1,7 @@
 // The base of everything a camera draws: sorting, colour and material values of one renderer.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -72,6 +73,11 @@ class Renderer : public Component {
     (void)reach;
     return false;
   }
+  // A renderer whose LocalReach can give another answer while its object's components stay as
+  // they are names a count that moves on whenever it may (set once, by the constructor): then
+  // IsVisibleTo keeps an answer of the reach without asking LocalReach while the count reads the
+  // same. Without one it asks every time.
+  void SetReachChanges(const std::atomic<std::uint64_t>* count) { reachChanges_ = count; }
 
  public:
  protected:
@@ -91,13 +97,20 @@ class Renderer : public Component {
   long long visibleFrame_ = -1;   // the render system's frame that last drew it
   bool visibilityAsked_ = false;  // isVisible was asked: skipped frames work it out
   // The last answer IsVisibleTo took from the reach, with what it was worked out from.
+  // With the count, in the cache line of the frame marks above.
   struct ReachAnswer {
-    std::uint64_t view = 0;   // the camera's viewStamp, never 0: nothing matches at first
-    std::uint64_t pose = 0;   // the transform's worldPoseStamp
-    std::uint32_t reach = 0;  // LocalReach's bits
+    std::uint64_t view = 0;     // the camera's viewStamp, never 0: nothing matches at first
+    std::uint64_t pose = 0;     // the transform's worldPoseStamp
+    std::uint64_t reachAt = 0;  // the components' and the reach count's sum, with a count named
     bool visible = false;
+    std::uint32_t reach = 0;  // LocalReach's bits
   };
+  const std::atomic<std::uint64_t>* reachChanges_ = nullptr;  // see SetReachChanges
   mutable ReachAnswer reachAnswer_;
+  // IsVisibleTo past the mask and the kept answer: the reach's answer, kept with what it was
+  // worked out from (`reachAt` the reach count read before asking), else the box's.
+  bool AskReach(const Camera& camera, std::uint64_t reachAt) const;
+  bool BoxVisible(const Camera& camera) const;
 };
 
 }  // namespace engine

@@ -278,6 +278,29 @@ TEST_F(SkeletonTest, ASkeletonLookedAtOnlyNowShowsThePoseOfOneLookedAtEveryFrame
   EXPECT_NEAR(kept.bones()[1].worldPosition().y, 0.5f, 1e-6f) << "the setup pose";
 }
 
+// A skeleton looked at after every frame shows the pose its tracks give at that frame, whichever
+// way its step went: a plain move, an event or the end of a loop, a key reached, a keyed colour.
+TEST_F(SkeletonTest, ASkeletonLookedAtEveryFrameShowsThePoseItsTracksGiveThen) {
+  const auto pose = [](const std::vector<engine::Bone>& bones) {
+    std::vector<float> out;
+    for (const engine::Bone& b : bones)
+      out.insert(out.end(), {b.world.a, b.world.b, b.world.c, b.world.d, b.world.tx, b.world.ty});
+    return out;
+  };
+  for (const char* animation : {"idle", "hit", "miss", "win", "lose"}) {
+    SCOPED_TRACE(animation);
+    SkeletonAnimation* s = Character();
+    s->state()->SetAnimation(0, animation, true);
+    engine::Skeleton posed(character);
+    for (int frame = 0; frame < 50; ++frame) {
+      world.Step();
+      s->state()->Apply(posed);
+      posed.UpdateWorldTransform();
+      ASSERT_EQ(pose(std::as_const(*s->skeleton()).bones()), pose(std::as_const(posed).bones())) << "frame " << frame;
+    }
+  }
+}
+
 // The box is kept between looks while nothing changed; every way to change the parts is seen.
 TEST_F(SkeletonTest, BoundsFollowEveryChangeOfThePose) {
   SkeletonAnimation* s = Character();
@@ -782,6 +805,14 @@ TEST(SkeletonVisibility, AKeptAnswerGivesWayToEveryChangeThatTurnsIt) {
       {"the skeleton is frozen and a bone moved by code", right,
        [](VisibleShip& s) {
          s.animation->SetEnabled(false);
+         s.skeleton().FindBone("root")->x = -10;
+         s.skeleton().UpdateWorldTransform();
+       }},
+      {"a bone of a skeleton frozen a frame before is moved by code", right,
+       [](VisibleShip& s) {
+         // Asked once frozen, so the kept answer is one for the components as they are now.
+         s.animation->SetEnabled(false);
+         ASSERT_FALSE(s.Answer());
          s.skeleton().FindBone("root")->x = -10;
          s.skeleton().UpdateWorldTransform();
        }},
