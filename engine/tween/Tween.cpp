@@ -34,10 +34,9 @@ TweenHandle Make(Runtime& runtime, TweenTarget target, float duration, Args&&...
   return Start(manager, target, detail::Tweener::Drive<D>(manager, std::forward<Args>(args)...), duration);
 }
 
-template <class T>
-TweenHandle MakeValue(Runtime& runtime, TweenTarget target, std::function<T()> get, std::function<void(T)> set, T end,
-                      float duration) {
-  return Make<detail::ValueDriver<T>>(runtime, target, duration, std::move(get), std::move(set), end);
+template <class T, class Get, class Set>
+TweenHandle MakeValue(Runtime& runtime, TweenTarget target, Get get, Set set, T end, float duration) {
+  return Make<detail::ValueDriver<T, Get, Set>>(runtime, target, duration, std::move(get), std::move(set), end);
 }
 
 // Which component of a vector a one-axis tween drives.
