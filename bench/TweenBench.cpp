@@ -1,5 +1,5 @@
 // Tween system cost: one headless frame with 300 running tweens, with 100 endless sequences, or
-// with short tweens made and finished every frame.
+// with short tweens made and finished every frame; and a kill by a target that has no tween.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -46,7 +46,13 @@ void BM_FrameWith300Tweens(benchmark::State& state) {
   for (auto _ : state) runtime.Step();
   state.counters["tweens"] = runtime.Module<engine::TweenManager>().ActiveCount();
 }
-BENCHMARK(BM_FrameWith300Tweens)->ArgName("hidden")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FrameWith300Tweens)
+    ->ArgName("hidden")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
 
 // 100 endless sequences of two scales, as a landed shot breathes, and 100 of a pause and a
 // move, as a button's light sweeps; all shown, so each moves a child every frame.
@@ -89,6 +95,30 @@ void BM_FrameWithShortTweensComingAndGoing(benchmark::State& state) {
   }
   state.counters["tweens"] = runtime.Module<engine::TweenManager>().ActiveCount();
 }
-BENCHMARK(BM_FrameWithShortTweensComingAndGoing)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FrameWithShortTweensComingAndGoing)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+
+// A kill by the target of an object that has no tween, as most of a battle's kills are (a cell
+// stops its shake before it may start one), among 100 breathing sequences and 100 single tweens.
+void BM_KillByATargetWithoutTweens(benchmark::State& state) {
+  using engine::Tween;
+  engine::Runtime runtime;
+  for (int i = 0; i < 100; ++i) {
+    engine::Transform& shot = runtime.CreateGameObject("shot")->transform();
+    Tween::NewSequence(runtime)
+        .Append(Tween::Scale(runtime, shot, 0.9f, 1.f))
+        .Append(Tween::Scale(runtime, shot, 1.f, 1.f))
+        .SetLoops(-1)
+        .SetTarget(&shot);
+    Tween::Move(runtime, runtime.CreateGameObject("mover")->transform(), {1, 2, 0}, 1.f).SetLoops(-1);
+  }
+  runtime.Step();
+  engine::TweenManager& tweens = runtime.Module<engine::TweenManager>();
+  const engine::TweenTarget cell(&runtime.CreateGameObject("cell")->transform());
+  for (auto _ : state) benchmark::DoNotOptimize(tweens.Kill(cell));
+}
+BENCHMARK(BM_KillByATargetWithoutTweens)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -10,6 +10,11 @@ std::atomic<int> g_nextInstanceId{1};
 }
 
 Object::Object() : id_(g_nextInstanceId++) {}
-Object::~Object() = default;
+Object::~Object() {
+  if (!life_) return;
+  // The token expires before the count moves, so a check that reads the new count sees it gone.
+  life_.reset();
+  livesEnded_.fetch_add(1, std::memory_order_relaxed);
+}
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 // Base of everything that lives in a scene, and the handles that read null once it is gone.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -28,12 +30,16 @@ class Object {
     if (!life_) life_ = std::make_shared<const int>(0);
     return life_;
   }
+  // Counts the life tokens expired so far (objects destroyed that had a handle): while it reads
+  // the same, no handle has turned null (a tween target checks its object only when it moved on).
+  static std::uint64_t livesEnded() { return livesEnded_.load(std::memory_order_relaxed); }
 
  protected:
   friend class Runtime;
   bool destroyRequested_ = false;
 
  private:
+  static inline std::atomic<std::uint64_t> livesEnded_{0};
   mutable std::shared_ptr<const int> life_;
   int id_;
 };

@@ -42,7 +42,7 @@ float InOutPow(float t, int e) { return t < 0.5f ? Pow(2.f, e - 1) * Pow(t, e) :
 
 }  // namespace
 
-float EaseValue(Ease ease, float t) {
+float detail::EaseCurve(Ease ease, float t) {
   if (!(t > 0)) return 0;  // NaN too
   if (t >= 1) return 1;
   switch (ease) {

@@ -21,6 +21,8 @@ void SequenceNode::Insert(double at, std::shared_ptr<TweenNode> node) {
   at = std::max(0.0, at);
   node->parent = this;
   const double footprint = node->Footprint();
+  // Most sequences hold a few items: room for four spares the first growths.
+  if (entries_.empty()) entries_.reserve(4);
   auto pos = std::upper_bound(entries_.begin(), entries_.end(), at, [](double t, const Entry& e) { return t < e.at; });
   entries_.insert(pos, Entry{at, footprint, std::move(node)});
   lastStart_ = at;

@@ -27,7 +27,10 @@ class SequenceNode final : public TweenNode {
     std::shared_ptr<TweenNode> node;
   };
 
-  explicit SequenceNode(TweenManager& manager) : TweenNode(manager) { ease = Ease::Linear; }
+  explicit SequenceNode(TweenManager& manager) : TweenNode(manager) {
+    ease = Ease::Linear;
+    sequence_ = this;
+  }
 
   // Why this node cannot be added (empty when it can).
   std::string RefusalFor(const TweenNode& node) const;
@@ -40,7 +43,6 @@ class SequenceNode final : public TweenNode {
   const std::vector<Entry>& entries() const { return entries_; }
   // What the children write is what shows: the sequence's own target is only its key.
   bool Unseen(const TweenNode*& shown) const override;
-  SequenceNode* AsSequence() override { return this; }
 
  protected:
   bool Startup() override { return !target.Gone(); }

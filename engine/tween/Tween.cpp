@@ -21,7 +21,7 @@ TweenHandle Start(TweenManager& manager, TweenTarget target, std::shared_ptr<det
   node->duration = std::max(0.f, duration);
   node->ease = manager.defaultEase();
   node->loopType = manager.defaultLoopType();
-  node->target = target;
+  node->target = std::move(target);
   TweenHandle handle{std::weak_ptr<detail::TweenNode>(node)};
   manager.Adopt(std::move(node));
   return handle;
@@ -31,13 +31,13 @@ TweenHandle Start(TweenManager& manager, TweenTarget target, std::shared_ptr<det
 template <class D, class... Args>
 TweenHandle Make(Runtime& runtime, TweenTarget target, float duration, Args&&... args) {
   TweenManager& manager = runtime.Module<TweenManager>();
-  return Start(manager, target, detail::Tweener::Drive<D>(manager, std::forward<Args>(args)...), duration);
+  return Start(manager, std::move(target), detail::Tweener::Drive<D>(manager, std::forward<Args>(args)...), duration);
 }
 
-template <class T>
-TweenHandle MakeValue(Runtime& runtime, TweenTarget target, std::function<T()> get, std::function<void(T)> set, T end,
-                      float duration) {
-  return Make<detail::ValueDriver<T>>(runtime, target, duration, std::move(get), std::move(set), end);
+template <class T, class Get, class Set>
+TweenHandle MakeValue(Runtime& runtime, TweenTarget target, Get get, Set set, T end, float duration) {
+  return Make<detail::ValueDriver<T, Get, Set>>(runtime, std::move(target), duration, std::move(get), std::move(set),
+                                                end);
 }
 
 // Which component of a vector a one-axis tween drives.
@@ -141,7 +141,7 @@ TweenHandle Tween::LocalPath(Runtime& runtime, Transform& transform, std::vector
 template <TweenValue T>
 TweenHandle Tween::To(Runtime& runtime, TweenTarget target, std::type_identity_t<std::function<T()>> getter,
                       std::type_identity_t<std::function<void(T)>> setter, T end, float duration) {
-  return MakeValue<T>(runtime, target, std::move(getter), std::move(setter), end, duration);
+  return MakeValue<T>(runtime, std::move(target), std::move(getter), std::move(setter), end, duration);
 }
 
 template TweenHandle Tween::To<float>(Runtime&, TweenTarget, std::function<float()>, std::function<void(float)>, float,
@@ -156,12 +156,13 @@ template TweenHandle Tween::To<Color>(Runtime&, TweenTarget, std::function<Color
 TweenHandle Tween::Float(Runtime& runtime, float from, float to, float duration, std::function<void(float)> onValue,
                          TweenTarget target) {
   return MakeValue<float>(
-      runtime, target, [from] { return from; }, std::move(onValue), to, duration);
+      runtime, std::move(target), [from] { return from; }, std::move(onValue), to, duration);
 }
 
 TweenHandle Tween::Delay(Runtime& runtime, float seconds, std::function<void()> callback, TweenTarget owner) {
   TweenManager& manager = runtime.Module<TweenManager>();
-  return Start(manager, owner, std::make_shared<detail::Tweener>(manager), seconds).OnComplete(std::move(callback));
+  return Start(manager, std::move(owner), std::make_shared<detail::Tweener>(manager), seconds)
+      .OnComplete(std::move(callback));
 }
 
 Sequence Tween::NewSequence(Runtime& runtime) {

@@ -27,6 +27,21 @@ void Collect(const std::shared_ptr<TweenNode>& node, const TweenTarget& target,
   if (SequenceNode* seq = node->AsSequence())
     for (const SequenceNode::Entry& e : seq->entries()) Collect(e.node, target, out);
 }
+
+// Whether Collect would find anything under `node`, without taking a share of any node.
+bool Holds(const TweenNode& node, const void* key) {
+  if (node.killed) return false;
+  if (node.target.key() == key) return true;
+  const SequenceNode* seq = node.AsSequence();
+  if (!seq) return false;
+  // Most children are tweens: they are looked at here, and only a sequence inside is walked.
+  for (const SequenceNode::Entry& e : seq->entries()) {
+    const TweenNode& child = *e.node;
+    if (child.killed) continue;
+    if (child.target.key() == key || (child.AsSequence() && Holds(child, key))) return true;
+  }
+  return false;
+}
 }  // namespace
 
 TweenManager::TweenManager(Runtime& runtime) : runtime_(runtime) {
@@ -49,7 +64,7 @@ void TweenManager::ForEachTopLevel(F&& f) const {
 }
 
 int TweenManager::Kill(TweenTarget target, bool complete) {
-  if (target.empty()) return 0;
+  if (target.empty() || !Holding(target.key())) return 0;  // most calls find nothing
   std::vector<std::shared_ptr<TweenNode>> found;
   ForEachTopLevel([&](const std::shared_ptr<TweenNode>& n) { Collect(n, target, found); });
   for (const auto& node : found) {
@@ -76,11 +91,13 @@ void TweenManager::KillAll(bool complete) {
   }
 }
 
-bool TweenManager::IsTweening(TweenTarget target) const {
-  if (target.empty()) return false;
-  std::vector<std::shared_ptr<TweenNode>> found;
-  ForEachTopLevel([&](const std::shared_ptr<TweenNode>& n) { Collect(n, target, found); });
-  return !found.empty();
+bool TweenManager::IsTweening(TweenTarget target) const { return !target.empty() && Holding(target.key()); }
+
+bool TweenManager::Holding(const void* key) const {
+  for (const auto* list : {&active_, &pending_})
+    for (const auto& n : *list)
+      if (!Finished(*n) && Holds(*n, key)) return true;
+  return false;
 }
 
 int TweenManager::ActiveCount() const {

@@ -82,6 +82,8 @@ class TweenManager {
   void Fail(detail::TweenNode& node, const char* message);
   template <class F>
   void ForEachTopLevel(F&& f) const;
+  // Whether a top-level node that has not finished holds a node of this key (what Kill would find).
+  bool Holding(const void* key) const;
 
   Runtime& runtime_;
   std::vector<std::shared_ptr<detail::TweenNode>> active_;

@@ -78,12 +78,20 @@ class TweenNode {
   // of it writes to an object that shows, `shown` is set to that tweener.
   virtual bool Unseen(const TweenNode*& shown) const = 0;
   // The node as a sequence, or null: asked for every node whenever tweens are found by target.
-  virtual SequenceNode* AsSequence() { return nullptr; }
+  SequenceNode* AsSequence() const { return sequence_; }
   // Whether the manager may let this top-level node, which runs (not killed, completed or
   // paused), sleep through the next frame; `changes` is Transform::hierarchyChanges() now. A
   // finite node must still end on its frame (its end is seen: it leaves the manager), and a node
   // that pauses at each loop start must stop on its frame.
-  bool CanSleep(std::uint64_t changes) { return loops < 0 && !pauseAtLoopStart && StaysUnseen(changes); }
+  bool CanSleep(std::uint64_t changes) {
+    if (loops >= 0 || pauseAtLoopStart) return false;
+    // The usual endless node that shows, asked again each frame: the tweener found showing it,
+    // itself or a child, still does (StaysUnseen's answer, without the call).
+    if (shownBy && shownAt == changes && !killed && !parent && !shownBy->killed &&
+        (shownBy == this || (sequence_ && shownBy->parent == sequence_)))
+      return false;
+    return StaysUnseen(changes);
+  }
   // Writes the place of a sleeping node's local time (no callback is owed on the way).
   void Wake();
   // Cycles played: -1 endless; an endless child of a sequence plays one.
@@ -114,6 +122,8 @@ class TweenNode {
   void Rewind();
 
  protected:
+  SequenceNode* sequence_ = nullptr;  // set by a sequence to itself
+
   // Takes the start values; false when the target is gone.
   virtual bool Startup() = 0;
   // Writes the state at this position of this cycle.

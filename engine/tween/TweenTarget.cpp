@@ -12,6 +12,7 @@ TweenTarget::TweenTarget(const Object* object) {
   // The handle only watches the object's life; it is never written through.
   life_ = Handle<Object>(const_cast<Object*>(object));
   hasLife_ = true;
+  aliveAt_ = Object::livesEnded();  // it lives: its token was just taken
   key_ = object;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/Math.h"
@@ -14,16 +15,26 @@ inline Color operator+(Color a, Color b) { return {a.r + b.r, a.g + b.g, a.b + b
 inline Color operator-(Color a, Color b) { return {a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a}; }
 inline Color operator*(Color a, float s) { return {a.r * s, a.g * s, a.b * s, a.a * s}; }
 
+// Whether an accessor is missing: an empty std::function (a lambda is always there).
+template <class F>
+bool Missing(const F& f) {
+  if constexpr (std::is_constructible_v<bool, const F&>)
+    return !static_cast<bool>(f);
+  else
+    return false;
+}
+
 // Drives a float, Vec2, Vec3 or Color through a getter and a setter. The exact start and end are
-// written at shares 0 and 1, so a finished tween lands on its end value bit for bit.
-template <class T>
+// written at shares 0 and 1, so a finished tween lands on its end value bit for bit. The engine's
+// own motions give their lambdas as they are (every frame's write is then a direct call); values
+// from elsewhere come as std::function.
+template <class T, class Get = std::function<T()>, class Set = std::function<void(T)>>
 class ValueDriver : public TweenDriver {
  public:
-  ValueDriver(std::function<T()> get, std::function<void(T)> set, T given)
-      : get_(std::move(get)), set_(std::move(set)), given_(given) {}
+  ValueDriver(Get get, Set set, T given) : get_(std::move(get)), set_(std::move(set)), given_(given) {}
 
   void Capture() override {
-    read_ = get_ ? get_() : T{};
+    read_ = Missing(get_) ? T{} : get_();
     captured = true;
     Resolve();
   }
@@ -34,12 +45,12 @@ class ValueDriver : public TweenDriver {
     delta_ = Delta(start_, end_);
   }
   void Apply(float share, int increments) override {
-    if (!set_) return;
+    if (Missing(set_)) return;
     if (increments == 0) {
-      if (share == 0) return set_(start_);
-      if (share == 1) return set_(end_);
+      if (share == 0) return Write(start_);
+      if (share == 1) return Write(end_);
     }
-    set_(start_ + delta_ * (share + static_cast<float>(increments)));
+    Write(start_ + delta_ * (share + static_cast<float>(increments)));
   }
 
  protected:
@@ -47,8 +58,10 @@ class ValueDriver : public TweenDriver {
   virtual T Delta(const T& start, const T& end) const { return end - start; }
 
  private:
-  std::function<T()> get_;
-  std::function<void(T)> set_;
+  void Write(const T& value) { set_(value); }
+
+  Get get_;
+  Set set_;
   T given_;
   T read_{}, start_{}, end_{}, delta_{};
 };

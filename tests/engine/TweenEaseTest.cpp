@@ -1,7 +1,11 @@
 // Easing curves: exact ends, smooth approach to them, and known midpoints.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
 
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
@@ -25,6 +29,35 @@ TEST(Ease, EveryCurveRunsFromExactlyZeroToExactlyOneWithoutJumpsAtTheEnds) {
     // Outside [0, 1] the progress is clamped.
     EXPECT_EQ(EaseValue(e, -0.5f), 0.f);
     EXPECT_EQ(EaseValue(e, 1.5f), 1.f);
+  }
+}
+
+// The curves EaseValue works out inline must give the very floats of the full formulas, or a
+// tween would land its values a bit off from the frames before.
+TEST(Ease, TheInlineCurvesGiveTheSameFloatsAsTheFullFormulas) {
+  std::vector<float> progress = {0.f,
+                                 -0.f,
+                                 1.f,
+                                 -1.f,
+                                 2.f,
+                                 std::numeric_limits<float>::quiet_NaN(),
+                                 std::numeric_limits<float>::denorm_min(),
+                                 std::nextafter(1.f, 0.f),
+                                 std::nextafter(0.f, 1.f),
+                                 std::nextafter(1.f, 2.f)};
+  for (int i = -16; i <= 65536 + 16; ++i) progress.push_back(static_cast<float>(i) / 65536.f);
+  // Frame-sized steps over odd durations, as tweens meet them.
+  for (double d : {0.2, 0.3, 0.6, 1.0, 1.2}) {
+    for (int f = 0; f * (1 / 30.0) <= d + 0.1; ++f) progress.push_back(static_cast<float>(f * (1 / 30.0) / d));
+  }
+  for (int i = 0; i < engine::kEaseCount; ++i) {
+    const Ease e = static_cast<Ease>(i);
+    SCOPED_TRACE(engine::EaseName(e));
+    for (float t : progress) {
+      ASSERT_EQ(std::bit_cast<std::uint32_t>(EaseValue(e, t)),
+                std::bit_cast<std::uint32_t>(engine::detail::EaseCurve(e, t)))
+          << "at t = " << t;
+    }
   }
 }
 

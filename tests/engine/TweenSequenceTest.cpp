@@ -329,6 +329,26 @@ TEST_F(TweenSequenceTest, ControlByTargetReachesIntoSequences) {
   EXPECT_EQ(keyedDone, 0);
 }
 
+// A lookup by target walks sequences held in sequences, and passes over what was killed.
+TEST_F(TweenSequenceTest, LookupsByTargetReachSequencesInsideSequencesAndSkipKilledTweens) {
+  engine::Transform& deep = Make("deep");
+  engine::Transform& gone = Make("gone");
+  engine::TweenHandle killedFirst = Tween::MoveX(rt, gone, 2, 0.4f);
+  Sequence inner = Tween::NewSequence(rt).Append(Tween::MoveX(rt, t, 1, 0.2f)).Append(Tween::MoveX(rt, deep, 2, 0.4f));
+  Tween::NewSequence(rt).Append(Tween::MoveY(rt, t, 1, 0.2f)).Append(inner).Join(killedFirst);
+  killedFirst.Kill();
+  EXPECT_TRUE(tweens.IsTweening(&deep));
+  EXPECT_FALSE(tweens.IsTweening(&gone));
+  EXPECT_EQ(tweens.Kill(&gone), 0);
+  AdvanceTo(0.3);
+  EXPECT_EQ(tweens.Kill(&deep), 1);
+  EXPECT_FALSE(tweens.IsTweening(&deep));
+  EXPECT_EQ(tweens.Kill(&deep), 0);
+  EXPECT_TRUE(tweens.IsTweening(&t));
+  AdvanceTo(1);
+  EXPECT_EQ(deep.position().x, 0);  // killed before it started
+}
+
 TEST_F(TweenSequenceTest, ASequenceMayKillItselfFromItsOwnCallback) {
   Sequence s;
   s = Tween::NewSequence(rt)

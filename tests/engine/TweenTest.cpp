@@ -343,6 +343,37 @@ TEST_F(TweenTest, ATweenWhoseTargetIsDestroyedStopsWithoutTouchingIt) {
   EXPECT_EQ(tweens.ActiveCount(), 0);
 }
 
+// A target looks at its object again only once some object has gone, so each death must be seen
+// by the targets of that object alone, copies included, whatever died before.
+TEST_F(TweenTest, ATargetSeesItsOwnObjectGoAfterOtherObjectsWent) {
+  engine::GameObject* first = w.Create("first");
+  engine::GameObject* second = w.Create("second");
+  const engine::TweenTarget onFirst(first), onSecond(&second->transform());
+  const engine::TweenTarget plainId(static_cast<const void*>(first));
+  EXPECT_FALSE(onFirst.Gone());
+  EXPECT_FALSE(onSecond.Gone());
+
+  rt.Destroy(second);
+  w.Step();
+  const engine::TweenTarget copyOfFirst = onFirst;  // made after another object went
+  EXPECT_TRUE(onSecond.Gone());
+  EXPECT_FALSE(onFirst.Gone());
+  EXPECT_FALSE(copyOfFirst.Gone());
+
+  int writes = 0;
+  Tween::Float(
+      rt, 0, 1, 1.f, [&](float) { ++writes; }, first);
+  w.Step();
+  rt.Destroy(first);
+  w.Step();
+  const int before = writes;
+  w.Step(3);
+  EXPECT_TRUE(onFirst.Gone());
+  EXPECT_TRUE(copyOfFirst.Gone());
+  EXPECT_FALSE(plainId.Gone());
+  EXPECT_EQ(writes, before);
+  EXPECT_EQ(tweens.ActiveCount(), 0);
+}
 TEST_F(TweenTest, TweensMadeDuringTheTweenStepStartOnTheNextFrame) {
   std::vector<std::int64_t> frames;
   float v = 0;
