@@ -112,7 +112,11 @@ TEST_F(PairingTest, AFloodOfMalformedDatagramsChangesNothingAndStopsNothing) {
   }
   EXPECT_TRUE(a->HeardDevices().empty());
   EXPECT_FALSE(ra.has_value());
-  EXPECT_TRUE(world.log().Contains("malformed datagrams"));
+  // The count is logged at the component's next look at its list, which the rounds may not
+  // have lasted until.
+  EXPECT_TRUE(PumpUntil(world, [&] { return world.log().Contains("malformed datagrams"); }));
+  EXPECT_TRUE(a->HeardDevices().empty());
+  EXPECT_FALSE(ra.has_value());
 
   // The listener still hears a real device afterwards.
   Start(b, rb);
