@@ -32,9 +32,11 @@ void Input::Step() {
 
   const Vec2 before = position_;
   bool pointerChanged = false;
-  std::size_t applied = 0;
-  while (applied < queue_.size() && Apply(queue_[applied], pointerChanged)) ++applied;
-  queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(applied));
+  if (!queue_.empty()) {  // most frames nothing came in
+    std::size_t applied = 0;
+    while (applied < queue_.size() && Apply(queue_[applied], pointerChanged)) ++applied;
+    queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(applied));
+  }
   // A press starts a fresh gesture: the jump from where a finger last lifted is not movement.
   delta_ = pressed_ ? Vec2{} : position_ - before;
 
