@@ -40,8 +40,9 @@ void Input::Step() {
   // A press starts a fresh gesture: the jump from where a finger last lifted is not movement.
   delta_ = pressed_ ? Vec2{} : position_ - before;
 
-  uiPhase.Raise();
-  worldPhase.Raise();
+  // A raise with nobody listening does nothing; it is not made at all (it would copy the list).
+  if (uiPhase.HasSubscribers()) uiPhase.Raise();
+  if (worldPhase.HasSubscribers()) worldPhase.Raise();
 }
 
 bool Input::Apply(const InputEvent& e, bool& pointerChanged) {
