@@ -261,10 +261,14 @@ TEST(Physics, BoxesSideBySideInOnePlaneAreEachMeasuredByTheirOwnSizeAndPlace) {
               float d = 0;
               if (Holds(*b, origin, unit, d) && (!nearest || d < nearestDistance)) nearest = b, nearestDistance = d;
             }
-            if (k < 1) ASSERT_NE(nearest, nullptr);  // the cast has something to find
+            if (k < 1) {
+              ASSERT_NE(nearest, nullptr);  // the cast has something to find
+            }
             auto hit = physics.Raycast({origin, direction}, 50, kCellMask);
             ASSERT_EQ(hit ? hit->collider : nullptr, nearest) << "at " << p.x << ", " << p.y;
-            if (hit) EXPECT_EQ(hit->distance, nearestDistance);
+            if (hit) {
+              EXPECT_EQ(hit->distance, nearestDistance);
+            }
             BoxCollider2D* holding = nullptr;
             for (BoxCollider2D* b : boxes)
               if (!holding && Holds(*b, {p.x, p.y, b->transform().position().z - 1}, {0, 0, 1}, nearestDistance)) holding = b;
