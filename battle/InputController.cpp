@@ -36,10 +36,10 @@ void AppendEmpty(std::vector<CellKeeper*>& out, const std::array<Cell*, N>& cell
     if (c && c->cellKeeper && c->state() == CELL_STATE::EMPTY) out.push_back(c->cellKeeper);
 }
 
-std::optional<engine::Ray> PointerRay(engine::Runtime& runtime) {
+std::optional<engine::Ray> PointerRay(engine::Runtime& runtime, const engine::Input& input) {
   engine::Camera* camera = engine::Camera::main(runtime);
   if (!camera) return std::nullopt;
-  return camera->ScreenPointToRay(runtime.Module<engine::Input>().pointerPosition());
+  return camera->ScreenPointToRay(input.pointerPosition());
 }
 }  // namespace
 
@@ -57,8 +57,13 @@ void InputController::Start() {
   }
 }
 
+const engine::Input& InputController::input() const {
+  if (!input_) input_ = &runtime().Module<engine::Input>();
+  return *input_;
+}
+
 void InputController::Update() {
-  const engine::Input& input = runtime().Module<engine::Input>();
+  const engine::Input& input = this->input();
   if (input.pointerPressed()) _pressBeganOnUi = input.pointerOverUi();
 }
 
@@ -69,7 +74,7 @@ double InputController::SecondsSinceLastShot() const { return runtime().monotoni
 void InputController::GetPlayerInput(AvatarHandler* /*avatarHandlerEnemy*/) {
   if (!_battleController) return;
   shootType = _battleController->GetCurrentShotType();
-  const engine::Input& input = runtime().Module<engine::Input>();
+  const engine::Input& input = this->input();
   // A release over the weapon panel or another control is that control's tap, not a shot at the
   // board behind it.
   if (input.pointerReleased() && !input.pointerOverUi()) {
@@ -92,8 +97,8 @@ void InputController::GetPlayerInput(AvatarHandler* /*avatarHandlerEnemy*/) {
 }
 
 void InputController::GetEnemyInput() {
-  if (!runtime().Module<engine::Input>().pointerPressed()) return;
-  std::optional<engine::Ray> ray = PointerRay(runtime());
+  if (!input().pointerPressed()) return;
+  std::optional<engine::Ray> ray = PointerRay(runtime(), input());
   if (!ray) return;
   std::optional<engine::RaycastHit> hit = runtime().Module<engine::Physics>().Raycast(*ray);
   if (!hit || !hit->collider) return;
@@ -103,7 +108,7 @@ void InputController::GetEnemyInput() {
 
 engine::BoxCollider2D* InputController::CastTarget(bool* hitSomething) const {
   if (hitSomething) *hitSomething = false;
-  std::optional<engine::Ray> ray = PointerRay(runtime());
+  std::optional<engine::Ray> ray = PointerRay(runtime(), input());
   if (!ray) return nullptr;
   std::optional<engine::RaycastHit> hit =
       runtime().Module<engine::Physics>().Raycast(*ray, kRayLength, CellKeeper::kAimingLayerMask);

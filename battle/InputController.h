@@ -17,6 +17,7 @@ class RadarController;
 namespace engine {
 class GameObject;
 class BoxCollider2D;
+class Input;
 }  // namespace engine
 
 // Sits on the battle driver's object, which calls it each frame while input is open. In the
@@ -70,6 +71,8 @@ class InputController : public engine::Component {
   engine::BoxCollider2D* CastTarget(bool* hitSomething = nullptr) const;
   CellKeeper* CellOf(engine::BoxCollider2D* collider) const;
   void MarkNotClean() { _wasCleaned = false; }
+  // The runtime's input, looked up at the first use (every frame reads it).
+  const engine::Input& input() const;
 
   double _lastShotSeconds = -std::numeric_limits<double>::infinity();
   float _delayForNextShoot = 2;
@@ -80,4 +83,5 @@ class InputController : public engine::Component {
   bool _wasCleaned = false;
   int shootType = 0;
   bool _isShooting = false;
+  mutable const engine::Input* input_ = nullptr;
 };

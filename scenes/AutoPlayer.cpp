@@ -46,7 +46,7 @@ void AutoPlayer::Update() {
     overAt_ = now;
     return;
   }
-  if (now < nextAction_ || runtime().Module<engine::Input>().scriptedStepsLeft() > 0) return;
+  if (now < nextAction_ || input().scriptedStepsLeft() > 0) return;
 
   // The weapon selection and the first lesson stand before the placement: close them first.
   const bool lessonShown = tutorial && tutorial->running() && skipTutorial && skipTutorial->gameObject().activeInHierarchy();
@@ -105,7 +105,12 @@ void AutoPlayer::TapButton(engine::Button& button) {
 }
 
 // A finger's tap, as on the phones the game is played on (no pointer hovers between taps).
-void AutoPlayer::TapScreen(engine::Vec2 screen) { runtime().Module<engine::Input>().TouchTap(screen); }
+void AutoPlayer::TapScreen(engine::Vec2 screen) { input().TouchTap(screen); }
+
+engine::Input& AutoPlayer::input() {
+  if (!input_) input_ = &runtime().Module<engine::Input>();
+  return *input_;
+}
 
 void AutoPlayer::End(bool playerWon) {
   if (over_) return;

@@ -15,6 +15,7 @@ class ShipPlacer;
 class Tutorial;
 namespace engine {
 class Button;
+class Input;
 }
 
 namespace scenes {
@@ -68,6 +69,8 @@ class AutoPlayer : public engine::Component {
  private:
   void TapButton(engine::Button& button);
   void TapScreen(engine::Vec2 screen);
+  // The runtime's input, looked up at the first use (every frame reads it).
+  engine::Input& input();
   bool TryShot();
   void End(bool playerWon);
   engine::Routine WriteSummary(bool playerWon);
@@ -82,6 +85,7 @@ class AutoPlayer : public engine::Component {
   double overAt_ = 0;
   int playerShots_ = 0;
   int computerShots_ = 0;
+  engine::Input* input_ = nullptr;
 };
 
 }  // namespace scenes

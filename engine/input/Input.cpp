@@ -32,14 +32,17 @@ void Input::Step() {
 
   const Vec2 before = position_;
   bool pointerChanged = false;
-  std::size_t applied = 0;
-  while (applied < queue_.size() && Apply(queue_[applied], pointerChanged)) ++applied;
-  queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(applied));
+  if (!queue_.empty()) {  // most frames nothing came in
+    std::size_t applied = 0;
+    while (applied < queue_.size() && Apply(queue_[applied], pointerChanged)) ++applied;
+    queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(applied));
+  }
   // A press starts a fresh gesture: the jump from where a finger last lifted is not movement.
   delta_ = pressed_ ? Vec2{} : position_ - before;
 
-  uiPhase.Raise();
-  worldPhase.Raise();
+  // A raise with nobody listening does nothing; it is not made at all (it would copy the list).
+  if (uiPhase.HasSubscribers()) uiPhase.Raise();
+  if (worldPhase.HasSubscribers()) worldPhase.Raise();
 }
 
 bool Input::Apply(const InputEvent& e, bool& pointerChanged) {

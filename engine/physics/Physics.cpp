@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/BoxQuery.h"
 
 namespace engine {
 
@@ -39,11 +40,11 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, in
   Vec3 dir;
   if (!UnitDirection(ray, dir)) return std::nullopt;
   std::optional<RaycastHit> best;
-  BoxCollider2D::ParentPoint kept;
+  box_query::Memo kept;
   for (BoxCollider2D* c : colliders_) {
     if (!Candidate(*c, layerMask)) continue;
     float d = 0;
-    if (!c->IntersectRay(ray.origin, dir, d, kept) || d > maxDistance) continue;
+    if (!box_query::Intersect(*c, ray.origin, dir, d, kept) || d > maxDistance) continue;
     if (!best || d < best->distance) best = RaycastHit{c, ray.origin + dir * d, d};
   }
   return best;
@@ -53,11 +54,11 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
   std::vector<RaycastHit> hits;
   Vec3 dir;
   if (!UnitDirection(ray, dir)) return hits;
-  BoxCollider2D::ParentPoint kept;
+  box_query::Memo kept;
   for (BoxCollider2D* c : colliders_) {
     if (!Candidate(*c, layerMask)) continue;
     float d = 0;
-    if (c->IntersectRay(ray.origin, dir, d, kept) && d <= maxDistance) hits.push_back({c, ray.origin + dir * d, d});
+    if (box_query::Intersect(*c, ray.origin, dir, d, kept) && d <= maxDistance) hits.push_back({c, ray.origin + dir * d, d});
   }
   std::stable_sort(hits.begin(), hits.end(),
                    [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
@@ -65,9 +66,9 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
 }
 
 BoxCollider2D* Physics::OverlapPoint(Vec2 point, int layerMask) const {
-  BoxCollider2D::ParentPoint kept;
+  box_query::Memo kept;
   for (BoxCollider2D* c : colliders_)
-    if (Candidate(*c, layerMask) && c->ContainsPoint(point, kept)) return c;
+    if (Candidate(*c, layerMask) && box_query::Contains(*c, point, kept)) return c;
   return nullptr;
 }
 

@@ -48,8 +48,9 @@ float Canvas::scaleFactor() const {
 }
 
 bool Canvas::DriveChanged() const {
-  const Screen& screen = this->screen();
-  if (!driven_ || screen.width() != drivenWidth_ || screen.height() != drivenHeight_) return true;
+  if (!driven_) return true;
+  const Screen& screen = *screen_;  // asked for by the first Drive
+  if (screen.width() != drivenWidth_ || screen.height() != drivenHeight_) return true;
   // The scale follows from the settings alone: while they are those it was driven with, so is it.
   if (scaleMode == drivenBy_.scaleMode && referenceResolution == drivenBy_.referenceResolution &&
       matchWidthOrHeight == drivenBy_.matchWidthOrHeight && constantScale == drivenBy_.constantScale)

@@ -213,13 +213,13 @@ Vec2 RectTransform::LocalToScreen(Vec2 local) const {
 
 bool RectTransform::ContainsScreenPoint(Vec2 screen) const {
   RefreshChain();
-  // A element scaled to nothing (a popup before it grows) covers no pixel.
-  if (Degenerate()) return false;
   // ScreenToLocal, without refreshing and testing again what was just refreshed and tested (and
   // without its depth: x and y do not depend on it).
   const Vec2 local =
       UiSystem::layoutFresh() ? FreshLocal(screen) : transform().InverseTransformPoint({screen.x, screen.y, 0}).xy();
-  return rect().Contains(local);
+  // An element scaled to nothing (a popup before it grows) covers no pixel, whatever undoing its
+  // scale gave; asked only of the few points inside, as both are only read.
+  return rect().Contains(local) && !Degenerate();
 }
 
 }  // namespace engine

@@ -69,6 +69,7 @@ const std::vector<Canvas*>& UiSystem::Sorted() const {
     sortedAt_ = Transform::hierarchyChanges();
     sortedRegistrations_ = registrations_;
     sortedValid_ = true;
+    ++sortings_;
   }
   return sorted_;
 }
@@ -88,7 +89,11 @@ void UiSystem::RefreshLayout() {
 bool UiSystem::LayoutStale(const std::vector<Canvas*>& canvases) {
   if (!settled_ || Transform::layoutChanges() != settledAt_) return true;
   // A canvas that came, went or turned may sit on a world object, whose changes are not counted.
-  if (canvases != passCanvases_) return true;
+  // The list is compared again only once it was sorted again.
+  if (passSorting_ != sortings_) {
+    if (canvases != passCanvases_) return true;
+    passSorting_ = sortings_;
+  }
   for (const Canvas* c : canvases)
     if (c->DriveChanged()) return true;
   {
@@ -103,6 +108,7 @@ std::uint64_t UiSystem::BeginPass(const std::vector<Canvas*>& canvases) {
   ++layoutPass_;
   passGroups_.clear();
   passCanvases_ = canvases;
+  passSorting_ = sortings_;
   return Transform::layoutChanges();
 }
 

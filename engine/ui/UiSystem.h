@@ -102,6 +102,7 @@ class UiSystem {
   std::vector<std::size_t> canvasEnds_;  // where each canvas's visits end in rayVisits_
   std::vector<LayoutGroup*> passGroups_;  // the groups the last pass applied, in its order
   std::vector<Canvas*> passCanvases_;     // the canvases the last pass laid out, in its order
+  std::uint64_t passSorting_ = 0;         // sortings_ when sorted_ was last found to be those
   bool settled_ = false;                  // the last pass moved nothing
   std::uint64_t settledAt_ = 0;           // Transform::layoutChanges() then
 
@@ -114,6 +115,7 @@ class UiSystem {
   mutable std::uint64_t sortedAt_ = 0;            // Transform::hierarchyChanges() then
   mutable std::uint64_t sortedRegistrations_ = 0;  // registrations_ then
   mutable bool sortedValid_ = false;
+  mutable std::uint64_t sortings_ = 0;  // counts the times sorted_ was made again
   Subscription draw_;
 };
 

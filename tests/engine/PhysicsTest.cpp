@@ -211,6 +211,73 @@ TEST(Physics, CastsAndPointTestsAgreeWithTheInverseTransformAtEveryEdge) {
   EXPECT_GT(holdingPoints, static_cast<int>(points.size()) / 4);  // the points do find boxes
 }
 
+TEST(Physics, BoxesSideBySideInOnePlaneAreEachMeasuredByTheirOwnSizeAndPlace) {
+  // A row of boxes under one parent, alike but for one setting each: a cast works out the plane,
+  // the point and a box's reach once for boxes that share them, and must not carry them over to
+  // a box that differs.
+  struct Variant {
+    const char* name;
+    std::function<void(BoxCollider2D&)> change;
+  };
+  const Variant variants[] = {
+      {"larger", [](BoxCollider2D& b) { b.size = {3, 2.5f}; }},
+      {"offset", [](BoxCollider2D& b) { b.offset = {1.5f, -1}; }},
+      {"scaled", [](BoxCollider2D& b) { b.transform().SetLocalScale({3, 2, 1}); }},
+      {"nearer", [](BoxCollider2D& b) { b.transform().SetLocalPosition(b.transform().localPosition() + Vec3{0, 0, -2}); }},
+      {"turned", [](BoxCollider2D& b) { b.size = {4, 0.5f}, b.transform().SetLocalEulerAngles({0, 0, 60}); }},
+  };
+  TestWorld w;
+  GameObject* row = w.Create("row");
+  row->transform().SetLocalPosition({0.5f, 0.25f, 1});
+  row->transform().SetLocalEulerAngles({0, 0, 10});
+  row->transform().SetLocalScale({1.25f, 0.8f, 1});
+  std::vector<BoxCollider2D*> boxes;
+  for (const Variant& v : variants) {
+    for (int k = 0; k < 2; ++k) {  // a plain box, then the one that differs
+      GameObject* go = w.Create(v.name, row);
+      go->SetLayer(kCellLayer);
+      go->transform().SetLocalPosition({3.5f * static_cast<float>(boxes.size()), 0, 0});
+      auto* box = go->AddComponent<BoxCollider2D>();
+      if (k == 1) v.change(*box);
+      boxes.push_back(box);
+    }
+  }
+  Physics& physics = w.runtime().Module<Physics>();
+  for (const Vec3 direction : {Vec3{0, 0, 1}, Vec3{0.3f, 0.1f, 1}}) {
+    const Vec3 unit = direction / direction.Length();
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      const BoxCollider2D* box = boxes[i];
+      SCOPED_TRACE(::testing::Message() << box->gameObject().name() << (i % 2 ? " (changed)" : " (plain)"));
+      // Points well inside the box near its edges and corners, and just outside them.
+      for (float fx : {-1.f, 0.f, 1.f})
+        for (float fy : {-1.f, 0.f, 1.f})
+          for (float k : {0.9f, 1.02f}) {
+            const Vec2 local = box->offset + Vec2{fx * box->size.x, fy * box->size.y} * (0.5f * k);
+            const Vec3 p = box->transform().TransformPoint({local.x, local.y, 0});
+            const Vec3 origin = p - unit * 10;
+            BoxCollider2D* nearest = nullptr;
+            float nearestDistance = 0;
+            for (BoxCollider2D* b : boxes) {
+              float d = 0;
+              if (Holds(*b, origin, unit, d) && (!nearest || d < nearestDistance)) nearest = b, nearestDistance = d;
+            }
+            if (k < 1) {
+              ASSERT_NE(nearest, nullptr);  // the cast has something to find
+            }
+            auto hit = physics.Raycast({origin, direction}, 50, kCellMask);
+            ASSERT_EQ(hit ? hit->collider : nullptr, nearest) << "at " << p.x << ", " << p.y;
+            if (hit) {
+              EXPECT_EQ(hit->distance, nearestDistance);
+            }
+            BoxCollider2D* holding = nullptr;
+            for (BoxCollider2D* b : boxes)
+              if (!holding && Holds(*b, {p.x, p.y, b->transform().position().z - 1}, {0, 0, 1}, nearestDistance)) holding = b;
+            EXPECT_EQ(physics.OverlapPoint({p.x, p.y}, kCellMask), holding);
+          }
+    }
+  }
+}
+
 TEST(Physics, DragPlaneMeetsRaysInFrontOnly) {
   const engine::Plane plane({0, 0, 1}, {0, 0, -1});
   float enter = 0;
