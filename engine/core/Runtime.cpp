@@ -495,8 +495,20 @@ void Runtime::Insert(std::vector<Component*>& list, Component& c, int Component:
   // case) goes to the end and nothing moves. Only holes lie between there and the next listed
   // one, so any place up to it keeps the order; a walk under way picks the one that calls c this
   // frame exactly when it woke after the component being called and before the walk began.
-  std::size_t at = list.size();
-  while (at > 0 && (!list[at - 1] || list[at - 1]->wakeSerial_ > c.wakeSerial_)) --at;
+  // The listed components are in waking order: halve the range, stepping over holes (the list is
+  // compacted every frame, so they are few).
+  std::size_t lo = 0, hi = list.size();  // listed ones before lo woke earlier, from hi on later
+  while (lo < hi) {
+    const std::size_t mid = lo + (hi - lo) / 2;
+    std::size_t m = mid;
+    while (m < hi && !list[m]) ++m;
+    if (m < hi && list[m]->wakeSerial_ < c.wakeSerial_)
+      lo = m + 1;
+    else
+      hi = mid;
+  }
+  std::size_t at = lo;
+  while (at > 0 && !list[at - 1]) --at;
   std::size_t last = at;  // the last place that keeps the order
   while (last < list.size() && !list[last]) ++last;
   for (UpdateWalk* w = walk_; w; w = w->outer) {

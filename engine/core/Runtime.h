@@ -129,15 +129,7 @@ class Runtime {
   template <class T>
   T& Module() {
     if (T* found = FindModule<T>()) return *found;
-    auto it = modules_.find(typeid(T));
-    if (it == modules_.end()) {
-      auto owned = std::make_shared<T>(*this);
-      it = modules_.emplace(typeid(T), owned).first;
-      moduleOrder_.push_back(owned);
-    }
-    T* module = static_cast<T*>(it->second.get());
-    RememberModule(ModuleSlot<T>(), module);
-    return *module;
+    return MakeModule<T>();
   }
   template <class T>
   T* FindModule() const {
@@ -196,6 +188,19 @@ class Runtime {
     return slot;
   }
   void RememberModule(std::size_t slot, void* module);
+  // The first use of a module: kept out of line, so that the every-frame look-up stays small.
+  template <class T>
+  [[gnu::noinline]] T& MakeModule() {
+    auto it = modules_.find(typeid(T));
+    if (it == modules_.end()) {
+      auto owned = std::make_shared<T>(*this);
+      it = modules_.emplace(typeid(T), owned).first;
+      moduleOrder_.push_back(owned);
+    }
+    T* module = static_cast<T*>(it->second.get());
+    RememberModule(ModuleSlot<T>(), module);
+    return *module;
+  }
   static bool Findable(const GameObject& go, bool includeInactive) {
     return !go.IsDestroyRequested() && (includeInactive || go.activeInHierarchy());
   }
