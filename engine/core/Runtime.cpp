@@ -560,6 +560,12 @@ void Runtime::DestroyNow(GameObject& go) {
 }
 
 void Runtime::ApplyDestroys() {
+  // Most frames have nothing to destroy and no hole to close.
+  if (destroyObjects_.empty() && destroyComponents_.empty() && !hasHoles_) return;
+  ApplyPendingDestroys();
+}
+
+void Runtime::ApplyPendingDestroys() {
   for (int guard = 0; guard < 64 && (!destroyObjects_.empty() || !destroyComponents_.empty()); ++guard) {
     auto objects = std::move(destroyObjects_);
     destroyObjects_.clear();

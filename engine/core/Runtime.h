@@ -235,6 +235,7 @@ class Runtime {
   // The update walks that have passed c's place: a walk under way counts once it is past it.
   std::uint64_t WalksPassed(const Component& c) const;
   void ApplyDestroys();
+  [[gnu::noinline]] void ApplyPendingDestroys();
   void DestroyNow(GameObject& go);
   void DestroyComponentNow(Component& c);
   void MarkDestroy(GameObject& go);
