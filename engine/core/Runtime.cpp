@@ -552,6 +552,7 @@ void Runtime::DestroyComponentNow(Component& c) {
 
 void Runtime::DestroyNow(GameObject& go) {
   // The registry entry is freed after the whole batch, so handles read null only then.
+  if (!go.dead_) ++dying_;
   go.dead_ = true;
   for (auto& c : go.components_) DisableCall(*c);
   for (auto& c : go.components_) DestroyComponentNow(*c);
@@ -597,7 +598,12 @@ void Runtime::ApplyPendingDestroys() {
     }
     if (!tops.empty()) {
       for (GameObject* go : tops) go->transform_.Detach();
-      std::erase_if(objects_, [](const auto& p) { return p->dead_; });
+      // The dead are counted: they are looked for from the newest object on (a battle's short-lived
+      // objects are the newest), back to the oldest of them.
+      auto from = objects_.end();
+      for (std::size_t left = std::exchange(dying_, 0); left > 0 && from != objects_.begin();)
+        if ((*--from)->dead_) --left;
+      objects_.erase(std::remove_if(from, objects_.end(), [](const auto& p) { return p->dead_; }), objects_.end());
     }
   }
   if (hasHoles_ && !walk_) {

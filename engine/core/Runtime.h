@@ -290,6 +290,7 @@ class Runtime {
   std::vector<Component*> startQueue_;
   std::vector<Component*> constructed_;
   std::vector<GameObject*> destroyObjects_;
+  std::size_t dying_ = 0;  // objects whose destruction ran, still in objects_
   std::vector<Component*> destroyComponents_;
   std::map<std::string, PrefabFactory> prefabs_;
   int constructionDepth_ = 0;

@@ -202,6 +202,29 @@ TEST(Lifecycle, DestroyingAParentDestroysItsChildren) {
   EXPECT_EQ(w.runtime().objectCount(), 0u);
 }
 
+TEST(Lifecycle, DestroyedObjectsLeaveTheRegistryWhereverTheyStoodAndTheOthersKeepTheirOrder) {
+  Journal j;  // outlives the world: components still write to it while it goes
+  TestWorld w;
+  auto* oldest = w.CreateWith<Recorder>("oldest", j, "o");
+  auto* grandparent = w.Create("grandparent");
+  auto* child = w.Create("child", w.Create("parent", grandparent));
+  auto* kept = w.CreateWith<Recorder>("kept", j, "k");
+  auto* newest = w.Create("newest", &kept->gameObject());
+  w.Step();
+  // The child goes with its grandparent and is asked for on its own as well.
+  w.runtime().Destroy(grandparent);
+  w.runtime().Destroy(child);
+  w.runtime().Destroy(newest);
+  w.Step();
+  EXPECT_EQ(w.runtime().objectCount(), 2u);
+  EXPECT_EQ(w.runtime().FindObjectsOfType<Recorder>(), (std::vector<Recorder*>{oldest, kept}));
+  auto* late = w.CreateWith<Recorder>("late", j, "l");
+  w.runtime().Destroy(&oldest->gameObject());
+  w.Step();
+  EXPECT_EQ(w.runtime().objectCount(), 2u);
+  EXPECT_EQ(w.runtime().FindObjectsOfType<Recorder>(), (std::vector<Recorder*>{kept, late}));
+}
+
 TEST(Lifecycle, DeactivationDisablesChildrenAndReactivationWakesLateComers) {
   Journal j;  // outlives the world: components still write to it while it goes
   TestWorld w;
