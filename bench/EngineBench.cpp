@@ -1,6 +1,9 @@
-// Engine core costs: one frame of a busy scene, a scene built and torn down, event raises, ray casts
-// over two boards of cells and a search through a board.
+// Engine core costs: one frame of a busy scene (and of one switching components off and on), a
+// scene built and torn down, event raises, ray casts over two boards of cells and a search through
+// a board.
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -32,6 +35,24 @@ void BM_FrameWithComponentsAndRoutines(benchmark::State& state) {
   for (auto _ : state) runtime.Step();
 }
 BENCHMARK(BM_FrameWithComponentsAndRoutines)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+
+// 2,000 components with an empty Update, of which 20 spread among them are switched off and on
+// again every frame: each comes back at its place in the waking order.
+void BM_FrameReenabling20Among2000Components(benchmark::State& state) {
+  engine::Runtime runtime;
+  std::vector<Idle*> idle;
+  for (int i = 0; i < 2000; ++i) idle.push_back(runtime.CreateGameObject("idle")->AddComponent<Idle>());
+  runtime.Step();  // every Start done
+  for (auto _ : state) {
+    for (std::size_t i = 50; i < idle.size(); i += 100) idle[i]->SetEnabled(false);
+    for (std::size_t i = 50; i < idle.size(); i += 100) idle[i]->SetEnabled(true);
+    runtime.Step();
+  }
+}
+BENCHMARK(BM_FrameReenabling20Among2000Components)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(15)
     ->ReportAggregatesOnly(true);

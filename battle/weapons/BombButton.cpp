@@ -92,6 +92,8 @@ void BombButton::UpdateText() {
 }
 
 void BombButton::UpdateButton() {
+  // Every selection comes through here: the pulse may start again.
+  ResumeUpdates();
   UpdateText();
   if (GetAmount() <= 0) {
     _enabled = false;
@@ -141,6 +143,8 @@ void BombButton::EnableButtons(BattleStates state) { _buttonEnabled = state == B
 void BombButton::Update() {
   if (!_enabled) {
     power = 1;
+    // Nothing else moves the pulse: until a selection, the frames would only set it to 1 again.
+    RestUpdates();
     return;
   }
   Pulse(_mainImg, power, sign, static_cast<float>(runtime().time().deltaTime));

@@ -83,9 +83,11 @@ void Animator::SetValue(int p, double value) {
 void Animator::Wake() {
   CatchUp();
   resting_ = false;
+  ResumeUpdates();
 }
 
 void Animator::CatchUp() const {
+  restSteps_ += TakeMissedUpdates();
   if (restSteps_ == 0) return;
   // Each layer's time takes the same additions in the same order as frame by frame.
   for (LayerState& ls : layers_)
@@ -236,7 +238,12 @@ float Animator::GetFloat(std::string_view n) const {
   return p >= 0 ? static_cast<float>(values_[static_cast<std::size_t>(p)]) : 0.0f;
 }
 
-void Animator::SetSpeed(float speed) { speed_ = std::isfinite(speed) ? std::max(0.0f, speed) : 0.0f; }
+void Animator::SetSpeed(float speed) {
+  const float before = speed_;
+  speed_ = std::isfinite(speed) ? std::max(0.0f, speed) : 0.0f;
+  // The next update counts its steps afresh.
+  if (speed_ != before) ResumeUpdates();
+}
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
   const AnimatorState* s = StateOf(layer);
@@ -395,14 +402,18 @@ void Animator::Update() {
   // stays the same, the steps are counted, and added when a time is next looked at or the rest ends.
   const double dt = clock.deltaTime * speed_;
   const bool allMove = clock.frameCount > restEnteredFrame_;
+  // The frames after it count the same step: the runtime counts them while the animator stays
+  // out of the frame's list, until something wakes it.
   if (allMove && std::bit_cast<std::uint64_t>(dt) == std::bit_cast<std::uint64_t>(restStep_)) {
     ++restSteps_;
+    RestUpdates();
     return;
   }
   CatchUp();
   if (allMove) {
     restStep_ = dt;
     restSteps_ = 1;
+    RestUpdates();
     return;
   }
   for (LayerState& ls : layers_)

@@ -24,6 +24,18 @@ void Component::SetEnabled(bool enabled) {
     run_.enabled = enabled;
 }
 
+void Component::RestUpdates() {
+  if (runtime_) runtime_->Rest(*this);
+}
+
+void Component::ResumeUpdates() {
+  if (runtime_) runtime_->Resume(*this);
+}
+
+std::uint64_t Component::TakeMissedUpdates() const { return runtime_ ? runtime_->TakeMissed(*this) : 0; }
+
+void Component::Update() { runtime_->ForgetClassUpdates(*this, false); }
+void Component::LateUpdate() { runtime_->ForgetClassUpdates(*this, true); }
 
 std::string Component::TypeName() const {
   int status = 0;

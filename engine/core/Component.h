@@ -70,12 +70,25 @@ class Component : public Object {
   void KeepUntilDisabled(Subscription s) { enableSubscriptions_.push_back(std::move(s)); }
 
  protected:
+  // For an Update that has nothing to do for a stretch of frames but count them. Asked from the
+  // component's own Update, RestUpdates takes it out of the frame's Update list until
+  // ResumeUpdates. The rest also ends when the component stops running (disabled, its object
+  // deactivated, a destroy asked for), when the frame's step differs from the last one and when a
+  // frame is stepped inside another; asked anywhere else, it does nothing. TakeMissedUpdates
+  // answers how many Update calls the rest took away since it last answered: one for every walk
+  // of the frame's list that has passed the component's place, so a look during a walk sees what
+  // the calls would have left.
+  void RestUpdates();
+  void ResumeUpdates();
+  std::uint64_t TakeMissedUpdates() const;
+
   virtual void Inject(Injector& /*injector*/) {}
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() { noUpdate_ = true; }
-  virtual void LateUpdate() { noLateUpdate_ = true; }
+  // The defaults tell the runtime the class has none.
+  virtual void Update();
+  virtual void LateUpdate();
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -122,13 +135,16 @@ class Component : public Object {
   }
   bool startQueued_ = false;
   std::size_t startSlot_ = 0;  // where it was queued in the runtime's start queue
-  bool noUpdate_ = false;      // the default Update ran: the class has none
-  bool noLateUpdate_ = false;  // the same for LateUpdate
   int updateSlot_ = -1;        // in the runtime's Update list
   int lateSlot_ = -1;          // in its LateUpdate list
   bool wantsUpdate_ = false;   // listed for Update whenever it is enabled and active
   bool wantsLateUpdate_ = false;
   std::uint64_t wakeSerial_ = 0;  // the order it woke in, which is the order the frame calls it
+  bool restingUpdates_ = false;  // out of the Update list by RestUpdates
+  // The runtime's update walks that had passed the component when the rest began (or when the
+  // missed calls were last taken), and the calls missed by a rest that ended, not yet taken.
+  mutable std::uint64_t restFrom_ = 0;
+  mutable std::uint64_t restMissed_ = 0;
 
   std::vector<std::shared_ptr<detail::RoutineState>> routines_;
   struct PendingInvoke {

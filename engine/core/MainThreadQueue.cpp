@@ -11,13 +11,16 @@ namespace engine {
 void MainThreadQueue::Post(std::function<void()> callback) {
   std::lock_guard lock(mutex_);
   queue_.push_back(std::move(callback));
+  posted_.store(true, std::memory_order_release);
 }
 
 void MainThreadQueue::Drain(Logger& log) {
+  if (!posted_.load(std::memory_order_acquire)) return;
   std::vector<std::function<void()>> batch;
   {
     std::lock_guard lock(mutex_);
     batch.swap(queue_);
+    posted_.store(false, std::memory_order_relaxed);
   }
   for (auto& cb : batch) {
     try {

@@ -1,6 +1,7 @@
 // Callbacks posted from other threads, run on the main thread at the start of a frame.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -21,6 +22,9 @@ class MainThreadQueue {
  private:
   mutable std::mutex mutex_;
   std::vector<std::function<void()>> queue_;
+  // Whether queue_ may hold something: most frames nothing was posted, and those take no lock.
+  // Set and cleared under the lock; a post that happened before a drain is seen by it.
+  std::atomic<bool> posted_{false};
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 
 #include "engine/core/Component.h"
 #include "engine/storage/MemoryPreferences.h"
@@ -63,6 +64,11 @@ void Runtime::Step(double dt) {
   frame_.time += frame_.deltaTime;
   frame_.realtimeSinceStartup += dt;
   ++frame_.frameCount;
+  // A rest counts calls that all see the same step, of walks that no other walk encloses.
+  if (!resters_.empty() && (inStep_ || walk_ || std::bit_cast<std::uint64_t>(frame_.deltaTime) !=
+                                                    std::bit_cast<std::uint64_t>(lastDeltaTime_)))
+    ResumeAll();
+  lastDeltaTime_ = frame_.deltaTime;
   inStep_ = true;
 
   mainThread_.Drain(log_);
@@ -174,6 +180,7 @@ void Runtime::Destroy(Object* object, double delay) {
   } else if (auto* c = dynamic_cast<Component*>(object)) {
     c->destroyRequested_ = true;
     c->run_.destroying = true;
+    EndRest(*c);
     destroyComponents_.push_back(c);
   }
 }
@@ -183,6 +190,7 @@ void Runtime::MarkDestroy(GameObject& go) {
   for (auto& c : go.components_) {
     c->destroyRequested_ = true;
     c->run_.destroying = true;
+    EndRest(*c);
   }
   for (Transform* child : go.transform().children()) MarkDestroy(child->gameObject());
 }
@@ -263,6 +271,7 @@ void Runtime::EnableCall(Component& c) {
 void Runtime::DisableCall(Component& c) {
   if (!c.enableCalled_) return;
   c.enableCalled_ = false;
+  EndRest(c);
   Unlist(c);
   SafeCall(c, "OnDisable", [&] { c.OnDisable(); });
   c.enableSubscriptions_.clear();
@@ -362,20 +371,30 @@ template <bool Late>
 void Runtime::Walk() {
   std::vector<Component*>& list = Late ? lateList_ : updateList_;
   // Those woken during the walk wait for the next frame.
-  UpdateWalk walk{&list, 0, list.size(), 0, nextWakeSerial_, walk_};
+  if constexpr (!Late) ++updateWalks_;
+  UpdateWalk walk{&list, 0, list.size(), 0, nextWakeSerial_, walk_, false};
   walk_ = &walk;
-  for (; walk.index < walk.end && walk.index < list.size(); ++walk.index) {
-    Component* c = list[walk.index];
-    // This loop runs for every updating component twice a frame, so it reads one word of the
-    // component itself (not its object).
+  // Only Insert moves entries while a walk is under way (the rest leave holes), and it tells the
+  // walk so: the walk takes up its place again then, and otherwise runs on copies of it. It reads
+  // one word of each component itself (not its object).
+  Component* const* entries = list.data();
+  std::size_t stop = walk.end;
+  for (std::size_t i = 0; i < stop; ++i) {
+    Component* c = entries[i];
     if (!c || !c->Runs()) continue;
+    walk.index = i;
     walk.current = c->wakeSerial_;
+    // A default call takes its component out of the list (ForgetClassUpdates).
     if constexpr (Late)
       SafeCall(*c, "LateUpdate", [&] { c->LateUpdate(); });
     else
       SafeCall(*c, "Update", [&] { c->Update(); });
-    // The default call ran: the class has none, so the frame stops asking its objects.
-    if (Late ? c->noLateUpdate_ : c->noUpdate_) ForgetClassUpdates(*c, Late);
+    if (walk.moved) {
+      walk.moved = false;
+      i = walk.index;
+      entries = list.data();
+      stop = std::min(walk.end, list.size());
+    }
   }
   walk_ = walk.outer;
 }
@@ -406,7 +425,7 @@ void Runtime::NoteApart(const std::type_info& type, std::size_t slot) {
 }
 
 void Runtime::List(Component& c) {
-  if (c.wantsUpdate_ && c.updateSlot_ < 0) Insert(updateList_, c, &Component::updateSlot_);
+  if (c.wantsUpdate_ && !c.restingUpdates_ && c.updateSlot_ < 0) Insert(updateList_, c, &Component::updateSlot_);
   if (c.wantsLateUpdate_ && c.lateSlot_ < 0) Insert(lateList_, c, &Component::lateSlot_);
 }
 
@@ -423,13 +442,73 @@ void Runtime::Unlist(Component& c) {
   }
 }
 
+void Runtime::Rest(Component& c) {
+  // Only from c's own call in a walk of the Update list that no other walk encloses: the count of
+  // missed calls then begins right after a call that ran.
+  if (c.restingUpdates_ || c.updateSlot_ < 0 || !c.Runs() || !walk_ || walk_->outer || walk_->list != &updateList_ ||
+      walk_->current != c.wakeSerial_)
+    return;
+  c.restingUpdates_ = true;
+  c.restFrom_ = updateWalks_;
+  resters_.push_back(&c);
+  updateList_[static_cast<std::size_t>(c.updateSlot_)] = nullptr;
+  c.updateSlot_ = -1;
+  hasHoles_ = true;
+}
+
+void Runtime::EndRest(Component& c) {
+  if (!c.restingUpdates_) return;
+  c.restMissed_ += WalksPassed(c) - c.restFrom_;
+  c.restingUpdates_ = false;
+  std::erase(resters_, &c);
+}
+
+void Runtime::Resume(Component& c) {
+  if (!c.restingUpdates_) return;
+  EndRest(c);
+  // Back at its place: a walk under way calls it exactly when it has not passed that place yet.
+  List(c);
+}
+
+void Runtime::ResumeAll() {
+  for (Component* c : std::vector<Component*>(resters_)) Resume(*c);
+}
+
+std::uint64_t Runtime::WalksPassed(const Component& c) const {
+  // A walk of the Update list enclosed in another has no rests to count (they ended when it began).
+  const bool ahead = walk_ && walk_->list == &updateList_ && c.wakeSerial_ > walk_->current;
+  return updateWalks_ - (ahead ? 1 : 0);
+}
+
+std::uint64_t Runtime::TakeMissed(const Component& c) const {
+  std::uint64_t missed = std::exchange(c.restMissed_, 0);
+  if (c.restingUpdates_) {
+    const std::uint64_t passed = WalksPassed(c);
+    missed += passed - c.restFrom_;
+    c.restFrom_ = passed;
+  }
+  return missed;
+}
+
 void Runtime::Insert(std::vector<Component*>& list, Component& c, int Component::*slot) {
   // Right after the last listed component that woke earlier: one that woke last (the usual
   // case) goes to the end and nothing moves. Only holes lie between there and the next listed
   // one, so any place up to it keeps the order; a walk under way picks the one that calls c this
   // frame exactly when it woke after the component being called and before the walk began.
-  std::size_t at = list.size();
-  while (at > 0 && (!list[at - 1] || list[at - 1]->wakeSerial_ > c.wakeSerial_)) --at;
+  // The listed components are in waking order: halve the range, stepping over holes (the list is
+  // compacted every frame, so they are few).
+  std::size_t lo = 0, hi = list.size();  // listed ones before lo woke earlier, from hi on later
+  while (lo < hi) {
+    const std::size_t mid = lo + (hi - lo) / 2;
+    std::size_t m = mid;
+    while (m < hi && !list[m]) ++m;
+    if (m < hi && list[m]->wakeSerial_ < c.wakeSerial_)
+      lo = m + 1;
+    else
+      hi = mid;
+  }
+  std::size_t at = lo;
+  while (at > 0 && !list[at - 1]) --at;
   std::size_t last = at;  // the last place that keeps the order
   while (last < list.size() && !list[last]) ++last;
   for (UpdateWalk* w = walk_; w; w = w->outer) {
@@ -444,6 +523,7 @@ void Runtime::Insert(std::vector<Component*>& list, Component& c, int Component:
     if (list[i]) list[i]->*slot = static_cast<int>(i);
   for (UpdateWalk* w = walk_; w; w = w->outer) {
     if (w->list != &list) continue;
+    w->moved = true;
     if (at <= w->index) {
       ++w->index;
       ++w->end;
@@ -472,6 +552,7 @@ void Runtime::DestroyComponentNow(Component& c) {
 
 void Runtime::DestroyNow(GameObject& go) {
   // The registry entry is freed after the whole batch, so handles read null only then.
+  if (!go.dead_) ++dying_;
   go.dead_ = true;
   for (auto& c : go.components_) DisableCall(*c);
   for (auto& c : go.components_) DestroyComponentNow(*c);
@@ -480,6 +561,12 @@ void Runtime::DestroyNow(GameObject& go) {
 }
 
 void Runtime::ApplyDestroys() {
+  // Most frames have nothing to destroy and no hole to close.
+  if (destroyObjects_.empty() && destroyComponents_.empty() && !hasHoles_) return;
+  ApplyPendingDestroys();
+}
+
+void Runtime::ApplyPendingDestroys() {
   for (int guard = 0; guard < 64 && (!destroyObjects_.empty() || !destroyComponents_.empty()); ++guard) {
     auto objects = std::move(destroyObjects_);
     destroyObjects_.clear();
@@ -511,7 +598,12 @@ void Runtime::ApplyDestroys() {
     }
     if (!tops.empty()) {
       for (GameObject* go : tops) go->transform_.Detach();
-      std::erase_if(objects_, [](const auto& p) { return p->dead_; });
+      // The dead are counted: they are looked for from the newest object on (a battle's short-lived
+      // objects are the newest), back to the oldest of them.
+      auto from = objects_.end();
+      for (std::size_t left = std::exchange(dying_, 0); left > 0 && from != objects_.begin();)
+        if ((*--from)->dead_) --left;
+      objects_.erase(std::remove_if(from, objects_.end(), [](const auto& p) { return p->dead_; }), objects_.end());
     }
   }
   if (hasHoles_ && !walk_) {

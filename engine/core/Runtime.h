@@ -129,15 +129,7 @@ class Runtime {
   template <class T>
   T& Module() {
     if (T* found = FindModule<T>()) return *found;
-    auto it = modules_.find(typeid(T));
-    if (it == modules_.end()) {
-      auto owned = std::make_shared<T>(*this);
-      it = modules_.emplace(typeid(T), owned).first;
-      moduleOrder_.push_back(owned);
-    }
-    T* module = static_cast<T*>(it->second.get());
-    RememberModule(ModuleSlot<T>(), module);
-    return *module;
+    return MakeModule<T>();
   }
   template <class T>
   T* FindModule() const {
@@ -187,6 +179,7 @@ class Runtime {
 
  private:
   friend class SceneManager;
+  friend class Component;
   // Each module type's place in moduleSlots_, the same in every runtime.
   static std::size_t NextModuleSlot();
   template <class T>
@@ -195,6 +188,19 @@ class Runtime {
     return slot;
   }
   void RememberModule(std::size_t slot, void* module);
+  // The first use of a module: kept out of line, so that the every-frame look-up stays small.
+  template <class T>
+  [[gnu::noinline]] T& MakeModule() {
+    auto it = modules_.find(typeid(T));
+    if (it == modules_.end()) {
+      auto owned = std::make_shared<T>(*this);
+      it = modules_.emplace(typeid(T), owned).first;
+      moduleOrder_.push_back(owned);
+    }
+    T* module = static_cast<T*>(it->second.get());
+    RememberModule(ModuleSlot<T>(), module);
+    return *module;
+  }
   static bool Findable(const GameObject& go, bool includeInactive) {
     return !go.IsDestroyRequested() && (includeInactive || go.activeInHierarchy());
   }
@@ -210,8 +216,8 @@ class Runtime {
   void RunUpdates(bool late);
   template <bool Late>
   void Walk();
-  // c's default call ran: its class has no such call, so c leaves that update list and the
-  // class's objects woken later are not put in it.
+  // c's default call is running: its class has no such call, so c leaves that update list and
+  // the class's objects woken later are not put in it.
   void ForgetClassUpdates(Component& c, bool late);
   // Puts c into the update lists it wants, at its place in the waking order, or takes it out.
   void List(Component& c);
@@ -219,7 +225,17 @@ class Runtime {
   void Insert(std::vector<Component*>& list, Component& c, int Component::*slot);
   // Closes the holes of an update list, renumbering the components' slots.
   static void Compact(std::vector<Component*>& list, int Component::*slot);
+  // Rests of the Update list (Component::RestUpdates): Resume lists c again; EndRest only ends the
+  // count of its missed calls.
+  void Rest(Component& c);
+  void Resume(Component& c);
+  void EndRest(Component& c);
+  void ResumeAll();
+  std::uint64_t TakeMissed(const Component& c) const;
+  // The update walks that have passed c's place: a walk under way counts once it is past it.
+  std::uint64_t WalksPassed(const Component& c) const;
   void ApplyDestroys();
+  [[gnu::noinline]] void ApplyPendingDestroys();
   void DestroyNow(GameObject& go);
   void DestroyComponentNow(Component& c);
   void MarkDestroy(GameObject& go);
@@ -256,6 +272,7 @@ class Runtime {
     std::size_t index, end;
     std::uint64_t current, endSerial;
     UpdateWalk* outer;
+    bool moved;  // Insert moved entries of the list since the walk last looked
   };
   UpdateWalk* walk_ = nullptr;
   // Classes known to have no Update (bit 1) or no LateUpdate (bit 2): one object's default call
@@ -263,11 +280,17 @@ class Runtime {
   // Keyed by the address of the class's type record, which the whole game shares: a record at
   // another address would only list its objects until their own default call.
   std::unordered_map<const std::type_info*, unsigned char> noUpdateClasses_;
+  // The components resting out of the Update list, the walks of that list begun so far, and the
+  // step of the last frame (a rest lasts while the step stays the same).
+  std::vector<Component*> resters_;
+  std::uint64_t updateWalks_ = 0;
+  double lastDeltaTime_ = 0;
   // By component class (its type record), by look-up slot: objects of the class are no such type.
   std::unordered_map<const std::type_info*, std::vector<bool>> apart_;
   std::vector<Component*> startQueue_;
   std::vector<Component*> constructed_;
   std::vector<GameObject*> destroyObjects_;
+  std::size_t dying_ = 0;  // objects whose destruction ran, still in objects_
   std::vector<Component*> destroyComponents_;
   std::map<std::string, PrefabFactory> prefabs_;
   int constructionDepth_ = 0;

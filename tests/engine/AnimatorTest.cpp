@@ -324,6 +324,16 @@ TEST_F(AnimatorTest, AnAnimatorAtRestSeesEveryChangeAsOneThatRemembersNothing) {
          if (frame == 10) a.SetController(Graph(kTwoLayers));
          if (frame == 37) a.Play("wink", 1, 0.25f);
        }},
+      {"the frame's time scale changed",
+       [](Animator& a, int frame) {
+         if (frame == 10) a.runtime().SetTimeScale(0.5);
+         if (frame == 30) a.runtime().SetTimeScale(1);
+       }},
+      {"hidden and shown again",
+       [](Animator& a, int frame) {
+         if (frame == 10) a.gameObject().SetActive(false);
+         if (frame == 20) a.gameObject().SetActive(true);
+       }},
       {"the speed changed while resting, twice",
        [](Animator& a, int frame) {
          if (frame == 12) a.SetSpeed(2.5f);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -201,6 +202,29 @@ TEST(Lifecycle, DestroyingAParentDestroysItsChildren) {
   EXPECT_EQ(w.runtime().objectCount(), 0u);
 }
 
+TEST(Lifecycle, DestroyedObjectsLeaveTheRegistryWhereverTheyStoodAndTheOthersKeepTheirOrder) {
+  Journal j;  // outlives the world: components still write to it while it goes
+  TestWorld w;
+  auto* oldest = w.CreateWith<Recorder>("oldest", j, "o");
+  auto* grandparent = w.Create("grandparent");
+  auto* child = w.Create("child", w.Create("parent", grandparent));
+  auto* kept = w.CreateWith<Recorder>("kept", j, "k");
+  auto* newest = w.Create("newest", &kept->gameObject());
+  w.Step();
+  // The child goes with its grandparent and is asked for on its own as well.
+  w.runtime().Destroy(grandparent);
+  w.runtime().Destroy(child);
+  w.runtime().Destroy(newest);
+  w.Step();
+  EXPECT_EQ(w.runtime().objectCount(), 2u);
+  EXPECT_EQ(w.runtime().FindObjectsOfType<Recorder>(), (std::vector<Recorder*>{oldest, kept}));
+  auto* late = w.CreateWith<Recorder>("late", j, "l");
+  w.runtime().Destroy(&oldest->gameObject());
+  w.Step();
+  EXPECT_EQ(w.runtime().objectCount(), 2u);
+  EXPECT_EQ(w.runtime().FindObjectsOfType<Recorder>(), (std::vector<Recorder*>{kept, late}));
+}
+
 TEST(Lifecycle, DeactivationDisablesChildrenAndReactivationWakesLateComers) {
   Journal j;  // outlives the world: components still write to it while it goes
   TestWorld w;
@@ -377,6 +401,108 @@ TEST(Lifecycle, UpdatesKeepTheWakingOrderWhateverIsSwitchedOnAndOffDuringTheFram
     EXPECT_EQ(updates(), c.frame);
     w.Step();
     EXPECT_EQ(updates(), c.next);
+  }
+}
+
+// Counts its Update calls. A resting one leaves the frame's list after each call and adds the
+// calls it missed whenever it is asked, so it must always answer what an ordinary twin answers.
+class Counter : public Component {
+ public:
+  explicit Counter(bool rests) : rests_(rests) {}
+  std::uint64_t count() const { return calls_ += TakeMissedUpdates(); }
+  void Resume() { ResumeUpdates(); }
+
+ protected:
+  void Update() override {
+    ++calls_;
+    if (rests_) RestUpdates();
+  }
+
+ private:
+  bool rests_;
+  mutable std::uint64_t calls_ = 0;
+};
+
+// Runs a hook from its Update.
+class Hook : public Component {
+ public:
+  std::function<void()> onUpdate;
+
+ protected:
+  void Update() override {
+    if (onUpdate) onUpdate();
+  }
+};
+
+TEST(Lifecycle, AComponentRestingFromItsUpdatesCountsTheCallsItMissedAsIfItHadHadThem) {
+  enum class At { Before, After, Between };  // in the walk before the counters, after them, between frames
+  struct Pair {
+    Counter* resting;
+    Counter* twin;
+    void Both(const std::function<void(Counter&)>& f) const {
+      f(*resting);
+      f(*twin);
+    }
+  };
+  struct Case {
+    const char* name;
+    std::function<void(const Pair&, At, int frame)> act;
+  };
+  // Once: a frame stepped inside an update calls the hooks again.
+  const auto on = [](At where, int when, std::function<void(const Pair&)> f) {
+    return [=, done = std::make_shared<bool>(false)](const Pair& p, At at, int frame) {
+      if (at == where && frame == when && !std::exchange(*done, true)) f(p);
+    };
+  };
+  const auto step = [](const Pair& p) { p.resting->runtime().Step(); };
+  const Case cases[] = {
+      {"nothing", [](const Pair&, At, int) {}},
+      {"disabled before its place, enabled again after it",
+       [](const Pair& p, At at, int frame) {
+         if (at == At::Before && frame == 5) p.Both([](Counter& c) { c.SetEnabled(false); });
+         if (at == At::After && frame == 9) p.Both([](Counter& c) { c.SetEnabled(true); });
+       }},
+      {"hidden after its place, shown again before it",
+       [](const Pair& p, At at, int frame) {
+         if (at == At::After && frame == 5) p.Both([](Counter& c) { c.gameObject().SetActive(false); });
+         if (at == At::Before && frame == 8) p.Both([](Counter& c) { c.gameObject().SetActive(true); });
+       }},
+      {"resumed before its place", on(At::Before, 4, [](const Pair& p) { p.resting->Resume(); })},
+      {"resumed after its place", on(At::After, 4, [](const Pair& p) { p.resting->Resume(); })},
+      {"resumed between frames", on(At::Between, 4, [](const Pair& p) { p.resting->Resume(); })},
+      {"a frame stepped inside an update before its place", on(At::Before, 5, step)},
+      {"a frame stepped inside an update after its place", on(At::After, 5, step)},
+      {"a frame stepped inside a delayed call", on(At::Between, 5, [step](const Pair& p) {
+         p.resting->runtime().scheduler().After(0, [step, p] { step(p); });
+       })},
+      {"the step changed", on(At::Between, 6, [](const Pair& p) { p.resting->runtime().SetTimeScale(0.5); })},
+      {"destroyed before its place", on(At::Before, 11, [](const Pair& p) {
+         p.Both([](Counter& c) { c.runtime().Destroy(&c.gameObject()); });
+       })},
+      {"destroyed after its place", on(At::After, 11, [](const Pair& p) {
+         p.Both([](Counter& c) { c.runtime().Destroy(&c); });
+       })},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestWorld w;
+    auto* before = w.CreateWith<Hook>("before");
+    const Pair p{w.CreateWith<Counter>("resting", true), w.CreateWith<Counter>("twin", false)};
+    auto* after = w.CreateWith<Hook>("after");
+    int frame = 0;
+    std::uint64_t seen = 0;
+    const auto look = [&](At at) {
+      c.act(p, at, frame);
+      seen = p.twin->count();
+      ASSERT_EQ(p.resting->count(), seen) << "frame " << frame << " at " << static_cast<int>(at);
+    };
+    before->onUpdate = [&] { look(At::Before); };
+    after->onUpdate = [&] { look(At::After); };
+    for (frame = 0; frame < 12; ++frame) {
+      w.Step();
+      if (frame < 11) look(At::Between);
+    }
+    EXPECT_GE(seen, 6u);  // they ran
   }
 }
 
