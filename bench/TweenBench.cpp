@@ -54,18 +54,24 @@ BENCHMARK(BM_FrameWith300Tweens)
     ->Repetitions(15)
     ->ReportAggregatesOnly(true);
 
+// An endless sequence of two scales on a new object, as a landed shot breathes.
+void AddBreathingShot(engine::Runtime& runtime) {
+  using engine::Tween;
+  engine::Transform& shot = runtime.CreateGameObject("shot")->transform();
+  Tween::NewSequence(runtime)
+      .Append(Tween::Scale(runtime, shot, 0.9f, 1.f))
+      .Append(Tween::Scale(runtime, shot, 1.f, 1.f))
+      .SetLoops(-1)
+      .SetTarget(&shot);
+}
+
 // 100 endless sequences of two scales, as a landed shot breathes, and 100 of a pause and a
 // move, as a button's light sweeps; all shown, so each moves a child every frame.
 void BM_FrameWith200Sequences(benchmark::State& state) {
   using engine::Tween;
   engine::Runtime runtime;
   for (int i = 0; i < 100; ++i) {
-    engine::Transform& shot = runtime.CreateGameObject("shot")->transform();
-    Tween::NewSequence(runtime)
-        .Append(Tween::Scale(runtime, shot, 0.9f, 1.f))
-        .Append(Tween::Scale(runtime, shot, 1.f, 1.f))
-        .SetLoops(-1)
-        .SetTarget(&shot);
+    AddBreathingShot(runtime);
     engine::Transform& light = runtime.CreateGameObject("light")->transform();
     Tween::NewSequence(runtime)
         .AppendInterval(0.5f)
@@ -106,12 +112,7 @@ void BM_KillByATargetWithoutTweens(benchmark::State& state) {
   using engine::Tween;
   engine::Runtime runtime;
   for (int i = 0; i < 100; ++i) {
-    engine::Transform& shot = runtime.CreateGameObject("shot")->transform();
-    Tween::NewSequence(runtime)
-        .Append(Tween::Scale(runtime, shot, 0.9f, 1.f))
-        .Append(Tween::Scale(runtime, shot, 1.f, 1.f))
-        .SetLoops(-1)
-        .SetTarget(&shot);
+    AddBreathingShot(runtime);
     Tween::Move(runtime, runtime.CreateGameObject("mover")->transform(), {1, 2, 0}, 1.f).SetLoops(-1);
   }
   runtime.Step();
